@@ -1,0 +1,28 @@
+# The two commands of the README, plus the benchmarks.
+#   make play    build and run the game
+#   make test    build and run the whole test suite
+#   make bench   build and run the benchmarks
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PLAY_ARGS ?=
+
+.PHONY: play test bench build setup clean
+
+setup:
+	@scripts/setup.sh
+
+build: setup
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+play: build
+	./$(BUILD_DIR)/tumblestick $(PLAY_ARGS)
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/tumblestick_bench $(BENCH_ARGS)
+
+clean:
+	rm -rf $(BUILD_DIR)

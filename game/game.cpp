@@ -1,0 +1,7 @@
+#include "game/game.h"
+
+namespace ts::game {
+
+void registerAll() {}
+
+}  // namespace ts::game
