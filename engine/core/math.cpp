@@ -1,0 +1,47 @@
+#include "engine/core/math.h"
+
+namespace ts {
+
+Mat3 Mat3::inverse() const {
+    float det = determinant();
+    if (std::fabs(det) < 1e-12f) return Mat3{};
+    Vec3 r0 = cross(c[1], c[2]) / det;
+    Vec3 r1 = cross(c[2], c[0]) / det;
+    Vec3 r2 = cross(c[0], c[1]) / det;
+    // r0, r1, r2 are the rows of the inverse.
+    Mat3 m;
+    m.c[0] = {r0.x, r1.x, r2.x};
+    m.c[1] = {r0.y, r1.y, r2.y};
+    m.c[2] = {r0.z, r1.z, r2.z};
+    return m;
+}
+
+Mat3 Mat3::fromEuler(const Vec3& e) {
+    float a = e.x * kDegToRad, b = e.y * kDegToRad, g = e.z * kDegToRad;
+    float ca = std::cos(a), sa = std::sin(a);
+    float cb = std::cos(b), sb = std::sin(b);
+    float cc = std::cos(g), sc = std::sin(g);
+    // R = Ry * Rx * Rz; entries by (row, column).
+    Mat3 m;
+    m.c[0] = {cb * cc + sb * sa * sc, ca * sc, -sb * cc + cb * sa * sc};
+    m.c[1] = {-cb * sc + sb * sa * cc, ca * cc, sb * sc + cb * sa * cc};
+    m.c[2] = {sb * ca, -sa, cb * ca};
+    return m;
+}
+
+Vec3 Mat3::toEuler() const {
+    float m12 = at(1, 2);
+    float x, y, z;
+    if (m12 < 0.99999f && m12 > -0.99999f) {
+        x = std::asin(-m12);
+        y = std::atan2(at(0, 2), at(2, 2));
+        z = std::atan2(at(1, 0), at(1, 1));
+    } else {
+        x = m12 < 0 ? kPi / 2 : -kPi / 2;
+        y = std::atan2(-at(2, 0), at(0, 0));
+        z = 0;
+    }
+    return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
+}
+
+}  // namespace ts
