@@ -168,6 +168,16 @@ void Transform::setPositionAndEuler(const Vec3& p, const Vec3& e) {
     markDirty();
 }
 
+void Transform::setPositionAndRotation(const Vec3& p, const Mat3& rotation) {
+    if (parent_) {
+        setLocalFromWorld(p, rotation);
+    } else {
+        localPosition_ = p;
+        localEuler_ = rotation.toEuler();
+    }
+    markDirty();
+}
+
 void Transform::markDirty() {
     dirty_ = true;
     ++version_;

@@ -48,6 +48,8 @@ public:
     void setPosition(const Vec3& p);
     void setEulerAngles(const Vec3& e);
     void setPositionAndEuler(const Vec3& p, const Vec3& e);
+    // World position and rotation (a pure rotation matrix) at once; scale is kept.
+    void setPositionAndRotation(const Vec3& p, const Mat3& rotation);
 
     // Directions of the local axes in world space, unit length.
     Vec3 right() const { return world().linear.c[0].normalized(); }

@@ -213,8 +213,14 @@ void World::runFrames(int count, double realDelta) {
 
 // --- destruction ----------------------------------------------------------------------
 
-void World::teardown(GameObject& object) {
+void World::markDestroying(GameObject& object) {
     object.destroying_ = true;
+    for (GameObject* child : object.transform().children()) markDestroying(*child);
+}
+
+void World::teardown(GameObject& object) {
+    // The whole subtree is marked first, so handlers can tell what is going with it.
+    if (!object.transform().parent() || !object.transform().parent()->destroying()) markDestroying(object);
     for (size_t i = 0; i < object.components_.size(); ++i) teardownComponent(*object.components_[i]);
     const auto& kids = object.transform().children();
     for (size_t i = 0; i < kids.size(); ++i) teardown(*kids[i]);

@@ -140,6 +140,7 @@ private:
     void flushAwake();
     void fixedStep();
     void flushDestroyed();
+    static void markDestroying(GameObject& object);
     void teardown(GameObject& object);
     void release(GameObject& object);
     void teardownComponent(Component& component);
