@@ -105,12 +105,13 @@ GameObject* World::spawn(const std::string& templateName, const Vec3& position, 
     return root;
 }
 
-bool World::loadScene(const std::string& name) {
+bool World::loadScene(const std::string& name, bool immediately) {
     if (!Scenes::find(name)) {
         log::warn("no scene named '", name, "'");
         return false;
     }
     pendingScene_ = name;
+    if (immediately && !inFrame_) switchScene();
     return true;
 }
 
@@ -162,6 +163,7 @@ void World::fixedStep() {
 }
 
 void World::frame(double realDelta) {
+    inFrame_ = true;
     if (realDelta < 0) realDelta = 0;
     const double clamped = std::min(realDelta, static_cast<double>(time_.maximumDeltaTime_));
     time_.unscaledDeltaTime_ = static_cast<float>(realDelta);
@@ -205,6 +207,7 @@ void World::frame(double realDelta) {
     if (!pendingScene_.empty()) switchScene();
     scheduler_.collect();
     ++time_.frameCount_;
+    inFrame_ = false;
 }
 
 void World::runFrames(int count, double realDelta) {

@@ -102,9 +102,10 @@ public:
     GameObject* spawn(const std::string& templateName, GameObject* parent = nullptr);
     GameObject* spawn(const std::string& templateName, const Vec3& position, const Vec3& euler,
                       GameObject* parent = nullptr);
-    // Switches scene at the end of this frame: every non-persistent object goes,
-    // then the named scene is built. Returns false for an unknown scene.
-    bool loadScene(const std::string& name);
+    // Switches scene at the end of this frame (or at once, between frames, when
+    // `immediately`): every non-persistent object goes, then the named scene is
+    // built. Returns false for an unknown scene.
+    bool loadScene(const std::string& name, bool immediately = false);
     const std::string& sceneName() const { return sceneName_; }
 
     // Awake and onEnable of objects created while a BuildScope is open wait until
@@ -164,6 +165,7 @@ private:
     };
     std::vector<Delayed> delayedDestroy_;
     int buildDepth_ = 0;
+    bool inFrame_ = false;
 
     std::string sceneName_;
     std::string pendingScene_;

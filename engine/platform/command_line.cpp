@@ -1,0 +1,81 @@
+#include "engine/platform/command_line.h"
+
+#include <charconv>
+
+namespace ts {
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    LaunchOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* what) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--dev") {
+            o.dev = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("a number of frames");
+            if (!v) return std::nullopt;
+            if (!parseNumber(*v, o.frames) || o.frames < 0) {
+                error = "--frames needs a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--seed") {
+            const std::string* v = value("a number");
+            if (!v) return std::nullopt;
+            std::uint64_t seed = 0;
+            if (!parseNumber(*v, seed)) {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = seed;
+        } else if (a == "--data-dir") {
+            const std::string* v = value("a folder");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            o.dataDir = *v;
+        } else if (a == "--lang") {
+            const std::string* v = value("a language code");
+            if (!v) return std::nullopt;
+            o.lang = *v;
+        } else {
+            error = "unknown option '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string usageText() {
+    return "usage: tumblestick [options]\n"
+           "  --headless        run without a window or sound\n"
+           "  --frames N        run N frames, then exit\n"
+           "  --data-dir DIR    keep saved data in DIR (default $XDG_DATA_HOME/tumblestick)\n"
+           "  --seed N          seed the random generator\n"
+           "  --lang CODE       language to use instead of the system's (en, ru, de, es, it, zh)\n"
+           "  --dev             development shortcuts (some of them wipe progress)\n"
+           "  --help            this text\n";
+}
+
+}  // namespace ts

@@ -1,0 +1,24 @@
+#pragma once
+// The command line of the tumblestick binary.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ts {
+
+struct LaunchOptions {
+    bool headless = false;               // --headless: no window, no audio device
+    int frames = -1;                     // --frames N: run N frames, then exit (-1: until closed)
+    std::optional<std::string> dataDir;  // --data-dir DIR: the data folder (default under XDG_DATA_HOME)
+    std::optional<std::uint64_t> seed;   // --seed N: seeds the random generator
+    std::optional<std::string> lang;     // --lang CODE: overrides the system language
+    bool dev = false;                    // --dev: development shortcuts (some wipe progress)
+    bool help = false;                   // --help
+};
+
+// Parses argv (without argv[0]). On a bad command line returns nullopt and sets `error`.
+std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string usageText();
+
+}  // namespace ts
