@@ -31,7 +31,11 @@ void Component::refreshLive() {
         awake();
         should = shouldLive();  // awake may have disabled or destroyed it
     }
-    if (should == live_) return;
+    if (should == live_) {
+        // Already off (disabled): its routines still end when the object goes inactive.
+        if (!live_ && !gameObject_->activeInHierarchy()) stopAllRoutines();
+        return;
+    }
     live_ = should;
     if (live_) {
         if (!started_ && !startQueued_) {

@@ -25,12 +25,18 @@ World::BuildScope::~BuildScope() {
 }
 
 void World::flushAwake() {
-    // Index loop: awake may create more objects.
-    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i];
-        if (!c->destroying_) c->refreshLive();
+    // In batches: an awake that spawns a template closes a nested scope, whose flush
+    // must wake only what that spawn built (re-entering this batch would enable the
+    // spawner before its own awake returned). As handles: an awake that switches
+    // scene at once frees what it destroys.
+    while (!pendingAwake_.empty()) {
+        const std::vector<Ref<Component>> batch(pendingAwake_.begin(), pendingAwake_.end());
+        pendingAwake_.clear();
+        for (const Ref<Component>& ref : batch) {
+            Component* c = ref.get();
+            if (c && !c->destroying_) c->refreshLive();
+        }
     }
-    pendingAwake_.clear();
 }
 
 GameObject* World::createObject(std::string name, GameObject* parent) {
@@ -145,11 +151,13 @@ void World::runStarts() {
 }
 
 template <class F>
-static void forEachLive(const std::vector<Component*>& list, F&& f) {
+void World::forEachLive(const std::vector<Component*>& list, F&& f) {
     const size_t n = list.size();  // components added now run from the next pass
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
-        if (c->isActiveAndEnabled()) f(*c);
+        // One that went live during this frame waits for its start (at the next
+        // runStarts) before it gets any per-frame handler.
+        if (c->isActiveAndEnabled() && c->started_) f(*c);
     }
 }
 
@@ -164,6 +172,9 @@ void World::fixedStep() {
 
 void World::frame(double realDelta) {
     inFrame_ = true;
+    // Counted as the frame begins, so a routine that waits for the next frame from
+    // between frames (a scene build, a tool, a test) resumes in the very next one.
+    ++time_.frameCount_;
     if (realDelta < 0) realDelta = 0;
     const double clamped = std::min(realDelta, static_cast<double>(time_.maximumDeltaTime_));
     time_.unscaledDeltaTime_ = static_cast<float>(realDelta);
@@ -206,7 +217,6 @@ void World::frame(double realDelta) {
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->frameEnd();
     if (!pendingScene_.empty()) switchScene();
     scheduler_.collect();
-    ++time_.frameCount_;
     inFrame_ = false;
 }
 

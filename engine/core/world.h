@@ -138,6 +138,8 @@ private:
     bool deferringAwake() const { return buildDepth_ > 0; }
     void registerComponent(Component* c) { components_.push_back(c); }
     void runStarts();
+    template <class F>
+    static void forEachLive(const std::vector<Component*>& list, F&& f);
     void flushAwake();
     void fixedStep();
     void flushDestroyed();
