@@ -69,7 +69,8 @@ struct RoutinePromise {
     Scheduler* scheduler = nullptr;
     std::uint32_t record = 0;  // index into the scheduler's records
     WaitKind wait = WaitKind::None;
-    double until = 0;           // GameSeconds / RealSeconds: resume when the clock reaches this
+    double until = 0;           // GameSeconds / RealSeconds: resume when the clock reaches this;
+                                // FixedStep: the fixed clock when the wait was set
     std::uint64_t frame = 0;    // NextFrame: the frame the wait was set in
     RoutineHandle child;        // Child: the routine being waited for
 

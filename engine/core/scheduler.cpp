@@ -130,6 +130,8 @@ void Scheduler::setWait(RoutinePromise& p, WaitKind kind, double amount) {
         case WaitKind::GameSeconds: p.until = time_.time() + amount; break;
         case WaitKind::RealSeconds: p.until = time_.realtimeSinceStartup() + amount; break;
         case WaitKind::NextFrame: p.frame = time_.frameCount(); break;
+        // Asked inside a step (from fixedUpdate), it must not resume before that step's physics.
+        case WaitKind::FixedStep: p.until = time_.fixedTime(); break;
         default: break;
     }
 }
@@ -150,7 +152,7 @@ bool Scheduler::ready(const Record& r, WaitKind phase) const {
     // frame lengths do not slip a frame on rounding.
     constexpr double kSlack = 1e-7;
     switch (phase) {
-        case WaitKind::FixedStep: return p.wait == WaitKind::FixedStep;
+        case WaitKind::FixedStep: return p.wait == WaitKind::FixedStep && time_.fixedTime() > p.until;
         case WaitKind::EndOfFrame: return p.wait == WaitKind::EndOfFrame;
         case WaitKind::NextFrame:
             switch (p.wait) {

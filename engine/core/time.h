@@ -27,6 +27,7 @@ public:
     double time() const { return inFixedStep_ ? fixedTime_ : time_; }
     double fixedTime() const { return fixedTime_; }
     double realtimeSinceStartup() const { return realtime_; }
+    // Frames begun so far: 1 during the first frame.
     std::uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 
