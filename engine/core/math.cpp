@@ -30,17 +30,15 @@ Mat3 Mat3::fromEuler(const Vec3& e) {
 }
 
 Vec3 Mat3::toEuler() const {
-    float m12 = at(1, 2);
-    float x, y, z;
-    if (m12 < 0.99999f && m12 > -0.99999f) {
-        x = std::asin(-m12);
-        y = std::atan2(at(0, 2), at(2, 2));
-        z = std::atan2(at(1, 0), at(1, 1));
-    } else {
-        x = m12 < 0 ? kPi / 2 : -kPi / 2;
-        y = std::atan2(-at(2, 0), at(0, 0));
-        z = 0;
-    }
+    // x from atan2 rather than asin: asin loses precision as x nears ±90°.
+    const float cx = std::hypot(at(0, 2), at(2, 2));  // |cos x|
+    const float x = std::atan2(-at(1, 2), cx);
+    // At x = ±90° only y - z (or y + z) is defined: take z = 0 there.
+    const float y = cx > 1e-6f ? std::atan2(at(0, 2), at(2, 2)) : std::atan2(-at(2, 0), at(0, 0));
+    // z from y and the entries that stay large whatever x is, so the three angles
+    // rebuild this matrix even close to ±90°.
+    const float sy = std::sin(y), cy = std::cos(y);
+    const float z = std::atan2(sy * at(2, 1) - cy * at(0, 1), cy * at(0, 0) - sy * at(2, 0));
     return {wrapDegrees(x * kRadToDeg), wrapDegrees(y * kRadToDeg), wrapDegrees(z * kRadToDeg)};
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <algorithm>
+
 namespace ts {
 namespace {
 
@@ -40,7 +42,12 @@ float Random::value() {
     return static_cast<float>(nextU32() >> 8) / 16777215.0f;
 }
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    const float t = value();
+    // min + (max - min) * 1 can round past max or stop short of it: the ends are exact.
+    if (t >= 1.0f) return max;
+    return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
