@@ -107,7 +107,8 @@ TEST(Transform, EulerRoundTripAboutZ) {
 
 TEST(Transform, EulerRoundTripOfMixedRotations) {
     // Compared as rotations: near x = ±90° the angles themselves are not unique.
-    const Vec3 cases[] = {{30, 45, 60}, {-60, 10, 350}, {120, 30, 40}, {89.9f, 20, 30}, {90, 15, 0}, {-90, 0, 70}};
+    const Vec3 cases[] = {{30, 45, 60},    {-60, 10, 350}, {120, 30, 40},
+                          {89.9f, 20, 30}, {90, 15, 0},    {-90, 0, 70}};
     for (const Vec3& e : cases) {
         SCOPED_TRACE(testing::Message() << e.x << ", " << e.y << ", " << e.z);
         const Mat3 m = Mat3::fromEuler(e);

@@ -191,6 +191,10 @@ TEST(WorldDestroy, ObjectStaysForTheRestOfTheFrame) {
     EXPECT_EQ(targetRef.get(), nullptr);
     EXPECT_EQ(w.objectCount(), 1u);
     EXPECT_EQ(j.back(), "onDestroy");
+    // New objects take the freed slots; the old handles still miss.
+    w.createObject("newcomer")->addComponent<Probe>(j);
+    EXPECT_FALSE(targetRef);
+    EXPECT_FALSE(probe);
 }
 
 TEST(WorldDestroy, DestroyingAComponentKeepsItsObject) {
@@ -323,7 +327,8 @@ TEST(WorldScenes, PersistentObjectsSurviveASceneSwitch) {
     j.clear();
     w.frame(kFrame);
     // The old scene ran its whole last frame before it went.
-    EXPECT_EQ(j, (Journal{"start", "fixedUpdate", "update", "lateUpdate", "onGUI", "onDisable", "onDestroy"}));
+    EXPECT_EQ(j, (Journal{"start", "fixedUpdate", "update", "lateUpdate", "onGUI", "onDisable",
+                          "onDestroy"}));
     EXPECT_FALSE(looseRef);
     EXPECT_EQ(w.find("a thing"), nullptr);
     EXPECT_NE(w.find("b thing"), nullptr);
