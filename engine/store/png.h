@@ -1,0 +1,20 @@
+#pragma once
+// PNG files for screenshots, thumbnails and saved pictures.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/store/image.h"
+
+namespace ts {
+
+// The PNG file bytes; empty (and logged) when the image is empty or its rgba size does not match
+// width * height * 4.
+std::vector<uint8_t> encodePng(const Image& image);
+
+// The decoded picture, always as RGBA whatever the file's colour type; nullopt and one log line when
+// the bytes are not a PNG this decoder reads, or the picture is larger than 16384 pixels a side.
+std::optional<Image> decodePng(std::span<const uint8_t> bytes);
+
+}  // namespace ts

@@ -1,0 +1,322 @@
+#include "engine/store/prefs.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/store/data_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace ts {
+namespace {
+
+// The type column names what the value column holds, so that an int and a float with the same
+// number stay apart and the file reads plainly in the sqlite3 shell.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'float', 'string')),"
+    " value"
+    ") WITHOUT ROWID";
+
+constexpr const char* kStatementText[] = {
+    "SELECT type, value FROM prefs WHERE key = ?1",
+    "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+    "DELETE FROM prefs WHERE key = ?1",
+    "DELETE FROM prefs",
+    "SELECT key, type, value FROM prefs ORDER BY key",
+};
+
+constexpr const char* kTypeName[] = {"int", "float", "string"};  // by PrefValue index
+
+// Resets a cached statement when leaving scope, so it holds no lock, snapshot or bound text.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    sqlite3_stmt* operator*() const { return statement_; }
+
+private:
+    sqlite3_stmt* statement_;
+};
+
+void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+std::string_view columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text == nullptr ? std::string_view()
+                           : std::string_view(text, sqlite3_column_bytes(statement, column));
+}
+
+// The value of a (type, value) column pair; nullopt for a row this store could not have written.
+std::optional<PrefValue> readValue(sqlite3_stmt* statement, int typeColumn) {
+    const std::string_view type = columnText(statement, typeColumn);
+    const int valueColumn = typeColumn + 1;
+    const int storage = sqlite3_column_type(statement, valueColumn);
+    if (type == "int" && storage == SQLITE_INTEGER) {
+        sqlite3_int64 v = sqlite3_column_int64(statement, valueColumn);
+        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+            return std::nullopt;
+        }
+        return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(v));
+    }
+    if (type == "float" && storage == SQLITE_FLOAT) {
+        return PrefValue(static_cast<float>(sqlite3_column_double(statement, valueColumn)));
+    }
+    // SQLite stores a NaN as NULL.
+    if (type == "float" && storage == SQLITE_NULL) {
+        return PrefValue(std::numeric_limits<float>::quiet_NaN());
+    }
+    if (type == "string" && storage == SQLITE_TEXT) {
+        return PrefValue(std::string(columnText(statement, valueColumn)));
+    }
+    return std::nullopt;
+}
+
+// Runs a statement that yields at most one row of text and returns its first column.
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            out = columnText(statement, 0);
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
+// Failures that say nothing against the file itself: another process holds it, the disk is full,
+// memory ran out. Moving the file aside would hide the player's preferences for no reason.
+bool isPassingFailure(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_NOMEM:
+        case SQLITE_IOERR:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Moves the store's write-ahead log and shared-memory index after it, so that a fresh store does not
+// replay a log written for the old file, and the set aside copy opens with its own log.
+void moveSidecars(const fs::path& file, const fs::path& aside) {
+    for (const char* suffix : {"-wal", "-shm"}) {
+        fs::path from = file, to = aside;
+        from += suffix;
+        to += suffix;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(from, ec)))
+            continue;
+        fs::rename(from, to, ec);
+        if (ec)
+            log::warn("preferences: could not move ", from, " aside: ", ec.message());
+    }
+}
+
+}  // namespace
+
+Prefs::Prefs(fs::path file) : file_(std::move(file)) {
+    std::string error;
+    std::error_code ec;
+    if (!file_.parent_path().empty())
+        fs::create_directories(file_.parent_path(), ec);
+    int rc = SQLITE_CANTOPEN;
+    if (ec) {
+        error = "cannot create its folder: " + ec.message();
+    } else {
+        rc = open(file_.string(), error);
+        if (rc != SQLITE_OK && !isPassingFailure(rc) && fs::exists(fs::symlink_status(file_, ec))) {
+            if (auto aside = moveFileAside(file_, "is not a usable preference store (" + error + ")")) {
+                moveSidecars(file_, *aside);
+                rc = open(file_.string(), error);
+            }
+        }
+    }
+    persistent_ = rc == SQLITE_OK;
+    if (persistent_)
+        return;
+    log::error("preferences: cannot use ", file_, " (", error,
+               "); keeping preferences in memory for this run, they will not be saved");
+    if (open(":memory:", error) != SQLITE_OK) {
+        log::error("preferences: cannot open even an in-memory store (", error,
+                   "); every read gives its default");
+    }
+}
+
+Prefs::~Prefs() {
+    close();
+}
+
+int Prefs::open(const std::string& location, std::string& error) {
+    int rc = sqlite3_open_v2(location.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto failed = [&](int code) {
+        error = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        close();
+        return code;
+    };
+    if (rc != SQLITE_OK)
+        return failed(rc);
+    // Another copy of the game may be finishing a write; wait for it rather than fail.
+    sqlite3_busy_timeout(db_, 2000);
+
+    std::string result;
+    if ((rc = queryText(db_, "PRAGMA journal_mode=WAL", result)) != SQLITE_OK)
+        return failed(rc);
+    if (result != "wal" && location != ":memory:") {
+        log::warn("preferences: ", location, " cannot use write-ahead logging; using journal mode ", result);
+    }
+    if ((rc = queryText(db_, "PRAGMA synchronous=FULL", result)) != SQLITE_OK)
+        return failed(rc);
+    // A damaged page would otherwise surface later as a failed read of one key.
+    if ((rc = queryText(db_, "PRAGMA quick_check", result)) != SQLITE_OK)
+        return failed(rc);
+    if (result != "ok") {
+        close();
+        // The first finding is enough for the log; the moved-aside copy keeps the rest.
+        error = "damaged: " + result.substr(0, result.find('\n'));
+        return SQLITE_CORRUPT;
+    }
+    if ((rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK)
+        return failed(rc);
+    for (int i = 0; i < StatementCount; ++i) {
+        rc = sqlite3_prepare_v3(db_, kStatementText[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                                nullptr);
+        if (rc != SQLITE_OK)
+            return failed(rc);
+    }
+    return SQLITE_OK;
+}
+
+void Prefs::close() {
+    for (sqlite3_stmt*& statement : statements_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Prefs::put(std::string_view key, const PrefValue& value) {
+    if (db_ == nullptr)
+        return;
+    StatementUse use(statements_[Put]);
+    bindText(*use, 1, key);
+    bindText(*use, 2, kTypeName[value.index()]);
+    if (auto* i = std::get_if<int32_t>(&value))
+        sqlite3_bind_int(*use, 3, *i);
+    if (auto* f = std::get_if<float>(&value))
+        sqlite3_bind_double(*use, 3, static_cast<double>(*f));
+    if (auto* s = std::get_if<std::string>(&value))
+        bindText(*use, 3, *s);
+    if (sqlite3_step(*use) != SQLITE_DONE) {
+        log::error("preferences: could not save \"", key, "\": ", sqlite3_errmsg(db_));
+    }
+}
+
+void Prefs::run(Statement statement, std::string_view key, std::string_view action) {
+    if (db_ == nullptr)
+        return;
+    StatementUse use(statements_[statement]);
+    if (statement != DeleteAll)
+        bindText(*use, 1, key);
+    if (sqlite3_step(*use) != SQLITE_DONE) {
+        log::error("preferences: could not ", action, ": ", sqlite3_errmsg(db_));
+    }
+}
+
+void Prefs::setInt(std::string_view key, int32_t value) {
+    put(key, PrefValue(std::in_place_type<int32_t>, value));
+}
+void Prefs::setFloat(std::string_view key, float value) {
+    put(key, PrefValue(value));
+}
+void Prefs::setString(std::string_view key, std::string_view value) {
+    put(key, PrefValue(std::string(value)));
+}
+
+std::optional<PrefValue> Prefs::value(std::string_view key) const {
+    if (db_ == nullptr)
+        return std::nullopt;
+    StatementUse use(statements_[Get]);
+    bindText(*use, 1, key);
+    int rc = sqlite3_step(*use);
+    if (rc == SQLITE_ROW)
+        return readValue(*use, 0);
+    if (rc != SQLITE_DONE)
+        log::error("preferences: could not read \"", key, "\": ", sqlite3_errmsg(db_));
+    return std::nullopt;
+}
+
+template <class T>
+T Prefs::get(std::string_view key, T def) const {
+    auto stored = value(key);
+    if (stored && std::holds_alternative<T>(*stored))
+        return std::get<T>(std::move(*stored));
+    return def;
+}
+
+int32_t Prefs::getInt(std::string_view key, int32_t def) const {
+    return get<int32_t>(key, def);
+}
+float Prefs::getFloat(std::string_view key, float def) const {
+    return get<float>(key, def);
+}
+std::string Prefs::getString(std::string_view key, std::string def) const {
+    return get<std::string>(key, std::move(def));
+}
+
+bool Prefs::hasKey(std::string_view key) const {
+    if (db_ == nullptr)
+        return false;
+    StatementUse use(statements_[Get]);
+    bindText(*use, 1, key);
+    return sqlite3_step(*use) == SQLITE_ROW;
+}
+
+void Prefs::deleteKey(std::string_view key) {
+    run(Delete, key, "delete a key");
+}
+void Prefs::deleteAll() {
+    run(DeleteAll, {}, "delete every key");
+}
+
+std::vector<PrefEntry> Prefs::keys() const {
+    std::vector<PrefEntry> entries;
+    if (db_ == nullptr)
+        return entries;
+    StatementUse use(statements_[List]);
+    int rc;
+    while ((rc = sqlite3_step(*use)) == SQLITE_ROW) {
+        std::string key(columnText(*use, 0));
+        if (auto v = readValue(*use, 1)) {
+            entries.push_back({std::move(key), std::move(*v)});
+        } else {
+            log::warn("preferences: skipping \"", key, "\", which holds a value of an unknown kind");
+        }
+    }
+    if (rc != SQLITE_DONE)
+        log::error("preferences: could not list the keys: ", sqlite3_errmsg(db_));
+    return entries;
+}
+
+}  // namespace ts

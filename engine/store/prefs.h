@@ -1,0 +1,81 @@
+#pragma once
+// The preference store: 32-bit ints, floats and strings by key, each key holding one typed value.
+// Backed by one SQLite file in WAL mode with synchronous=FULL, and every write is its own committed
+// transaction: once a set*/delete* call returns, the change survives the game being killed or the
+// machine losing power.
+//
+// A store file that is corrupt or cannot be opened is moved aside (NAME.corrupt-<unix seconds>, never
+// deleted) and a fresh store is started in its place; if no file can be used at all, the store lives
+// in memory for this run so the game still plays (persistent() then reads false).
+//
+// Single-threaded: used from the main thread. Keys and values are arbitrary bytes.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ts {
+
+// The three kinds of value a key can hold, in the order int, float, string.
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+struct PrefEntry {
+    std::string key;
+    PrefValue value;
+};
+
+class Prefs {
+public:
+    // Opens (creating the folder and file if missing) the store at `file`.
+    explicit Prefs(std::filesystem::path file);
+    ~Prefs();
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // Setting a key replaces whatever it held, whatever its type. Failures are logged.
+    void setInt(std::string_view key, int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    // `def` when the key is missing or holds another type.
+    int32_t getInt(std::string_view key, int32_t def = 0) const;
+    float getFloat(std::string_view key, float def = 0) const;
+    std::string getString(std::string_view key, std::string def = "") const;
+    // Whatever the key holds, for tools and scripts that do not know its type.
+    std::optional<PrefValue> value(std::string_view key) const;
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    // Every entry in key order (bytewise), for the preference dump.
+    std::vector<PrefEntry> keys() const;
+
+    // False when the store fell back to memory: nothing set in this run will be kept.
+    bool persistent() const { return persistent_; }
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    enum Statement { Get, Put, Delete, DeleteAll, List, StatementCount };
+
+    int open(const std::string& location, std::string& error);
+    void close();
+    void put(std::string_view key, const PrefValue& value);
+    void run(Statement statement, std::string_view key, std::string_view action);
+    template <class T>
+    T get(std::string_view key, T def) const;
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    // Prepared once at open; reset after every use so no read holds a snapshot open.
+    sqlite3_stmt* statements_[StatementCount] = {};
+    bool persistent_ = false;
+};
+
+}  // namespace ts

@@ -1,0 +1,240 @@
+#include "engine/store/prefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+#include "tests/engine/store/test_support.h"
+
+namespace ts {
+namespace {
+
+using store_test::ChildProcess;
+using store_test::LogCapture;
+using store_test::TempFolder;
+
+std::string readFile(const std::filesystem::path& file) {
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+std::string numbered(std::string prefix, int i) {
+    return prefix.append(std::to_string(i));
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::vector<std::string> corruptCopies(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& name : folder.list()) {
+        if (name.find(".corrupt-") != std::string::npos)
+            names.push_back(name);
+    }
+    return names;
+}
+
+TEST(Prefs, ValuesSurviveReopeningAndListInKeyOrder) {
+    TempFolder folder;
+    const auto file = folder / "nested/prefs.sqlite";  // the folder is created too
+    const std::string withNul("a\0b", 3);
+    {
+        Prefs prefs(file);
+        EXPECT_TRUE(prefs.persistent());
+        prefs.setInt("coins", std::numeric_limits<int32_t>::max());
+        prefs.setInt("best", std::numeric_limits<int32_t>::min());
+        prefs.setFloat("volume", 0.1f);
+        prefs.setFloat("tiny", std::numeric_limits<float>::denorm_min());
+        prefs.setFloat("nan", std::nanf(""));
+        prefs.setString("name", "Ведро 水桶");
+        prefs.setString("empty", "");
+        prefs.setString(withNul, withNul);
+        prefs.setInt("replaced", 1);
+        prefs.setString("replaced", "now a string");
+    }
+    Prefs prefs(file);
+    EXPECT_EQ(prefs.getInt("coins"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(prefs.getInt("best"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(prefs.getFloat("volume"), 0.1f);
+    EXPECT_EQ(prefs.getFloat("tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::isnan(prefs.getFloat("nan", 1)));
+    EXPECT_EQ(prefs.getString("name"), "Ведро 水桶");
+    EXPECT_EQ(prefs.getString("empty", "default"), "");
+    EXPECT_EQ(prefs.getString(withNul), withNul);
+    EXPECT_EQ(prefs.getInt("replaced", -1), -1);
+
+    std::vector<std::string> listed;
+    for (const PrefEntry& entry : prefs.keys())
+        listed.push_back(entry.key);
+    EXPECT_EQ(listed, (std::vector<std::string>{withNul, "best", "coins", "empty", "name", "nan", "replaced",
+                                                "tiny", "volume"}));
+    EXPECT_EQ(prefs.keys()[2].value, PrefValue(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(prefs.keys()[6].value, PrefValue(std::string("now a string")));
+}
+
+TEST(Prefs, ReadsGiveTheDefaultUnlessTheKeyHoldsThatType) {
+    TempFolder folder;
+    Prefs prefs(folder / "prefs.sqlite");
+    prefs.setInt("i", 3);
+    prefs.setFloat("f", 2.5f);
+    prefs.setString("s", "text");
+    // An int and a float of the same number stay apart.
+    prefs.setFloat("whole", 4.0f);
+
+    struct Case {
+        const char* key;
+        int32_t asInt;
+        float asFloat;
+        std::string asString;
+    };
+    const Case cases[] = {
+        {"missing", -7, -7.5f, "def"}, {"i", 3, -7.5f, "def"},     {"f", -7, 2.5f, "def"},
+        {"s", -7, -7.5f, "text"},      {"whole", -7, 4.0f, "def"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(prefs.getInt(c.key, -7), c.asInt);
+        EXPECT_EQ(prefs.getFloat(c.key, -7.5f), c.asFloat);
+        EXPECT_EQ(prefs.getString(c.key, "def"), c.asString);
+        EXPECT_EQ(prefs.hasKey(c.key), std::string_view(c.key) != "missing");
+    }
+    EXPECT_EQ(prefs.getInt("missing"), 0);
+    EXPECT_EQ(prefs.getFloat("missing"), 0.0f);
+    EXPECT_EQ(prefs.getString("missing"), "");
+
+    prefs.deleteKey("i");
+    prefs.deleteKey("missing");
+    EXPECT_FALSE(prefs.hasKey("i"));
+    EXPECT_TRUE(prefs.hasKey("f"));
+    prefs.deleteAll();
+    EXPECT_TRUE(prefs.keys().empty());
+    EXPECT_EQ(prefs.getString("s", "gone"), "gone");
+}
+
+TEST(Prefs, KeysAndValuesHoldingSqlAreStoredVerbatim) {
+    TempFolder folder;
+    const std::vector<std::string> texts = {
+        "'; DROP TABLE prefs; --",
+        "\"quoted\" and 'single'",
+        "%",
+        "_",
+        "?1",
+        "x' OR '1'='1",
+        "Robert'); DELETE FROM prefs WHERE ('1'='1",
+    };
+    {
+        Prefs prefs(folder / "prefs.sqlite");
+        for (const auto& text : texts)
+            prefs.setString(text, text + "!");
+    }
+    Prefs prefs(folder / "prefs.sqlite");
+    ASSERT_EQ(prefs.keys().size(), texts.size());
+    for (const auto& text : texts)
+        EXPECT_EQ(prefs.getString(text), text + "!") << text;
+    EXPECT_FALSE(prefs.hasKey("anything"));  // "%" and "_" are keys, not patterns
+}
+
+// Every write that had returned when the game was killed is in the store afterwards.
+TEST(Prefs, KilledWriterLosesNoWriteThatReturned) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    ChildProcess child([&] {
+        ::close(pipeFds[0]);
+        Prefs prefs(file);
+        for (int32_t i = 0; i < 1'000'000; ++i) {
+            prefs.setInt(numbered("k", i), i);
+            if (::write(pipeFds[1], &i, sizeof i) != sizeof i)
+                break;
+        }
+    });
+    ASSERT_TRUE(child.started());
+    ::close(pipeFds[1]);
+    // Every index read here was sent after its setInt returned; those sent before the kill landed
+    // are still in the pipe and count too.
+    std::vector<int32_t> returned;
+    int32_t index;
+    int status = 0;
+    while (::read(pipeFds[0], &index, sizeof index) == sizeof index) {
+        returned.push_back(index);
+        if (returned.size() == 200)
+            status = child.kill();
+    }
+    ::close(pipeFds[0]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer finished before it was killed";
+
+    LogCapture log;
+    Prefs prefs(file);
+    EXPECT_TRUE(prefs.persistent());
+    EXPECT_TRUE(corruptCopies(folder).empty());
+    for (int32_t i : returned)
+        ASSERT_EQ(prefs.getInt(numbered("k", i), -1), i);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(Prefs, CorruptFileIsMovedAsideAndAFreshStoreOpens) {
+    // A valid header with the pages after it overwritten: opens, but the table is unreadable.
+    auto damagedPages = [](const std::filesystem::path& file) {
+        {
+            Prefs prefs(file);
+            for (int i = 0; i < 500; ++i)
+                prefs.setString(numbered("key", i), std::string(40, 'v'));
+        }
+        std::string bytes = readFile(file);
+        for (size_t i = 4096; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(i * 31 + 7);
+        writeFile(file, bytes);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"garbage", [](const auto& file) { writeFile(file, std::string(10000, '\x5a') + "not a database"); }},
+        {"truncated header", [](const auto& file) { writeFile(file, "SQLite format 3"); }},
+        {"damaged pages", damagedPages},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder / "prefs.sqlite";
+        c.spoil(file);
+        const std::string spoiled = readFile(file);
+        LogCapture log;
+        {
+            Prefs prefs(file);
+            EXPECT_TRUE(prefs.persistent());
+            EXPECT_TRUE(prefs.keys().empty());
+            prefs.setInt("fresh", 1);
+        }
+        const auto copies = corruptCopies(folder);
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readFile(folder / copies[0]), spoiled);
+        ASSERT_FALSE(log.lines.empty());
+        EXPECT_NE(log.lines[0].find("prefs.sqlite"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(Prefs(file).getInt("fresh"), 1);
+    }
+}
+
+TEST(Prefs, UnusableLocationFallsBackToMemory) {
+    TempFolder folder;
+    writeFile(folder / "file", "a file where a folder should be");
+    LogCapture log;
+    Prefs prefs(folder / "file/prefs.sqlite");
+    EXPECT_FALSE(prefs.persistent());
+    prefs.setInt("coins", 12);
+    EXPECT_EQ(prefs.getInt("coins"), 12);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(readFile(folder / "file"), "a file where a folder should be");
+}
+
+}  // namespace
+}  // namespace ts
