@@ -43,6 +43,11 @@ void Joint::build() {
     PhysicsAccess& p = world().system<Physics>().impl();
     Rigidbody* other = connected_.get();
     b2Body* otherBody = other ? other->ensureBody() : p.groundBody;
+    // The joint is made in the pose the transforms show, even if game code moved them
+    // since the last step and the bodies have not followed yet.
+    own->ensureBody();
+    PhysicsAccess::syncPose(*own);
+    if (other) PhysicsAccess::syncPose(*other);
     own_ = own;
     joint_ = create(world().system<Physics>(), own->ensureBody(), otherBody);
     if (!joint_) return;

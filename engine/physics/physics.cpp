@@ -149,13 +149,7 @@ void PhysicsAccess::syncBodiesIn(float dt) {
     for (Rigidbody* rb : bodies) {
         b2Body* b = rb->body_;
         if (!b || !b->IsEnabled()) continue;
-        const Transform& t = rb->transform();
-        if (t.version() != rb->syncedVersion_) {  // game code moved it: teleport
-            const b2Transform pose = poseOf(t);
-            b->SetTransform(pose.p, pose.q.GetAngle());
-            b->SetAwake(true);
-            rb->syncedVersion_ = t.version();
-        }
+        syncPose(*rb);
         if (rb->moveTarget_) {
             b->SetLinearVelocity((1.0f / dt) * (toB2(rb->targetPosition_) - b->GetPosition()));
         }
@@ -164,11 +158,23 @@ void PhysicsAccess::syncBodiesIn(float dt) {
             b->SetAngularVelocity(delta / dt);
         }
     }
-    // Static colliders that game code moved are rebuilt where they now stand.
-    for (size_t i = 0; i < staticColliders.size(); ++i) {
-        Collider* c = staticColliders[i];
-        if (c->transform().version() != c->staticVersion_) c->refresh();
+    // Static colliders that game code moved are rebuilt where they now stand. Listed
+    // first: a rebuild moves the collider to the end of staticColliders.
+    std::vector<Collider*> moved;
+    for (Collider* c : staticColliders) {
+        if (c->transform().version() != c->staticVersion_) moved.push_back(c);
     }
+    for (Collider* c : moved) c->refresh();
+}
+
+void PhysicsAccess::syncPose(Rigidbody& rb) {
+    b2Body* b = rb.body_;
+    const Transform& t = rb.transform();
+    if (!b || t.version() == rb.syncedVersion_) return;
+    const b2Transform pose = poseOf(t);
+    b->SetTransform(pose.p, pose.q.GetAngle());
+    b->SetAwake(true);
+    rb.syncedVersion_ = t.version();
 }
 
 void PhysicsAccess::syncBodiesOut() {
@@ -186,20 +192,30 @@ void PhysicsAccess::syncBodiesOut() {
 
         const b2Vec2 p = b->GetPosition();
         const float angle = b->GetAngle();
-        if (p.x == rb->lastPosition_.x && p.y == rb->lastPosition_.y && angle == rb->lastAngle_) continue;
         Transform& t = rb->transform();
+        // A body whose own pose did not change still needs writing when a parent body's
+        // write just carried its transform along.
+        if (p.x == rb->lastPosition_.x && p.y == rb->lastPosition_.y && angle == rb->lastAngle_ &&
+            t.version() == rb->syncedVersion_) {
+            continue;
+        }
         const Vec3 pos(fromB2(p), t.position().z);
         const Mat3 r = t.worldRotation();
         if (std::fabs(r.c[2].z - 1.0f) < 1e-6f) {
             t.setPositionAndEuler(pos, {0, 0, angle * kRadToDeg});
         } else {
-            // Rotated out of the x–y plane (a mirrored part): turn about z only.
-            t.setPositionAndRotation(pos, Mat3::fromEuler({0, 0, (angle - rb->lastAngle_) * kRadToDeg}) * r);
+            // Rotated out of the x–y plane (a mirrored part): turn about z only, from
+            // where the transform stands now to the body's angle.
+            const float turn = std::remainder(angle - std::atan2(r.c[0].y, r.c[0].x), 2.0f * b2_pi);
+            t.setPositionAndRotation(pos, Mat3::fromEuler({0, 0, turn * kRadToDeg}) * r);
         }
         rb->lastPosition_ = {p.x, p.y};
         rb->lastAngle_ = angle;
     }
-    for (Rigidbody* rb : bodies) rb->syncedVersion_ = rb->transform().version();
+    // A disabled body was not synced: a move made meanwhile teleports it once it is back.
+    for (Rigidbody* rb : bodies) {
+        if (rb->body_ && rb->body_->IsEnabled()) rb->syncedVersion_ = rb->transform().version();
+    }
 }
 
 void PhysicsAccess::checkBreaks(float dt) {

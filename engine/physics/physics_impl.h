@@ -78,6 +78,8 @@ struct PhysicsAccess : b2ContactListener, b2ContactFilter, b2DestructionListener
 
     void step(float dt);
     void syncBodiesIn(float dt);
+    // Teleports the body to its transform if game code moved the transform since the last sync.
+    static void syncPose(Rigidbody& rb);
     void syncBodiesOut();
     void checkBreaks(float dt);
     void dispatch();

@@ -1,0 +1,232 @@
+// Joints: the hinge spring, and breaking by force and by torque.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/engine/physics/physics_scene.h"
+
+namespace ts {
+namespace {
+
+using test::bodyOf;
+using test::PhysicsScene;
+using test::pos;
+
+constexpr float kG = 9.81f;
+
+TEST(JointSpring, HingeSpringSettlesOnItsTarget) {
+    struct Case {
+        float target;     // degrees
+        bool connected;   // hinged to another free body rather than to the world
+        float start;      // degrees the body is turned when the joint is made
+    };
+    const Case cases[] = {{30, false, 0}, {-60, false, 0}, {90, false, 0}, {0, false, 40},
+                          {45, true, 0},  {-30, true, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "target " << c.target << (c.connected ? " connected" : " world"));
+        PhysicsScene s;
+        GameObject* base = nullptr;
+        if (c.connected) {
+            base = s.box({0, 5}, {2, 0.5f}, 2);
+            bodyOf(base).setUseGravity(false);
+        }
+        GameObject* arm = s.box({0, 5}, {1.5f, 0.3f}, 1);  // turns about its centre: gravity gives no torque
+        arm->transform().setEulerAngles({0, 0, c.start});
+        if (c.connected) bodyOf(arm).setUseGravity(false);
+        auto* hinge = arm->addComponent<HingeJoint>();
+        if (base) hinge->setConnectedBody(&bodyOf(base));
+        // The joint is made where the pose already is: 0 degrees is the starting pose.
+        hinge->setSpring({40, 4, c.target});
+        hinge->setUseSpring(true);
+        s.frames(600);
+        EXPECT_NEAR(hinge->angle(), c.target, 0.5f);
+        EXPECT_NEAR(hinge->velocity(), 0, 1.0f);
+        const float relative = bodyOf(arm).rotation() - (base ? bodyOf(base).rotation() : 0.0f);
+        EXPECT_NEAR(relative, c.start + c.target, 0.5f);
+        if (!c.connected) {
+            EXPECT_NEAR(pos(arm).y, 5.0f, 0.01f) << "the pin held";
+        }
+    }
+}
+
+TEST(JointSpring, WithoutUseSpringTheHingeSwingsFree) {
+    PhysicsScene s;
+    GameObject* arm = s.box({0, 5}, {1.5f, 0.3f});
+    auto* hinge = arm->addComponent<HingeJoint>();
+    hinge->setSpring({40, 4, 60});
+    bodyOf(arm).setAngularVelocity(1.0f);
+    s.frames(60);
+    EXPECT_GT(hinge->angle(), 50.0f);  // about 57 degrees after a second at 1 rad/s
+    EXPECT_NEAR(hinge->velocity(), 57.3f * std::exp(-0.05f), 1.0f);
+}
+
+// --- breaking ----------------------------------------------------------------------------------
+
+// Notes the joint breaks its object hears of, and whether the joint was still there to see.
+class BreakLog : public Component {
+public:
+    std::vector<float> forces;
+    bool jointPresentInHandler = false;
+    void onJointBreak(float force) override {
+        forces.push_back(force);
+        const Joint* j = getComponent<Joint>();
+        jointPresentInHandler = j && j->broken();
+    }
+};
+
+enum class Kind { Hinge, Fixed };
+
+Joint* addJoint(GameObject* go, Kind kind) {
+    if (kind == Kind::Hinge) return go->addComponent<HingeJoint>();
+    return go->addComponent<FixedJoint>();
+}
+
+// A box of `mass` hanging from the world by a joint at the middle of its top face.
+struct Hanging {
+    PhysicsScene s;
+    GameObject* box;
+    Joint* joint;
+    BreakLog* log;
+    Hanging(Kind kind, float mass, Vec2 anchor = {0, 0.5f}) {
+        box = s.box({0, 5}, {1, 1}, mass);
+        log = box->addComponent<BreakLog>();
+        joint = addJoint(box, kind);
+        joint->setAnchor(anchor);
+    }
+};
+
+TEST(JointBreak, StaticReactionOfAHangingMassIsItsWeight) {
+    for (Kind kind : {Kind::Hinge, Kind::Fixed}) {
+        for (float mass : {1.0f, 7.5f}) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(kind) << " mass " << mass);
+            Hanging h(kind, mass);
+            h.s.frames(30);
+            EXPECT_NEAR(h.joint->currentForce(), mass * kG, 0.005f * mass * kG);
+            EXPECT_NEAR(h.joint->currentTorque(), 0, 1e-3f * mass);
+        }
+    }
+}
+
+TEST(JointBreak, BreaksJustAboveItsThresholdAndHoldsJustBelow) {
+    struct Case {
+        Kind kind;
+        float mass;
+        bool byTorque;  // cantilevered from the side: the joint carries m·g·1 of torque
+        float factor;   // threshold as a multiple of the static load
+    };
+    const Case cases[] = {
+        {Kind::Hinge, 1, false, 1.03f}, {Kind::Hinge, 1, false, 0.97f}, {Kind::Fixed, 4, false, 1.03f},
+        {Kind::Fixed, 4, false, 0.97f}, {Kind::Fixed, 2, true, 1.03f},  {Kind::Fixed, 2, true, 0.97f},
+    };
+    for (const Case& c : cases) {
+        const bool breaks = c.factor < 1;
+        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Hinge ? "hinge" : "fixed") << (c.byTorque ? " torque" : " force")
+                                        << " x" << c.factor);
+        Hanging h(c.kind, c.mass, c.byTorque ? Vec2{-1, 0} : Vec2{0, 0.5f});
+        const float weight = c.mass * kG;
+        if (c.byTorque) {
+            h.joint->setBreakTorque(c.factor * weight * 1.0f);
+        } else {
+            h.joint->setBreakForce(c.factor * weight);
+        }
+        Ref<Joint> joint = h.joint;
+        h.s.frames(60);
+
+        if (!breaks) {
+            EXPECT_TRUE(h.log->forces.empty());
+            ASSERT_TRUE(joint);
+            EXPECT_FALSE(joint->broken());
+            EXPECT_NEAR(pos(h.box).y, 5.0f, 0.01f);
+            if (c.byTorque) {
+                EXPECT_NEAR(joint->currentTorque(), weight, 0.01f * weight);
+            }
+            continue;
+        }
+        ASSERT_EQ(h.log->forces.size(), 1u);
+        EXPECT_NEAR(h.log->forces[0], weight, 0.02f * weight);
+        EXPECT_TRUE(h.log->jointPresentInHandler) << "the component goes at the end of the frame";
+        EXPECT_FALSE(joint);
+        EXPECT_EQ(h.box->getComponent<Joint>(), nullptr);
+        EXPECT_LT(pos(h.box).y, 3.0f) << "it fell";
+    }
+}
+
+TEST(JointBreak, JointToABodyBreaksOnceItsThresholdDropsBelowTheLoad) {
+    PhysicsScene s;
+    GameObject* hook = s.box({0, 5});
+    bodyOf(hook).setKinematic(true);
+    GameObject* load = s.box({0, 4}, {1, 1}, 2);
+    auto* joint = load->addComponent<FixedJoint>();
+    joint->setConnectedBody(&bodyOf(hook));
+    joint->setBreakForce(2.1f * kG);
+    auto* log = load->addComponent<BreakLog>();
+    s.frames(60);  // long enough to fall asleep
+    EXPECT_TRUE(log->forces.empty());
+    EXPECT_NEAR(pos(load).y, 4.0f, 0.01f);
+
+    joint->setBreakForce(1.9f * kG);
+    s.frames(1);
+    ASSERT_EQ(log->forces.size(), 1u);
+    EXPECT_NEAR(log->forces[0], 2 * kG, 0.02f * kG);
+    s.frames(30);
+    EXPECT_LT(pos(load).y, 3.0f);
+    EXPECT_NEAR(pos(hook).y, 5.0f, 0);
+}
+
+// On a break: destroys its own object's neighbour, and hangs a new box from the world.
+class Rehang : public Component {
+public:
+    GameObject* victim = nullptr;
+    Ref<GameObject> made;
+    void onJointBreak(float) override {
+        world().destroy(victim);
+        GameObject* go = world().createObject("rehung");
+        go->transform().setPosition({5, 5, 0});
+        go->addComponent<Rigidbody>();
+        go->addComponent<BoxCollider>();
+        go->addComponent<HingeJoint>()->setAnchor({0, 0.5f});
+        made = go;
+    }
+};
+
+TEST(JointBreak, BreakHandlerMayCreateAndDestroy) {
+    Hanging h(Kind::Hinge, 1);
+    h.joint->setBreakForce(1);
+    GameObject* victim = h.s.box({-5, 5});
+    Ref<GameObject> victimRef = victim;
+    auto* rehang = h.box->addComponent<Rehang>();
+    rehang->victim = victim;
+    h.s.frames(60);
+    ASSERT_TRUE(rehang->made);
+    EXPECT_NEAR(pos(rehang->made.get()).y, 5.0f, 0.01f);
+    EXPECT_FALSE(victimRef);
+    EXPECT_LT(pos(h.box).y, 3.0f);
+}
+
+TEST(JointPose, JointMadeRightAfterAMoveHoldsTheMovedPose) {
+    // Game code places a body and pins it in the same frame, before any step has
+    // carried the body to its new transform.
+    for (Kind kind : {Kind::Hinge, Kind::Fixed}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        PhysicsScene s;
+        GameObject* seat = s.box({0, 5});
+        bodyOf(seat).setKinematic(true);
+        GameObject* rider = s.box({0, 0});
+        s.frames(1);
+        seat->transform().setPositionAndEuler({4, 6, 0}, {0, 0, 30});
+        rider->transform().setPosition({4, 7, 0});
+        auto* joint = addJoint(rider, kind);
+        joint->setConnectedBody(&bodyOf(seat));
+        joint->setAnchor({0, -0.5f});
+        s.frames(30);
+        EXPECT_NEAR(bodyOf(seat).rotation(), 30.0f, 1.0f);
+        // The pin stays at the rider's old anchor point on the seat, (4, 6.5).
+        const Vec3 anchor = rider->transform().transformPoint({0, -0.5f, 0});
+        EXPECT_NEAR(anchor.x, 4.0f, 0.02f);
+        EXPECT_NEAR(anchor.y, 6.5f, 0.02f);
+    }
+}
+
+}  // namespace
+}  // namespace ts
