@@ -6,8 +6,24 @@
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace ts {
+
+class Object;
+
+namespace detail {
+struct ObjectSlot {
+    Object* object = nullptr;
+    std::uint32_t generation = 0;
+};
+struct ObjectSlots {
+    std::vector<ObjectSlot> slots;  // slot 0 is the empty handle
+    std::vector<std::uint32_t> free;
+};
+// Every live object's slot. Read on every handle dereference, so kept inline.
+inline ObjectSlots objectSlots;
+}  // namespace detail
 
 class Object {
 public:
@@ -19,7 +35,12 @@ public:
     std::uint32_t generation() const { return generation_; }
 
     // Resolves a handle; nullptr when the slot was freed or reused.
-    static Object* resolve(std::uint32_t slot, std::uint32_t generation);
+    static Object* resolve(std::uint32_t slot, std::uint32_t generation) {
+        const auto& slots = detail::objectSlots.slots;
+        if (slot >= slots.size()) return nullptr;
+        const detail::ObjectSlot& s = slots[slot];
+        return s.generation == generation ? s.object : nullptr;
+    }
 
 protected:
     Object();
