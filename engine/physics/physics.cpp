@@ -239,11 +239,13 @@ void PhysicsAccess::step(float dt) {
     const float h = dt / static_cast<float>(substeps);
     lastStep = h;
     syncBodiesIn(dt);
+    // "Began this step" spans the whole fixed step: a pair that begins in any sub-step
+    // gets its enter and no stay until the next fixed step.
+    for (Pair& p : pairs) p.begun = false;
     for (int s = 0; s < substeps; ++s) {
         for (size_t i = 0; i < joints.size(); ++i) {
             if (joints[i]->joint_) joints[i]->beforeStep(h);
         }
-        for (Pair& p : pairs) p.begun = false;
         world.Step(h, kVelocityIterations, kPositionIterations);
     }
     world.ClearForces();

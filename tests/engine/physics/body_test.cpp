@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 #include "tests/engine/physics/physics_scene.h"
@@ -55,6 +56,52 @@ TEST(PhysicsLaunch, FastBodyStopsAtAThinStaticWall) {
     bodyOf(ball).setVelocity({200, 0, 0});
     s.frames(30);
     EXPECT_LT(pos(ball).x, 20.0f);
+}
+
+TEST(PhysicsForce, ForceModesChangeVelocityByTheirOwnRule) {
+    // A 1×1 box of mass 2 (inertia 1/3 about its centre), pushed once, gravity off.
+    constexpr float kMass = 2, kInertia = kMass * 2 / 12;
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> push;
+        Vec2 dv;   // expected change of velocity, `dt` being the fixed step …
+        float dw;  // … and of angular velocity, as functions of it below
+        bool perStep;
+    };
+    const Case cases[] = {
+        {"force", [](Rigidbody& rb) { rb.addForce({10, 4, 0}); }, {10 / kMass, 4 / kMass}, 0, true},
+        {"impulse", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::Impulse); }, {10 / kMass, 4 / kMass}, 0,
+         false},
+        {"acceleration", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::Acceleration); }, {10, 4}, 0, true},
+        {"velocity change", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::VelocityChange); }, {10, 4}, 0,
+         false},
+        {"torque", [](Rigidbody& rb) { rb.addTorque(3); }, {}, 3 / kInertia, true},
+        {"angular impulse", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::Impulse); }, {}, 3 / kInertia, false},
+        {"angular acceleration", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::Acceleration); }, {}, 3, true},
+        {"angular velocity change", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::VelocityChange); }, {}, 3, false},
+        {"impulse off centre", [](Rigidbody& rb) { rb.addForceAtPosition({0, 2, 0}, {0.5f, 5, 0}, ForceMode::Impulse); },
+         {0, 2 / kMass}, 0.5f * 2 / kInertia, false},
+    };
+    for (float step : {1.0f / 60, 0.05f}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " step " << step);
+            PhysicsScene s;
+            s.world.time().setFixedDeltaTime(step);
+            GameObject* go = s.box({0, 5}, {1, 1}, kMass);
+            Rigidbody& rb = bodyOf(go);
+            rb.setUseGravity(false);
+            rb.setAngularDrag(0);
+            c.push(rb);
+            const std::uint64_t before = s.physics.stepCount();
+            s.framesUntil([&] { return s.physics.stepCount() > before; });
+            const float k = c.perStep ? step : 1.0f;
+            EXPECT_NEAR(rb.velocity().x, c.dv.x * k, 1e-4f);
+            EXPECT_NEAR(rb.velocity().y, c.dv.y * k, 1e-4f);
+            EXPECT_NEAR(rb.angularVelocity(), c.dw * k, 1e-4f);
+            s.frames(3);
+            EXPECT_NEAR(rb.velocity().x, c.dv.x * k, 1e-4f) << "a push does not last past its step";
+        }
+    }
 }
 
 // --- compound bodies and static geometry -----------------------------------------------------

@@ -67,41 +67,49 @@ TEST(ContactEnter, BothSidesHearOfItWithOppositeVelocityAndNormal) {
 }
 
 TEST(ContactStay, RestingBodyStaysEveryStepAndExitsOnce) {
-    PhysicsScene s;
-    s.ground();
-    GameObject* ball = s.ball({0, 0.5f});
-    auto* log = ball->addComponent<ContactLog>();
-    s.frames(30);
-    EXPECT_EQ(log->enters, 1);
-    EXPECT_EQ(log->stays, 29);  // every step after the one it began in
-    EXPECT_EQ(log->exits, 0);
+    for (float step : {1.0f / 60, 0.05f}) {  // the long step is split into sub-steps
+        SCOPED_TRACE(step);
+        PhysicsScene s;
+        s.world.time().setFixedDeltaTime(step);
+        s.ground();
+        GameObject* ball = s.ball({0, 0.5f});
+        auto* log = ball->addComponent<ContactLog>();
+        s.framesUntil([&] { return s.physics.stepCount() == 30; });
+        EXPECT_EQ(log->enters, 1);
+        EXPECT_EQ(log->stays, 29);  // every step after the one it began in
+        EXPECT_EQ(log->exits, 0);
 
-    ball->transform().setPosition({0, 5, 0});
-    s.frames(10);
-    EXPECT_EQ(log->enters, 1);
-    EXPECT_EQ(log->stays, 29);
-    EXPECT_EQ(log->exits, 1);
+        ball->transform().setPosition({0, 5, 0});
+        s.frames(10);
+        EXPECT_EQ(log->enters, 1);
+        EXPECT_EQ(log->stays, 29);
+        EXPECT_EQ(log->exits, 1);
+    }
 }
 
 TEST(ContactTrigger, FallingThroughCountsOneEnterStaysEachStepAndOneExit) {
-    PhysicsScene s;
-    GameObject* volume = s.staticBox({0, 3}, {4, 2});
-    volume->getComponent<Collider>()->setTrigger(true);
-    GameObject* ball = s.ball({0, 8}, 0.25f);
-    auto* ballLog = ball->addComponent<ContactLog>();
-    auto* volumeLog = volume->addComponent<ContactLog>();
-    ASSERT_TRUE(s.framesUntil([&] { return ballLog->triggerExits > 0; }));
-    s.frames(30);
+    for (float step : {1.0f / 60, 0.05f}) {
+        SCOPED_TRACE(step);
+        PhysicsScene s;
+        s.world.time().setFixedDeltaTime(step);
+        GameObject* volume = s.staticBox({0, 3}, {4, 2});
+        volume->getComponent<Collider>()->setTrigger(true);
+        GameObject* ball = s.ball({0, 8}, 0.25f);
+        auto* ballLog = ball->addComponent<ContactLog>();
+        auto* volumeLog = volume->addComponent<ContactLog>();
+        ASSERT_TRUE(s.framesUntil([&] { return ballLog->triggerExits > 0; }));
+        s.frames(30);
 
-    for (ContactLog* log : {ballLog, volumeLog}) {
-        EXPECT_EQ(log->triggerEnters, 1);
-        EXPECT_EQ(log->triggerExits, 1);
-        EXPECT_GT(log->triggerStays, 3);
-        // One stay for every step strictly between the one it entered in and the one it left in.
-        EXPECT_EQ(static_cast<std::uint64_t>(log->triggerStays), log->triggerExitStep - log->firstTriggerStep - 1);
-        EXPECT_EQ(log->enters + log->stays + log->exits, 0) << "a trigger is no collision";
+        for (ContactLog* log : {ballLog, volumeLog}) {
+            EXPECT_EQ(log->triggerEnters, 1);
+            EXPECT_EQ(log->triggerExits, 1);
+            EXPECT_GT(log->triggerStays, 1);
+            // One stay for every step strictly between the one it entered in and the one it left in.
+            EXPECT_EQ(static_cast<std::uint64_t>(log->triggerStays), log->triggerExitStep - log->firstTriggerStep - 1);
+            EXPECT_EQ(log->enters + log->stays + log->exits, 0) << "a trigger is no collision";
+        }
+        EXPECT_LT(pos(ball).y, 1.0f) << "a trigger pushes nothing";
     }
-    EXPECT_LT(pos(ball).y, 1.0f) << "a trigger pushes nothing";
 }
 
 TEST(ContactTrigger, TriggerOnABodyReportsToTheBodyAndToTheColliderObject) {
