@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "tests/engine/physics/physics_scene.h"
@@ -59,6 +60,80 @@ TEST(JointSpring, WithoutUseSpringTheHingeSwingsFree) {
     s.frames(60);
     EXPECT_GT(hinge->angle(), 50.0f);  // about 57 degrees after a second at 1 rad/s
     EXPECT_NEAR(hinge->velocity(), 57.3f * std::exp(-0.05f), 1.0f);
+}
+
+TEST(JointHinge, LimitsAndMotorsHoldTheirAngleAndSpeed) {
+    // A 2-unit arm of mass 1 pinned at its left end, lying along +x: gravity swings it
+    // down (negative angles).
+    struct Case {
+        const char* name;
+        bool gravity;
+        float startSpin;  // degrees per second
+        JointLimits limits;
+        JointMotor motor;
+        float angle;  // expected after two seconds; NaN when it keeps turning
+        float speed;  // expected degrees per second
+    };
+    const float turning = std::nanf("");
+    const JointLimits none{};
+    const JointMotor off{};
+    const Case cases[] = {
+        {"limited below", true, 0, {-30, 30}, off, -30, 0},
+        {"limits given the wrong way round", true, 0, {20, -45}, off, -45, 0},
+        {"motor", false, 0, none, {90, 500, false}, turning, 90},
+        {"motor brakes a faster spin", false, 360, none, {90, 500, false}, turning, 90},
+        {"motor lifts the arm", true, 0, none, {90, 500, false}, turning, 90},
+        {"motor stopped by a limit", false, 0, {-10, 45}, {90, 500, false}, 45, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhysicsScene s;
+        GameObject* arm = s.box({1, 5}, {2, 0.2f});
+        Rigidbody& rb = bodyOf(arm);
+        rb.setAngularDrag(0);
+        rb.setUseGravity(c.gravity);
+        auto* hinge = arm->addComponent<HingeJoint>();
+        hinge->setAnchor({-1, 0});
+        hinge->setLimits(c.limits);
+        hinge->setUseLimits(c.limits.min != c.limits.max);
+        hinge->setMotor(c.motor);
+        hinge->setUseMotor(c.motor.force > 0);
+        rb.setAngularVelocity(c.startSpin * kDegToRad);
+        rb.setVelocity({0, c.startSpin * kDegToRad, 0});  // the centre goes round the pin
+        s.frames(120);
+        if (!std::isnan(c.angle)) {
+            EXPECT_NEAR(hinge->angle(), c.angle, 1.0f);
+        }
+        EXPECT_NEAR(hinge->velocity(), c.speed, 1.0f);
+    }
+}
+
+TEST(JointHinge, FreeSpinMotorDrivesUpToSpeedButNeverBrakes) {
+    // Three arms pinned at their left ends, gravity off: one with no motor and one with a
+    // free-spinning motor, both spun fast; and one with the motor starting from rest.
+    PhysicsScene s;
+    auto arm = [&](float y, bool motor, float spin) {
+        GameObject* go = s.box({1, y}, {2, 0.2f});
+        Rigidbody& rb = bodyOf(go);
+        rb.setUseGravity(false);
+        rb.setAngularDrag(0);
+        auto* hinge = go->addComponent<HingeJoint>();
+        hinge->setAnchor({-1, 0});
+        hinge->setMotor({90, 500, true});
+        hinge->setUseMotor(motor);
+        rb.setAngularVelocity(spin * kDegToRad);
+        rb.setVelocity({0, spin * kDegToRad, 0});  // the centre goes round the pin
+        return hinge;
+    };
+    HingeJoint* coasting = arm(0, false, 360);
+    HingeJoint* freeSpin = arm(10, true, 360);
+    HingeJoint* fromRest = arm(20, true, 0);
+    s.frames(60);
+    EXPECT_GT(coasting->velocity(), 250.0f);
+    EXPECT_NEAR(freeSpin->velocity(), coasting->velocity(), 0.5f) << "no braking above the target";
+    s.frames(240);
+    // The solver overshoots a little at first, and a free spin never pulls it back: it coasts down.
+    EXPECT_NEAR(fromRest->velocity(), 90.0f, 1.5f);
 }
 
 // --- breaking ----------------------------------------------------------------------------------
