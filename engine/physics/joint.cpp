@@ -43,13 +43,13 @@ void Joint::build() {
     PhysicsAccess& p = world().system<Physics>().impl();
     Rigidbody* other = connected_.get();
     b2Body* otherBody = other ? other->ensureBody() : p.groundBody;
+    b2Body* ownBody = own->ensureBody();
     // The joint is made in the pose the transforms show, even if game code moved them
     // since the last step and the bodies have not followed yet.
-    own->ensureBody();
     PhysicsAccess::syncPose(*own);
     if (other) PhysicsAccess::syncPose(*other);
     own_ = own;
-    joint_ = create(world().system<Physics>(), own->ensureBody(), otherBody);
+    joint_ = create(world().system<Physics>(), ownBody, otherBody);
     if (!joint_) return;
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
     if (std::find(p.joints.begin(), p.joints.end(), this) == p.joints.end()) p.joints.push_back(this);

@@ -27,8 +27,8 @@ TEST(PhysicsLaunch, FastBodyKeepsItsSpeedWhateverTheStep) {
         {0.02f, 0.25f, {200, 0}},  // slow motion with a long step
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "step " << c.fixedStep << " scale " << c.timeScale << " v " << c.velocity.x
-                                        << "," << c.velocity.y);
+        SCOPED_TRACE(testing::Message() << "step " << c.fixedStep << " scale " << c.timeScale << " v "
+                                        << c.velocity.x << "," << c.velocity.y);
         PhysicsScene s;
         s.world.time().setFixedDeltaTime(c.fixedStep);
         s.world.time().setTimeScale(c.timeScale);
@@ -68,18 +68,20 @@ TEST(PhysicsForce, ForceModesChangeVelocityByTheirOwnRule) {
         float dw;  // … and of angular velocity, as functions of it below
         bool perStep;
     };
+    using M = ForceMode;
+    const Vec3 f{10, 4, 0};
+    const Vec2 byMass{10 / kMass, 4 / kMass};
     const Case cases[] = {
-        {"force", [](Rigidbody& rb) { rb.addForce({10, 4, 0}); }, {10 / kMass, 4 / kMass}, 0, true},
-        {"impulse", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::Impulse); }, {10 / kMass, 4 / kMass}, 0,
-         false},
-        {"acceleration", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::Acceleration); }, {10, 4}, 0, true},
-        {"velocity change", [](Rigidbody& rb) { rb.addForce({10, 4, 0}, ForceMode::VelocityChange); }, {10, 4}, 0,
-         false},
+        {"force", [&](Rigidbody& rb) { rb.addForce(f); }, byMass, 0, true},
+        {"impulse", [&](Rigidbody& rb) { rb.addForce(f, M::Impulse); }, byMass, 0, false},
+        {"acceleration", [&](Rigidbody& rb) { rb.addForce(f, M::Acceleration); }, {10, 4}, 0, true},
+        {"velocity change", [&](Rigidbody& rb) { rb.addForce(f, M::VelocityChange); }, {10, 4}, 0, false},
         {"torque", [](Rigidbody& rb) { rb.addTorque(3); }, {}, 3 / kInertia, true},
-        {"angular impulse", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::Impulse); }, {}, 3 / kInertia, false},
-        {"angular acceleration", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::Acceleration); }, {}, 3, true},
-        {"angular velocity change", [](Rigidbody& rb) { rb.addTorque(3, ForceMode::VelocityChange); }, {}, 3, false},
-        {"impulse off centre", [](Rigidbody& rb) { rb.addForceAtPosition({0, 2, 0}, {0.5f, 5, 0}, ForceMode::Impulse); },
+        {"angular impulse", [](Rigidbody& rb) { rb.addTorque(3, M::Impulse); }, {}, 3 / kInertia, false},
+        {"angular acceleration", [](Rigidbody& rb) { rb.addTorque(3, M::Acceleration); }, {}, 3, true},
+        {"angular velocity change", [](Rigidbody& rb) { rb.addTorque(3, M::VelocityChange); }, {}, 3, false},
+        {"impulse off centre",
+         [](Rigidbody& rb) { rb.addForceAtPosition({0, 2, 0}, {0.5f, 5, 0}, M::Impulse); },
          {0, 2 / kMass}, 0.5f * 2 / kInertia, false},
     };
     for (float step : {1.0f / 60, 0.05f}) {

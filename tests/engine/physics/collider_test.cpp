@@ -60,7 +60,8 @@ TEST(PhysicsPolygon, ConvexPiecesCoverThePolygonWithSmallConvexPieces) {
 TEST(PhysicsPolygon, ConcavePolygonColliderHasItsNotchOpen) {
     PhysicsScene s;
     GameObject* go = s.world.createObject("L");
-    auto* poly = go->addComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
+    auto* poly =
+        go->addComponent<PolygonCollider>(std::vector<Vec2>{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}});
     EXPECT_TRUE(poly->containsPoint({1.5f, 0.5f}));
     EXPECT_TRUE(poly->containsPoint({0.5f, 1.5f}));
     EXPECT_FALSE(poly->containsPoint({1.5f, 1.5f}));
@@ -82,7 +83,7 @@ TEST(PhysicsCollider, ShapesFollowTheScaleAndMirrorOfTheirTransform) {
         {"plain", {1, 1, 1}, {}, {1.4f, 0.2f}, {1.6f, 0}, {0.1f, 0}, {-0.1f, 0}},
         {"stretched", {2, 1, 1}, {}, {2.9f, 0.2f}, {3.1f, 0}, {0.9f, 0}, {1.1f, 0}},
         {"mirrored in x", {-1, 1, 1}, {}, {-1.4f, 0.2f}, {1.4f, 0.2f}, {-0.1f, 0}, {0.1f, 0}},
-        {"mirrored by a half turn about y", {1, 1, 1}, {0, 180, 0}, {-1.4f, 0.2f}, {1.4f, 0.2f}, {-0.1f, 0}, {0.1f, 0}},
+        {"half turn about y", {1, 1, 1}, {0, 180, 0}, {-1.4f, 0.2f}, {1.4f, 0.2f}, {-0.1f, 0}, {0.1f, 0}},
         {"turned a quarter", {1, 1, 1}, {0, 0, 90}, {-0.2f, 1.4f}, {1.4f, 0}, {0, 0.1f}, {0, -0.1f}},
     };
     for (const Case& c : cases) {
@@ -97,7 +98,8 @@ TEST(PhysicsCollider, ShapesFollowTheScaleAndMirrorOfTheirTransform) {
             GameObject* go = s.world.createObject("shape", parent);
             auto* box = go->addComponent<BoxCollider>(Vec2{1, 0.5f});
             box->setCenter({1, 0});
-            auto* tri = go->addComponent<PolygonCollider>(std::vector<Vec2>{{0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
+            auto* tri =
+                go->addComponent<PolygonCollider>(std::vector<Vec2>{{0, -0.5f}, {0.5f, 0}, {0, 0.5f}});
             s.frames(1);
             EXPECT_TRUE(box->containsPoint(c.boxIn));
             EXPECT_FALSE(box->containsPoint(c.boxOut));

@@ -105,7 +105,8 @@ TEST(ContactTrigger, FallingThroughCountsOneEnterStaysEachStepAndOneExit) {
             EXPECT_EQ(log->triggerExits, 1);
             EXPECT_GT(log->triggerStays, 1);
             // One stay for every step strictly between the one it entered in and the one it left in.
-            EXPECT_EQ(static_cast<std::uint64_t>(log->triggerStays), log->triggerExitStep - log->firstTriggerStep - 1);
+            EXPECT_EQ(static_cast<std::uint64_t>(log->triggerStays),
+                      log->triggerExitStep - log->firstTriggerStep - 1);
             EXPECT_EQ(log->enters + log->stays + log->exits, 0) << "a trigger is no collision";
         }
         EXPECT_LT(pos(ball).y, 1.0f) << "a trigger pushes nothing";
@@ -208,7 +209,8 @@ TEST(ContactFilter, DestroyedColliderTakesItsIgnoredPairsWithIt) {
     s.world.destroy(first);
     s.frames(1);
     GameObject* second = s.ball({0, 3});
-    EXPECT_FALSE(s.physics.isIgnoringCollision(second->getComponent<Collider>(), floor->getComponent<Collider>()));
+    EXPECT_FALSE(
+        s.physics.isIgnoringCollision(second->getComponent<Collider>(), floor->getComponent<Collider>()));
     s.frames(90);
     EXPECT_NEAR(pos(second).y, 0.5f, 0.05f);
 }

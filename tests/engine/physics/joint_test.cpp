@@ -1,4 +1,5 @@
-// Joints: the hinge spring, and breaking by force and by torque.
+// Joints: hinge springs, limits and motors; breaking by force and by torque; joints made
+// right after game code moved their bodies.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -196,8 +197,8 @@ TEST(JointBreak, BreaksJustAboveItsThresholdAndHoldsJustBelow) {
     };
     for (const Case& c : cases) {
         const bool breaks = c.factor < 1;
-        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Hinge ? "hinge" : "fixed") << (c.byTorque ? " torque" : " force")
-                                        << " x" << c.factor);
+        SCOPED_TRACE(testing::Message() << (c.kind == Kind::Hinge ? "hinge" : "fixed")
+                                        << (c.byTorque ? " torque" : " force") << " x" << c.factor);
         Hanging h(c.kind, c.mass, c.byTorque ? Vec2{-1, 0} : Vec2{0, 0.5f});
         const float weight = c.mass * kG;
         if (c.byTorque) {

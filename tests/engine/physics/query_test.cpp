@@ -80,28 +80,27 @@ TEST(QueryRaycast, MasksTriggersAndLengthChooseWhatIsHit) {
         QueryTriggers triggers;
         std::vector<std::string> all;  // the closest is the first
     };
-    const LayerMask everything = kAllLayers;
+    const LayerMask all = kAllLayers, normal = kDefaultRaycastLayers;
+    const QueryTriggers skip = QueryTriggers::Ignore, hit = QueryTriggers::Collide;
     const std::vector<Case> cases = {
-        {"defaults", {0, 0}, {1, 0}, 30, kDefaultRaycastLayers, QueryTriggers::Ignore,
-         {"near", "middle", "capsule", "zigzag", "ball"}},
-        {"every layer", {0, 0}, {1, 0}, 30, everything, QueryTriggers::Ignore,
+        {"defaults", {0, 0}, {1, 0}, 30, normal, skip, {"near", "middle", "capsule", "zigzag", "ball"}},
+        {"every layer", {0, 0}, {1, 0}, 30, all, skip,
          {"near", "middle", "far", "capsule", "zigzag", "ball"}},
-        {"with triggers", {0, 0}, {1, 0}, 30, everything, QueryTriggers::Collide,
+        {"with triggers", {0, 0}, {1, 0}, 30, all, hit,
          {"trigger", "near", "middle", "far", "capsule", "zigzag", "ball"}},
-        {"layer 8 only", {0, 0}, {1, 0}, 30, Layers::bit(8), QueryTriggers::Collide, {"middle"}},
-        {"all but layer 8", {0, 0}, {1, 0}, 30, kDefaultRaycastLayers & ~Layers::bit(8), QueryTriggers::Ignore,
+        {"layer 8 only", {0, 0}, {1, 0}, 30, Layers::bit(8), hit, {"middle"}},
+        {"all but layer 8", {0, 0}, {1, 0}, 30, normal & ~Layers::bit(8), skip,
          {"near", "capsule", "zigzag", "ball"}},
-        {"too short for the middle box", {0, 0}, {1, 0}, 4.4f, kDefaultRaycastLayers, QueryTriggers::Ignore,
-         {"near"}},
-        {"backwards", {20, 0}, {-3, 0}, 30, kDefaultRaycastLayers, QueryTriggers::Ignore,
-         {"ball", "zigzag", "capsule", "middle", "near"}},
-        {"missing everything", {0, 5}, {1, 0}, 30, everything, QueryTriggers::Collide, {}},
-        {"no direction", {0, 0}, {0, 0}, 30, everything, QueryTriggers::Collide, {}},
+        {"too short for the middle box", {0, 0}, {1, 0}, 4.4f, normal, skip, {"near"}},
+        {"backwards", {20, 0}, {-3, 0}, 30, normal, skip, {"ball", "zigzag", "capsule", "middle", "near"}},
+        {"missing everything", {0, 5}, {1, 0}, 30, all, hit, {}},
+        {"no direction", {0, 0}, {0, 0}, 30, all, hit, {}},
     };
     RayScene s;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(names(s.physics.raycastAll(c.origin, c.direction, c.maxDistance, c.mask, c.triggers)), c.all);
+        const auto hits = s.physics.raycastAll(c.origin, c.direction, c.maxDistance, c.mask, c.triggers);
+        EXPECT_EQ(names(hits), c.all);
         const auto closest = s.physics.raycast(c.origin, c.direction, c.maxDistance, c.mask, c.triggers);
         ASSERT_EQ(closest.has_value(), !c.all.empty());
         if (closest) {
@@ -194,7 +193,8 @@ TEST(QueryOverlap, MasksAndTriggersFilterOverlaps) {
         return v;
     };
     using Names = std::vector<std::string>;
-    EXPECT_EQ(sorted(names(s.physics.overlapCircle({0, 0}, 1))), (Names{"ball", "layered", "plain", "trigger"}));
+    EXPECT_EQ(sorted(names(s.physics.overlapCircle({0, 0}, 1))),
+              (Names{"ball", "layered", "plain", "trigger"}));
     EXPECT_EQ(sorted(names(s.physics.overlapCircle({0, 0}, 1, kAllLayers, QueryTriggers::Ignore))),
               (Names{"ball", "layered", "plain"}));
     EXPECT_EQ(names(s.physics.overlapCircle({0, 0}, 1, Layers::bit(8))), (Names{"layered"}));
