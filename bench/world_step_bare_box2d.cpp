@@ -179,8 +179,8 @@ struct BareScene {
         for (const Spring& s : springs) {
             // The target pose is the standing one: angle 0.
             const float torque = s.k * (0.0f - s.joint->GetJointAngle()) - s.c * s.joint->GetJointSpeed();
-            s.joint->GetBodyB()->ApplyAngularImpulse(torque * dt, true);
-            s.joint->GetBodyA()->ApplyAngularImpulse(-torque * dt, true);
+            s.joint->GetBodyB()->ApplyAngularImpulse(torque * dt, false);
+            s.joint->GetBodyA()->ApplyAngularImpulse(-torque * dt, false);
         }
         world.Step(dt, kVelocityIterations, kPositionIterations);
         for (b2Body* b : bodies) {

@@ -95,6 +95,27 @@ b2Joint* HingeJoint::create(Physics& physics, b2Body* own, b2Body* other) {
     return j;
 }
 
+void HingeJoint::setUseSpring(bool use) {
+    if (useSpring_ == use) return;
+    useSpring_ = use;
+    wake();
+}
+
+void HingeJoint::setSpring(const JointSpring& spring) {
+    if (spring.spring == spring_.spring && spring.damper == spring_.damper &&
+        spring.targetPosition == spring_.targetPosition) {
+        return;
+    }
+    spring_ = spring;
+    if (useSpring_) wake();
+}
+
+void HingeJoint::wake() {
+    if (!joint_) return;
+    joint_->GetBodyA()->SetAwake(true);
+    joint_->GetBodyB()->SetAwake(true);
+}
+
 void HingeJoint::setUseMotor(bool use) {
     useMotor_ = use;
     applyMotor();
@@ -174,8 +195,9 @@ void HingeJoint::beforeStep(float dt) {
     const float k = std::min(spring_.spring * kTorqueToB2, inertia / (dt * dt));
     const float c = std::min(spring_.damper * kTorqueToB2, inertia / dt);
     const float torque = k * (spring_.targetPosition * kDegToRad - j->GetJointAngle()) - c * j->GetJointSpeed();
-    b->ApplyAngularImpulse(torque * dt, true);
-    a->ApplyAngularImpulse(-torque * dt, true);
+    // Not waking: a spring at rest lets its bodies sleep (its setters wake them).
+    b->ApplyAngularImpulse(torque * dt, false);
+    a->ApplyAngularImpulse(-torque * dt, false);
 }
 
 // --- FixedJoint -----------------------------------------------------------------------------

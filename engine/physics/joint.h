@@ -91,9 +91,10 @@ struct JointLimits {
 class HingeJoint : public Joint {
 public:
     bool useSpring() const { return useSpring_; }
-    void setUseSpring(bool use) { useSpring_ = use; }
+    // A resting ragdoll sleeps; changing its spring wakes it.
+    void setUseSpring(bool use);
     const JointSpring& spring() const { return spring_; }
-    void setSpring(const JointSpring& spring) { spring_ = spring; }
+    void setSpring(const JointSpring& spring);
 
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool use);
@@ -116,6 +117,7 @@ protected:
 private:
     void applyMotor();
     void applyLimits();
+    void wake();
 
     JointSpring spring_;
     JointMotor motor_;

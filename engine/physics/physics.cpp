@@ -293,10 +293,13 @@ void PhysicsAccess::dispatch() {
         }
     }
 
-    // Stay, for every pair still touching that did not begin in this step.
+    // Stay, for every pair still touching that did not begin in this step; a pair
+    // at rest (no awake body on either side) says nothing until something wakes it.
     const size_t n = pairs.size();
     for (size_t i = 0; i < n && i < pairs.size(); ++i) {
         if (pairs[i].begun) continue;
+        const b2Contact* first = pairs[i].contacts.front();
+        if (!first->GetFixtureA()->GetBody()->IsAwake() && !first->GetFixtureB()->GetBody()->IsAwake()) continue;
         Ref<Collider> ra = pairs[i].a, rb = pairs[i].b;
         if (!alive(ra) || !alive(rb)) continue;
         Collider& a = *ra;

@@ -66,7 +66,7 @@ TEST(ContactEnter, BothSidesHearOfItWithOppositeVelocityAndNormal) {
     EXPECT_NEAR(fromLower->contact(0).normal.y, -1.0f, 1e-3f);
 }
 
-TEST(ContactStay, RestingBodyStaysEveryStepAndExitsOnce) {
+TEST(ContactStay, RestingBodyStaysEveryStepUntilItSleepsAndExitsOnce) {
     for (float step : {1.0f / 60, 0.05f}) {  // the long step is split into sub-steps
         SCOPED_TRACE(step);
         PhysicsScene s;
@@ -74,15 +74,21 @@ TEST(ContactStay, RestingBodyStaysEveryStepAndExitsOnce) {
         s.ground();
         GameObject* ball = s.ball({0, 0.5f});
         auto* log = ball->addComponent<ContactLog>();
-        s.framesUntil([&] { return s.physics.stepCount() == 30; });
+        s.framesUntil([&] { return s.physics.stepCount() == 8; });
         EXPECT_EQ(log->enters, 1);
-        EXPECT_EQ(log->stays, 29);  // every step after the one it began in
+        EXPECT_EQ(log->stays, 7);  // every step after the one it began in
         EXPECT_EQ(log->exits, 0);
+
+        // At rest the pair goes quiet: a sleeping contact reports no stay.
+        auto* body = ball->getComponent<Rigidbody>();
+        ASSERT_TRUE(s.framesUntil([&] { return body->isSleeping(); }));
+        const int staysAsleep = log->stays;
+        s.frames(20);
+        EXPECT_EQ(log->stays, staysAsleep);
 
         ball->transform().setPosition({0, 5, 0});
         s.frames(10);
         EXPECT_EQ(log->enters, 1);
-        EXPECT_EQ(log->stays, 29);
         EXPECT_EQ(log->exits, 1);
     }
 }
