@@ -147,4 +147,24 @@ inline std::vector<LooseBox> looseBoxes() {
 // Expected body counts, checked by both builds before they are timed.
 inline constexpr int kDynamicBodies = kPartCount + kLooseBoxCount;
 
+// What one run did, reported beside the time so the two builds can be set side by side
+// (chaos makes them drift apart, not differ in kind).
+struct RunFigures {
+    int hits = 0;       // hits the doll took
+    float impact = 0;   // sum of their impact speeds
+    int asleep = 0;     // bodies asleep at the end
+    float hipY = 0;     // the hip's final height
+
+    template <class State>
+    void report(State& state) const {
+        state.counters["bodies"] = kDynamicBodies;
+        state.counters["hinges"] = kHingeCount;
+        state.counters["steps"] = kSteps;
+        state.counters["dollHits"] = hits;
+        state.counters["impact"] = impact;
+        state.counters["asleep"] = asleep;
+        state.counters["hipY"] = hipY;
+    }
+};
+
 }  // namespace ts::bench

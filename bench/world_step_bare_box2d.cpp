@@ -212,8 +212,7 @@ struct BareScene {
 };
 
 void BM_WorldStep_BareBox2D(benchmark::State& state) {
-    int hits = 0, asleep = 0;
-    float hipY = 0, impact = 0;
+    RunFigures figures;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<BareScene>();
@@ -223,22 +222,15 @@ void BM_WorldStep_BareBox2D(benchmark::State& state) {
         for (int i = 0; i < kSteps; ++i) scene->step();
 
         state.PauseTiming();
-        hits = 0;
-        for (const int h : scene->hits) hits += h;
-        impact = scene->impactSpeed;
-        asleep = 0;
-        for (const b2Body* b : scene->bodies) asleep += b->IsAwake() ? 0 : 1;
-        hipY = scene->parts[kHip]->GetPosition().y / kScale;
+        figures = {};
+        for (const int h : scene->hits) figures.hits += h;
+        figures.impact = scene->impactSpeed;
+        for (const b2Body* b : scene->bodies) figures.asleep += b->IsAwake() ? 0 : 1;
+        figures.hipY = scene->parts[kHip]->GetPosition().y / kScale;
         scene.reset();
         state.ResumeTiming();
     }
-    state.counters["bodies"] = kDynamicBodies;
-    state.counters["hinges"] = kHingeCount;
-    state.counters["steps"] = kSteps;
-    state.counters["dollHits"] = hits;
-    state.counters["impact"] = impact;
-    state.counters["asleep"] = asleep;
-    state.counters["hipY"] = hipY;
+    figures.report(state);
 }
 
 BENCHMARK(BM_WorldStep_BareBox2D)->Iterations(3)->Unit(benchmark::kMillisecond);

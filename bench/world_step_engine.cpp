@@ -112,8 +112,7 @@ struct EngineScene {
 };
 
 void BM_WorldStep_Engine(benchmark::State& state) {
-    int hits = 0, asleep = 0;
-    float hipY = 0, impact = 0;
+    RunFigures figures;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<EngineScene>();
@@ -128,26 +127,17 @@ void BM_WorldStep_Engine(benchmark::State& state) {
                          static_cast<unsigned long long>(scene->physics.stepCount()), kSteps);
             std::abort();
         }
-        hits = 0;
-        impact = 0;
+        figures = {};
         for (const HitCounter* p : scene->parts) {
-            hits += p->hits;
-            impact += p->impactSpeed;
+            figures.hits += p->hits;
+            figures.impact += p->impactSpeed;
         }
-        asleep = 0;
-        for (const Rigidbody* rb : scene->bodies) asleep += rb->isSleeping() ? 1 : 0;
-        hipY = scene->bodies[kHip]->position().y;
+        for (const Rigidbody* rb : scene->bodies) figures.asleep += rb->isSleeping() ? 1 : 0;
+        figures.hipY = scene->bodies[kHip]->position().y;
         scene.reset();
         state.ResumeTiming();
     }
-    // What the run did, to set beside the bare build's (chaos makes them drift apart, not differ in kind).
-    state.counters["bodies"] = kDynamicBodies;
-    state.counters["hinges"] = kHingeCount;
-    state.counters["steps"] = kSteps;
-    state.counters["dollHits"] = hits;
-    state.counters["impact"] = impact;
-    state.counters["asleep"] = asleep;
-    state.counters["hipY"] = hipY;
+    figures.report(state);
 }
 
 BENCHMARK(BM_WorldStep_Engine)->Iterations(3)->Unit(benchmark::kMillisecond);
