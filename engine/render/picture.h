@@ -1,0 +1,46 @@
+#pragma once
+// Pictures: named images the game draws (sprites, UI panels, icons). Our art is
+// vector drawing code registered by name and rasterised once, on first use, into
+// an RGBA image; a render device uploads it as a texture when it first draws it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/math.h"
+#include "engine/render/color.h"
+#include "engine/store/image.h"
+
+namespace ts {
+
+class VectorCanvas;
+
+struct Picture {
+    std::string name;
+    Image image;              // RGBA, rows top to bottom
+    // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a plain picture.
+    float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+    float pixelsPerUnit = 100;  // world size of a sprite = pixels / pixelsPerUnit
+    std::uint64_t version = 1;  // bumped when the image changes (render targets, text)
+
+    int width() const { return image.width; }
+    int height() const { return image.height; }
+};
+
+// The registry of named pictures.
+class Pictures {
+public:
+    struct Spec {
+        int width = 64, height = 64;  // pixels
+        float pixelsPerUnit = 100;
+        float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
+        std::function<void(VectorCanvas&)> draw;
+    };
+    static void add(const std::string& name, Spec spec);
+    // Adds a ready image (a rendered thumbnail, a level picture …), replacing one of the same name.
+    static Picture* addImage(const std::string& name, Image image, float pixelsPerUnit = 100);
+    // The picture, rasterised on first use; nullptr (and one log line per name) when unknown.
+    static Picture* find(const std::string& name);
+    static bool contains(const std::string& name);
+};
+
+}  // namespace ts
