@@ -40,8 +40,11 @@ void Templates::add(const std::string& name, Builder builder) { addTo("template"
 const Templates::Builder* Templates::find(const std::string& name) { return findIn<Builder>(name); }
 std::vector<std::string> Templates::names() { return namesOf<Builder>(); }
 
-void Scenes::add(const std::string& name, Builder builder) { addTo("scene", name, std::move(builder)); }
-const Scenes::Builder* Scenes::find(const std::string& name) { return findIn<Builder>(name); }
-std::vector<std::string> Scenes::names() { return namesOf<Builder>(); }
+using SceneSteps = std::vector<Scenes::Builder>;
+
+void Scenes::add(const std::string& name, Builder builder) { add(name, SceneSteps{std::move(builder)}); }
+void Scenes::add(const std::string& name, std::vector<Builder> steps) { addTo("scene", name, std::move(steps)); }
+const SceneSteps* Scenes::find(const std::string& name) { return findIn<SceneSteps>(name); }
+std::vector<std::string> Scenes::names() { return namesOf<SceneSteps>(); }
 
 }  // namespace ts

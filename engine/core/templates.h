@@ -22,13 +22,15 @@ public:
     static std::vector<std::string> names();
 };
 
-// Scenes: named builders too ("menu", "gameplay" …), built by World::loadScene.
+// Scenes: named builders too ("menu", "gameplay" …), built by World::loadScene. A
+// scene may come in steps: World::loadSceneAsync builds one step a frame.
 class World;
 class Scenes {
 public:
     using Builder = std::function<void(World& world)>;
     static void add(const std::string& name, Builder builder);
-    static const Builder* find(const std::string& name);
+    static void add(const std::string& name, std::vector<Builder> steps);
+    static const std::vector<Builder>* find(const std::string& name);
     static std::vector<std::string> names();
 };
 

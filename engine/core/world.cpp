@@ -21,7 +21,13 @@ World::~World() {
 }
 
 World::BuildScope::~BuildScope() {
-    if (--world_.buildDepth_ == 0) world_.flushAwake();
+    if (--world_.buildDepth_ != 0) return;
+    if (world_.holdAwake_) {
+        world_.heldAwake_.insert(world_.heldAwake_.end(), world_.pendingAwake_.begin(), world_.pendingAwake_.end());
+        world_.pendingAwake_.clear();
+        return;
+    }
+    world_.flushAwake();
 }
 
 void World::flushAwake() {
@@ -121,9 +127,7 @@ bool World::loadScene(const std::string& name, bool immediately) {
     return true;
 }
 
-void World::switchScene() {
-    const std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
+void World::unloadScene() {
     for (GameObject* root : rootObjects()) {
         if (!root->persistent_ && !root->destroying_) {
             root->destroying_ = true;
@@ -131,9 +135,57 @@ void World::switchScene() {
         }
     }
     flushDestroyed();
+    heldAwake_.clear();
+}
+
+void World::switchScene() {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    sceneLoad_.reset();
+    unloadScene();
     sceneName_ = name;
     BuildScope scope(*this);
-    (*Scenes::find(name))(*this);
+    for (const Scenes::Builder& step : *Scenes::find(name)) step(*this);
+}
+
+std::shared_ptr<const World::SceneLoad> World::loadSceneAsync(const std::string& name) {
+    if (!Scenes::find(name)) {
+        log::warn("no scene named '", name, "'");
+        return nullptr;
+    }
+    sceneLoad_ = std::make_shared<SceneLoad>();
+    sceneLoad_->scene = name;
+    sceneLoadStep_ = 0;
+    return sceneLoad_;
+}
+
+void World::stepSceneLoad() {
+    std::shared_ptr<SceneLoad> load = sceneLoad_;
+    const std::vector<Scenes::Builder>& steps = *Scenes::find(load->scene);
+    if (sceneLoadStep_ == 0) {
+        unloadScene();
+        sceneName_ = load->scene;
+    }
+    if (sceneLoadStep_ < steps.size()) {
+        holdAwake_ = true;
+        {
+            BuildScope scope(*this);
+            steps[sceneLoadStep_](*this);
+        }
+        holdAwake_ = false;
+        ++sceneLoadStep_;
+    }
+    load->progress = 0.9f * static_cast<float>(sceneLoadStep_) / static_cast<float>(steps.size());
+    if (sceneLoadStep_ < steps.size() || sceneLoad_ != load) return;
+    // Everything is built: wake it together.
+    for (const Ref<Component>& c : heldAwake_) {
+        if (c) pendingAwake_.push_back(c.get());
+    }
+    heldAwake_.clear();
+    flushAwake();
+    load->progress = 1;
+    load->done = true;
+    if (sceneLoad_ == load) sceneLoad_.reset();
 }
 
 // --- the frame ---------------------------------------------------------------------
@@ -215,7 +267,11 @@ void World::frame(double realDelta) {
     std::erase_if(delayedDestroy_, [](const Delayed& d) { return !d.object; });
     flushDestroyed();
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->frameEnd();
-    if (!pendingScene_.empty()) switchScene();
+    if (!pendingScene_.empty()) {
+        switchScene();
+    } else if (sceneLoad_) {
+        stepSceneLoad();
+    }
     scheduler_.collect();
     inFrame_ = false;
 }

@@ -106,6 +106,15 @@ public:
     // `immediately`): every non-persistent object goes, then the named scene is
     // built. Returns false for an unknown scene.
     bool loadScene(const std::string& name, bool immediately = false);
+    // Loads a scene over several frames: at the end of this frame the old scene goes,
+    // then one build step runs at the end of each frame. The new objects wake
+    // together once the last step has run. nullptr for an unknown scene.
+    struct SceneLoad {
+        std::string scene;
+        float progress = 0;  // 0 … 1
+        bool done = false;
+    };
+    std::shared_ptr<const SceneLoad> loadSceneAsync(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }
 
     // Awake and onEnable of objects created while a BuildScope is open wait until
@@ -148,6 +157,8 @@ private:
     void release(GameObject& object);
     void teardownComponent(Component& component);
     void switchScene();
+    void unloadScene();
+    void stepSceneLoad();
 
     Time time_;
     Random random_;
@@ -171,6 +182,10 @@ private:
 
     std::string sceneName_;
     std::string pendingScene_;
+    std::shared_ptr<SceneLoad> sceneLoad_;
+    size_t sceneLoadStep_ = 0;
+    bool holdAwake_ = false;                // building an async scene step
+    std::vector<Ref<Component>> heldAwake_;  // what its steps built, woken at the end
 };
 
 }  // namespace ts

@@ -46,7 +46,7 @@ public:
     // Size of the screen the positions refer to (the window, or the headless canvas).
     void setScreenSize(Vec2 size) { screenSize_ = size; }
     Vec2 screenSize() const { return screenSize_; }
-    // A left mouse button also acts as touch 0, as a finger would (default on).
+    // A left mouse button also acts as the touch with finger id 0, as a finger would (default on).
     void setMouseActsAsTouch(bool on) { mouseAsTouch_ = on; }
 
     Vec2 mousePosition() const { return mouse_; }
