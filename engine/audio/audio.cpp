@@ -1,0 +1,80 @@
+#include "engine/audio/audio.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace ts {
+namespace {
+
+constexpr std::size_t kSilentChunk = 1024;  // frames mixed at a time by the silent device
+
+void mixInto(void* mixer, Uint8* stream, int bytes) {
+    const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+    static_cast<Mixer*>(mixer)->render(static_cast<float*>(static_cast<void*>(stream)), frames);
+}
+
+}  // namespace
+
+Audio::Audio(World& world) : world_(world), scratch_(2 * kSilentChunk, 0.0f) {}
+
+Audio::~Audio() { closeDevice(); }
+
+bool Audio::openDevice() {
+    if (device_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warn("audio: no sound device (", SDL_GetError(), "); playing silently");
+        return false;
+    }
+    SDL_AudioSpec want{};
+    want.freq = kAudioSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 512;  // about 12 ms a buffer
+    want.callback = mixInto;
+    want.userdata = &mixer_;
+    SDL_AudioSpec have{};
+    // No changes allowed: SDL converts to whatever the hardware wants, so the mix is
+    // always float stereo at our rate.
+    const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (id == 0) {
+        log::warn("audio: no sound device (", SDL_GetError(), "); playing silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    device_ = id;
+    owedFrames_ = 0;
+    log::info("audio: ", SDL_GetCurrentAudioDriver(), " device open");
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void Audio::openSilent() { closeDevice(); }
+
+void Audio::closeDevice() {
+    if (!device_) return;
+    // Returns once the callback has finished: the mixer is ours alone afterwards.
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = 0;
+    owedFrames_ = 0;
+}
+
+void Audio::frameEnd() {
+    if (!device_) {
+        owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime()) * kAudioSampleRate;
+        auto frames = static_cast<std::size_t>(owedFrames_);
+        owedFrames_ -= static_cast<double>(frames);
+        if (mixer_.voiceCount() == 0) frames = 0;  // nothing to consume
+        while (frames > 0) {
+            const std::size_t count = std::min(frames, kSilentChunk);
+            mixer_.render(scratch_.data(), count);
+            frames -= count;
+        }
+    }
+    mixer_.collect();
+}
+
+}  // namespace ts
