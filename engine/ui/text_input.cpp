@@ -1,0 +1,166 @@
+#include "engine/ui/text_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/picture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_pointer.h"
+
+namespace ts {
+namespace {
+
+bool continuation(char ch) { return (static_cast<unsigned char>(ch) & 0xc0) == 0x80; }
+
+// Byte offset of the code point `index` (the end when past it).
+size_t byteOffset(const std::string& s, int index) {
+    size_t i = 0;
+    for (int n = 0; i < s.size(); ++i) {
+        if (continuation(s[i])) continue;
+        if (n++ == index) return i;
+    }
+    return s.size();
+}
+
+struct Keys {
+    KeyCode backspace = keyFromName("Backspace"), del = keyFromName("Delete");
+    KeyCode left = keyFromName("Left"), right = keyFromName("Right");
+    KeyCode home = keyFromName("Home"), end = keyFromName("End");
+    KeyCode enter = keyFromName("Return"), keypadEnter = keyFromName("Keypad Enter");
+};
+const Keys& keys() {
+    static const Keys k;
+    return k;
+}
+
+}  // namespace
+
+TextInput::TextInput() : Widget(true) { setSize({480, 80}); }
+
+void TextInput::setValue(std::string value) {
+    value_.clear();
+    caret_ = 0;
+    insert(value);
+}
+
+void TextInput::setMaxLength(int characters) {
+    maxLength_ = std::max(0, characters);
+    if (maxLength_ > 0 && utf8Length(value_) > maxLength_) {
+        value_.resize(byteOffset(value_, maxLength_));
+        caret_ = std::min(caret_, maxLength_);
+    }
+}
+
+void TextInput::setCaret(int position) { caret_ = std::clamp(position, 0, utf8Length(value_)); }
+
+bool TextInput::insert(const std::string& utf8) {
+    // Control characters (line breaks, tabs) never go into a one-line field.
+    std::string clean;
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b != 0x7f) clean += ch;
+    }
+    const int length = utf8Length(value_);
+    int room = maxLength_ > 0 ? maxLength_ - length : utf8Length(clean);
+    if (room <= 0 || clean.empty()) return false;
+    room = std::min(room, utf8Length(clean));
+    clean.resize(byteOffset(clean, room));
+    value_.insert(byteOffset(value_, caret_), clean);
+    caret_ += room;
+    return true;
+}
+
+void TextInput::setSelected(bool selected) {
+    UiPointer& pointer = world().system<UiPointer>();
+    if (selected) {
+        pointer.select(this);
+    } else if (pointer.selected() == this) {
+        pointer.select(nullptr);
+    }
+}
+
+TextInput* TextInput::selectedInput(World& world) {
+    const UiPointer* pointer = world.findSystem<UiPointer>();
+    return pointer ? dynamic_cast<TextInput*>(pointer->selected()) : nullptr;
+}
+
+void TextInput::onSelected(bool selected) {
+    selected_ = selected;
+    if (selected) {
+        caret_ = utf8Length(value_);
+        selectedAt_ = world().time().realtimeSinceStartup();
+    }
+}
+
+void TextInput::onDisable() { setSelected(false); }
+
+void TextInput::update() {
+    if (!selected_) return;
+    const Input* input = world().findSystem<Input>();
+    if (!input) return;
+    const Keys& k = keys();
+    bool changed = insert(input->inputString());
+    const int length = utf8Length(value_);
+    if (input->getKeyDown(k.backspace) && caret_ > 0) {
+        const size_t from = byteOffset(value_, caret_ - 1);
+        value_.erase(from, byteOffset(value_, caret_) - from);
+        --caret_;
+        changed = true;
+    }
+    if (input->getKeyDown(k.del) && caret_ < length) {
+        const size_t from = byteOffset(value_, caret_);
+        value_.erase(from, byteOffset(value_, caret_ + 1) - from);
+        changed = true;
+    }
+    if (input->getKeyDown(k.left)) setCaret(caret_ - 1);
+    if (input->getKeyDown(k.right)) setCaret(caret_ + 1);
+    if (input->getKeyDown(k.home)) setCaret(0);
+    if (input->getKeyDown(k.end)) setCaret(utf8Length(value_));
+    if (changed) {
+        selectedAt_ = world().time().realtimeSinceStartup();  // the caret shows while typing
+        onChange.raise(value_);
+    }
+    if (input->getKeyDown(k.enter) || input->getKeyDown(k.keypadEnter)) {
+        const std::string submitted = value_;
+        setSelected(false);
+        onSubmit.raise(submitted);
+    }
+}
+
+void TextInput::draw(UiDraw& d) {
+    if (d.scale <= 0) return;
+    const UiRect r = localRect();
+    const UiRect box{r.x + padding_, r.y, std::max(0.0f, r.w - 2 * padding_), r.h};
+    const bool placeholder = value_.empty();
+    const std::string& text = placeholder ? placeholder_ : value_;
+    TextStyle style;
+    style.size = fontSize_ * d.scale;
+    style.align = TextAlign::Left;
+    // Keep the caret in view: long text slides left.
+    float caretX = 0;
+    if (!placeholder && caret_ > 0) {
+        caretX = d.device.measureText(value_.substr(0, byteOffset(value_, caret_)), style).x / d.scale;
+    }
+    const float shift = std::max(0.0f, caretX - box.w);
+    d.clipTo(r);
+    if (!text.empty()) {
+        if (const Picture* pic = d.device.textPicture(text, style)) {
+            Color c = placeholder ? placeholderColor_ : textColor_;
+            c.a *= d.alpha;
+            drawTextPicture(d, *pic, {box.x - shift, box.y, box.w + shift, box.h}, TextAlign::Left,
+                            VerticalAlign::Middle, c);
+        }
+    }
+    const double since = world().time().realtimeSinceStartup() - selectedAt_;
+    if (selected_ && std::fmod(since, 1.0) < 0.55) {
+        Color c = textColor_;
+        c.a *= d.alpha;
+        const float h = fontSize_ * 1.15f;
+        d.quad(nullptr, {box.x + caretX - shift, r.center().y - h * 0.5f, 3, h}, c);
+    }
+    d.restoreClip();
+}
+
+}  // namespace ts

@@ -1,0 +1,41 @@
+#include "engine/ui/ui_sprite.h"
+
+#include "engine/render/picture.h"
+
+namespace ts {
+
+const Picture* UISprite::picture() const { return pictureName_.empty() ? nullptr : Pictures::find(pictureName_); }
+
+SpriteMesh UISprite::mesh() const {
+    const UiRect r = localRect();
+    switch (type_) {
+        case Type::Simple: return simpleMesh(r);
+        case Type::Sliced: {
+            const Picture* p = picture();
+            if (!p || p->width() <= 0 || p->height() <= 0) return simpleMesh(r);
+            const float w = static_cast<float>(p->width()), h = static_cast<float>(p->height());
+            const Edges borders{p->borderLeft * borderScale_, p->borderTop * borderScale_, p->borderRight * borderScale_,
+                                p->borderBottom * borderScale_};
+            const Edges uv{p->borderLeft / w, p->borderTop / h, p->borderRight / w, p->borderBottom / h};
+            return slicedMesh(r, borders, uv);
+        }
+        case Type::Filled: return filledMesh(r, fillMethod_, fillOrigin_, fillClockwise_, fillAmount_);
+    }
+    return {};
+}
+
+void UISprite::draw(UiDraw& d) {
+    Color base = color_ * tint_;
+    base.a *= d.alpha;
+    if (base.a <= 0) return;
+    SpriteMesh m = mesh();
+    if (m.indices.empty()) return;
+    const UiRect r = localRect();
+    for (Vertex& v : m.vertices) {
+        v.color = base;
+        if (gradient_ && r.h > 0) v.color = base * lerp(gradient_->top, gradient_->bottom, (v.position.y - r.y) / r.h);
+    }
+    d.triangles(picture(), m.vertices, m.indices);
+}
+
+}  // namespace ts
