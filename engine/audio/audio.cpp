@@ -32,7 +32,9 @@ bool Audio::openDevice() {
     want.freq = kAudioSampleRate;
     want.format = AUDIO_F32SYS;
     want.channels = 2;
-    want.samples = 512;  // about 12 ms a buffer
+    // 23 ms a buffer: short enough for a hit to land with its frame, long enough
+    // not to crackle on a busy machine.
+    want.samples = 1024;
     want.callback = mixInto;
     want.userdata = &mixer_;
     SDL_AudioSpec have{};

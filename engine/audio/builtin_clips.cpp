@@ -36,13 +36,14 @@ Samples hit() {
     decay(thump, 0.03f);
     mix(out, thump, 0.9f);
     distort(out, 2.0f);
+    highPass(out, 30);  // the decaying first half-wave leaves an offset a speaker cannot play
     normalize(out, 0.9f);
     return out;
 }
 
 Samples boneBreak() {
     // A bright crack, splinters right behind it, and the hollow knock of the bone.
-    Samples out = silence(0.22f);
+    Samples out = silence(0.16f);
     Samples crack = noise(Noise::White, 0.03f, {0.0003f, 0, 1, 0.01f}, 21);
     highPass(crack, 1800);
     decay(crack, 0.006f);
@@ -116,7 +117,9 @@ Samples explosion() {
     lowPass(rumble, 220);
     normalize(rumble, 1.0f);
     decay(rumble, 0.8f, 0.1f);
-    shape(rumble, [](float t) { return 0.7f + 0.3f * std::sin(kTwoPi * 2.7f * t) * std::sin(kTwoPi * 1.1f * t); });
+    shape(rumble, [](float t) {
+        return 0.7f + 0.3f * std::sin(kTwoPi * 2.7f * t) * std::sin(kTwoPi * 1.1f * t);
+    });
     mix(out, rumble, 0.9f);
     // Debris crackling through the first second.
     const float at[] = {0.09f, 0.17f, 0.24f, 0.36f, 0.43f, 0.58f, 0.71f, 0.9f};
@@ -143,6 +146,10 @@ Samples voice(float seconds, const Curve& pitch, const Curve& f1, const Curve& f
     band = source;
     bandPass(band, f3, 9.0f);
     mix(out, band, 0.25f);
+    // Some of the raw buzz, for a throat behind the vowel.
+    band = source;
+    lowPass(band, 2500);
+    mix(out, band, 0.12f);
     // A breath of air under it.
     Samples breath = noise(Noise::White, seconds, kFlat, 57);
     bandPass(breath, f2, 2.0f);
@@ -237,7 +244,9 @@ Samples whoosh() {
     constexpr float kLength = 0.45f;
     // Noise through a band that rises and falls again as the air goes by.
     Samples out = noise(Noise::White, kLength, {0.16f, 0, 1, 0.24f}, 61);
-    const Curve centre = [](float t) { return 350.0f * std::pow(2400.0f / 350.0f, std::sin(std::numbers::pi_v<float> * t / kLength)); };
+    const Curve centre = [](float t) {
+        return 350.0f * std::pow(2400.0f / 350.0f, std::sin(std::numbers::pi_v<float> * t / kLength));
+    };
     bandPass(out, centre, 1.6f);
     bandPass(out, centre, 1.2f);
     normalize(out, 0.7f);
@@ -263,6 +272,7 @@ Samples engine() {
     mix(out, rough, 0.35f);
     lowPass(out, 700);
     lowPass(out, 1400);
+    highPass(out, 20);
     out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(n));
     normalize(out, 0.7f);
     return out;

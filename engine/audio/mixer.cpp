@@ -40,7 +40,8 @@ Mixer::Channel Mixer::newChannel() {
 void Mixer::apply(Voice& voice, const Settings& settings) {
     voice.pitch = std::clamp(settings.pitch, 0.05f, 3.0f);
     voice.paused = settings.paused;
-    if (!voice.releasing) voice.target = settings.mute ? 0.0f : std::clamp(settings.volume, 0.0f, 1.0f) * voice.volumeScale;
+    if (voice.releasing) return;
+    voice.target = settings.mute ? 0.0f : std::clamp(settings.volume, 0.0f, 1.0f) * voice.volumeScale;
 }
 
 void Mixer::release(Voice& voice) {
@@ -241,7 +242,8 @@ void Mixer::collect() {
     std::vector<Voice> ended;
     {
         std::lock_guard lock(mutex_);
-        auto firstEnded = std::stable_partition(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; });
+        auto firstEnded =
+            std::stable_partition(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.ended; });
         ended.assign(std::make_move_iterator(firstEnded), std::make_move_iterator(voices_.end()));
         voices_.erase(firstEnded, voices_.end());
     }

@@ -78,7 +78,9 @@ TEST(AudioClips, GeneratorRunsOnceUntilReplaced) {
 
     // A new generator under the same name makes a new clip; the old one stays valid
     // for whoever still holds it (a voice that is playing it).
+    log::setStderrLevel(LogLevel::Error);  // the double registration is logged, as it should be
     AudioClips::add("test_counted", [] { return std::vector<float>(10, 0.25f); });
+    log::setStderrLevel(LogLevel::Info);
     const auto replaced = AudioClips::find("test_counted");
     ASSERT_NE(replaced, nullptr);
     EXPECT_EQ(replaced->samples.size(), 10u);

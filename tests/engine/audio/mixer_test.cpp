@@ -63,7 +63,10 @@ TEST(AudioMixer, LoopWrapsIntoItsStart) {
     const auto ch = mixer.newChannel();
     mixer.play(ch, clipOf({0.0f, 0.1f, 0.2f, 0.3f}), {1, 0.5f, false, false}, true, true);
     const auto out = renderLeft(mixer, 12);
-    const std::vector<float> expected = {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f, 0.15f, 0, 0.05f, 0.1f, 0.15f};
+    // Half speed: every other frame falls between two samples, the one after the
+    // last between it and the first.
+    const std::vector<float> expected = {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f,  //
+                                         0.3f, 0.15f, 0, 0.05f, 0.1f, 0.15f};
     for (size_t f = 0; f < expected.size(); ++f) EXPECT_NEAR(out[f], expected[f], 1e-6) << f;
     EXPECT_TRUE(mixer.isPlaying(ch));
 }
@@ -139,7 +142,9 @@ TEST(AudioMixer, FullMixerMakesRoomWithTheOldestOneShot) {
     mixer.play(music, clipOf(std::vector<float>(1000, 0.1f)), {}, true, true);
     auto first = clipOf(std::vector<float>(1000, 0.0f));
     mixer.play(hits, first, {}, false, false);
-    for (size_t i = 2; i < Mixer::kMaxVoices + 5; ++i) mixer.play(hits, clipOf({0.0f, 0.0f}), {}, false, false);
+    for (size_t i = 2; i < Mixer::kMaxVoices + 5; ++i) {
+        mixer.play(hits, clipOf({0.0f, 0.0f}), {}, false, false);
+    }
     EXPECT_EQ(mixer.voiceCount(), Mixer::kMaxVoices);
     EXPECT_TRUE(mixer.hasMain(music));
     EXPECT_EQ(first.use_count(), 1);
