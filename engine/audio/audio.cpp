@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -54,6 +55,12 @@ bool Audio::openDevice() {
 }
 
 void Audio::openSilent() { closeDevice(); }
+
+void Audio::playOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
+    if (oneShots_ == 0) oneShots_ = mixer_.newChannel();
+    const float scale = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    mixer_.play(oneShots_, std::move(clip), {}, false, false, scale);
+}
 
 void Audio::closeDevice() {
     if (!device_) return;

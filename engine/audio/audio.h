@@ -10,6 +10,7 @@
 // When no device opens the game goes on silently: one log line, never a failure.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/audio/mixer.h"
@@ -37,6 +38,10 @@ public:
     bool muted() const { return mixer_.muted(); }
     void setMuted(bool muted) { mixer_.setMuted(muted); }
 
+    // Plays `clip` once at `volume` (0..1), from no object: UI sounds. Stopped by
+    // nothing but its end.
+    void playOneShot(std::shared_ptr<const AudioClip> clip, float volume = 1);
+
     // Voices in the mixer, fading ones included (a debug overlay, tests).
     std::size_t voiceCount() const { return mixer_.voiceCount(); }
 
@@ -49,7 +54,8 @@ private:
 
     World& world_;
     Mixer mixer_;
-    std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 is the silent device
+    Mixer::Channel oneShots_ = 0;  // the channel of playOneShot, made on first use
+    std::uint32_t device_ = 0;     // SDL_AudioDeviceID; 0 is the silent device
     double owedFrames_ = 0;     // silent device: real time not yet consumed, in frames
     std::vector<float> scratch_;
 };

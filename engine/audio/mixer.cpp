@@ -160,7 +160,8 @@ void Mixer::seekMain(Channel channel, double seconds) {
 
 void Mixer::setMasterVolume(float volume) {
     std::lock_guard lock(mutex_);
-    masterVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    masterVolume_ = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    settleMaster();
 }
 
 float Mixer::masterVolume() const {
@@ -171,6 +172,13 @@ float Mixer::masterVolume() const {
 void Mixer::setMuted(bool muted) {
     std::lock_guard lock(mutex_);
     muted_ = muted;
+    settleMaster();
+}
+
+void Mixer::settleMaster() {
+    // With nothing sounding there is nothing to fade: the first sound after a mute
+    // must not leak through a fade that has only just begun.
+    if (voices_.empty()) masterGain_ = muted_ ? 0.0f : masterVolume_;
 }
 
 bool Mixer::muted() const {

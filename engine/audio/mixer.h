@@ -92,6 +92,7 @@ private:
     };
 
     static void apply(Voice& voice, const Settings& settings);
+    void settleMaster();
     static void release(Voice& voice);
     void makeRoom();
     // Adds the voice into the mono mix; marks it ended when its clip is done.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -38,6 +39,25 @@ public:
 private:
     int sink_;
 };
+
+TEST(AudioSystem, OneShotFromNoObjectPlaysThroughUnheardWhenMuted) {
+    World world;
+    Audio& audio = world.system<Audio>();
+    audio.setMuted(true);
+    audio.playOneShot(test::steadyClip(0.5f), 0.5f);
+    audio.playOneShot(nullptr);
+    EXPECT_EQ(audio.voiceCount(), 1u);
+    // Muted from before it started: not one sample gets out.
+    std::vector<float> out(2 * 256);
+    audio.mixer().render(out.data(), 256);
+    EXPECT_EQ(*std::max_element(out.begin(), out.end()), 0.0f);
+    int frames = 0;
+    while (audio.voiceCount() > 0 && frames < 100) {
+        world.frame(kFrame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 1);
+}
 
 TEST(AudioDevice, NoDeviceFallsBackToSilentWithOneLine) {
     test::ScopedEnv driver("SDL_AUDIODRIVER", "ts_no_such_driver");
