@@ -89,15 +89,18 @@ TEST(AudioClips, GeneratorRunsOnceUntilReplaced) {
 }
 
 TEST(AudioClips, UnknownNameIsNullAndLoggedOnce) {
+    // A fresh name each run: the registry remembers what it has already logged.
+    static int run = 0;
+    const std::string name = "test_no_such_clip_" + std::to_string(run++);
     std::vector<std::string> lines;
     const int sink = log::addSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     log::setStderrLevel(LogLevel::Error);
-    EXPECT_EQ(AudioClips::find("test_no_such_clip"), nullptr);
-    EXPECT_EQ(AudioClips::find("test_no_such_clip"), nullptr);
+    EXPECT_EQ(AudioClips::find(name), nullptr);
+    EXPECT_EQ(AudioClips::find(name), nullptr);
     log::setStderrLevel(LogLevel::Info);
     log::removeSink(sink);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("test_no_such_clip"), std::string::npos);
+    EXPECT_NE(lines[0].find(name), std::string::npos);
 }
 
 // For listening: TS_AUDIO_DUMP=/tmp/clips build/tumblestick_tests --gtest_filter='AudioClips.Dump*'
