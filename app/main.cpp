@@ -1,21 +1,27 @@
 // tumblestick: reads the command line, opens the saved data, builds the world and
-// runs the frame loop.
+// runs it in a window, headless, or through a scripted session.
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_info.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/headless_loop.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/prefs.h"
+#include "engine/platform/script.h"
+#include "engine/platform/window.h"
+#include "engine/store/storage.h"
 #include "game/game.h"
 
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;  // ten seconds of game
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 }  // namespace
 
@@ -32,21 +38,56 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    ts::DataFolder data = options->dataDir ? ts::DataFolder(*options->dataDir) : ts::DataFolder();
-    ts::Prefs prefs(data.dataPath() / "prefs.sqlite");
+    std::optional<ts::Script> script;
+    if (options->script) {
+        script = ts::Script::load(*options->script, error);
+        if (!script) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+    }
 
     const std::uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     ts::World world(seed);
+    world.system<ts::Storage>().open(options->dataDir ? ts::DataFolder(*options->dataDir) : ts::DataFolder());
+    ts::AppInfo& app = world.system<ts::AppInfo>();
+    if (options->lang) app.language = *options->lang;
+    app.dev = options->dev;
+
+    std::unique_ptr<ts::Window> window;
+    if (!options->headless) {
+        std::string why;
+        window = ts::Window::open(world, kWindowWidth, kWindowHeight, "Tumblestick", why);
+        if (!window) ts::log::info("tumblestick: no display (", why, "); running headless");
+    }
+    app.headless = !window;
+    if (window) world.system<ts::Audio>().openDevice();
+    if (!window) world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
+
     ts::game::registerAll();
     world.loadScene(ts::game::defaultScene(), true);
 
-    int frames = options->frames;
-    if (!options->headless) {
-        ts::log::info("tumblestick: no window in this build yet; running headless");
+    if (script) {
+        auto frame = [&] {
+            if (window) {
+                window->frame(true);
+            } else {
+                world.frame(1.0 / 60.0);
+            }
+        };
+        return script->run(world, frame, ts::game::scriptHooks());
     }
-    if (frames < 0) frames = kDefaultHeadlessFrames;
+
+    if (window) {
+        for (int i = 0; options->frames < 0 || i < options->frames; ++i) {
+            if (!window->frame()) break;
+        }
+        return 0;
+    }
+    const int frames = options->frames < 0 ? kDefaultHeadlessFrames : options->frames;
     const ts::HeadlessRun run = ts::runHeadless(world, frames);
     ts::log::info("tumblestick: ", run.frames, " frames, ", run.gameSeconds, " game seconds in ", run.wallSeconds,
-                  " s (scene '", world.sceneName(), "', data in ", data.dataPath().string(), ")");
+                  " s (scene '", world.sceneName(), "', data in ", world.system<ts::Storage>().data().dataPath().string(),
+                  ")");
     return 0;
 }

@@ -2,6 +2,8 @@
 // The game's entry: registers its templates and scenes with the engine.
 #include <string>
 
+#include "engine/platform/script.h"
+
 namespace ts::game {
 
 // Registers every template and scene of the game. Safe to call more than once.
@@ -9,5 +11,8 @@ void registerAll();
 
 // The scene the binary opens first.
 const std::string& defaultScene();
+
+// What scripted sessions ask of the game: its run state and a JSON picture of it.
+Script::Hooks scriptHooks();
 
 }  // namespace ts::game

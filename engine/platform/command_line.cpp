@@ -55,6 +55,10 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.dataDir = *v;
+        } else if (a == "--script") {
+            const std::string* v = value("a script file");
+            if (!v) return std::nullopt;
+            o.script = *v;
         } else if (a == "--lang") {
             const std::string* v = value("a language code");
             if (!v) return std::nullopt;
@@ -75,6 +79,7 @@ std::string usageText() {
            "  --seed N          seed the random generator\n"
            "  --lang CODE       language to use instead of the system's (en, ru, de, es, it, zh)\n"
            "  --dev             development shortcuts (some of them wipe progress)\n"
+           "  --script FILE     run a scripted session, then exit (1 when a check fails)\n"
            "  --help            this text\n";
 }
 

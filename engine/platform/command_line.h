@@ -14,6 +14,7 @@ struct LaunchOptions {
     std::optional<std::uint64_t> seed;   // --seed N: seeds the random generator
     std::optional<std::string> lang;     // --lang CODE: overrides the system language
     bool dev = false;                    // --dev: development shortcuts (some wipe progress)
+    std::optional<std::string> script;   // --script FILE: run a scripted session
     bool help = false;                   // --help
 };
 

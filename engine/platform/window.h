@@ -1,0 +1,52 @@
+#pragma once
+// Window: the game in a desktop window over SDL. Turns SDL's events into Input
+// events (mouse and touch as pointer, wheel, keys, text), keeps the render device's
+// output and the input's screen the size of the window in real pixels (sharp on
+// high-DPI), toggles fullscreen on F11 and paces frames to 60 a second.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ts {
+
+class Window {
+public:
+    // Opens a resizable window and gives the world's Renderer its device; nullptr
+    // when there is no display (the reason in `why`).
+    static std::unique_ptr<Window> open(World& world, int width, int height, const std::string& title,
+                                        std::string& why);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Handles pending events; false once the player has closed the window.
+    bool pumpEvents();
+    // One paced frame: events, then world.frame(realDelta), then waits out the rest
+    // of the 1/60 s. With fixedStep the frame counts exactly 1/60 s (scripts).
+    bool frame(bool fixedStep = false);
+
+    bool closed() const { return closed_; }
+
+private:
+    Window(World& world, SDL_Window* window);
+    void handle(const SDL_Event& e);
+    void syncSize();
+    int fingerId(std::int64_t sdlFinger);
+
+    World& world_;
+    SDL_Window* window_ = nullptr;
+    bool closed_ = false;
+    std::uint64_t lastCounter_ = 0;
+    float pixelScaleX_ = 1, pixelScaleY_ = 1;  // output pixels per window point
+    int outputW_ = 0, outputH_ = 0;
+    std::map<std::int64_t, int> fingers_;
+    int nextFinger_ = 1;  // 0 is the mouse
+};
+
+}  // namespace ts
