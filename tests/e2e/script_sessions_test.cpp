@@ -1,0 +1,92 @@
+// Scripted sessions through the built binary, headless, as CI and acceptance checks run them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int code = -1;
+    std::string output;
+};
+
+Result runScript(const fs::path& script, const fs::path& dataDir) {
+    const fs::path log = dataDir / "run.log";
+    fs::create_directories(dataDir);
+    const std::string cmd = std::string(TS_BINARY) + " --headless --seed 1 --data-dir " + dataDir.string() +
+                            " --script " + script.string() + " >" + log.string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    Result r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    r.output.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+}
+
+fs::path scratch(const std::string& name) {
+    return fs::temp_directory_path() / ("ts-script-" + name + "-" + std::to_string(::getpid()));
+}
+
+TEST(ScriptSessions, EveryCommittedScriptPasses) {
+    const fs::path dir = fs::path(TS_SOURCE_DIR) / "tests/e2e/scripts";
+    int ran = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().extension() != ".script") continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        const fs::path data = scratch(entry.path().stem().string());
+        fs::remove_all(data);
+        const Result r = runScript(entry.path(), data);
+        EXPECT_EQ(r.code, 0) << r.output;
+        fs::remove_all(data);
+        ++ran;
+    }
+    EXPECT_GT(ran, 0);
+}
+
+TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
+    const fs::path data = scratch("failing");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path script = data / "wrong.script";
+    std::ofstream(script) << "scene sandbox\nwait 0.2\ntap tapButton\nexpect text tapCount \"5\"\ntap tapButton\n";
+    const Result r = runScript(script, data);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.output.find("wrong.script:4: expected text of tapCount \"5\", found \"1\""), std::string::npos)
+        << r.output;
+
+    std::ofstream(script) << "scene sandbox\ntap noSuchWidget\n";
+    const Result unknown = runScript(script, data);
+    EXPECT_EQ(unknown.code, 1);
+    EXPECT_NE(unknown.output.find("wrong.script:2: no visible widget 'noSuchWidget'"), std::string::npos)
+        << unknown.output;
+    fs::remove_all(data);
+}
+
+TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
+    const fs::path data = scratch("prefs");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path script = data / "prefs.script";
+    std::ofstream(script) << "set-pref Coin int 250\nset-pref Name string \"Ada Lovelace\"\nset-pref Volume float 0.5\n"
+                          << "expect pref Coin 250\nexpect pref Volume 0.5\n"
+                          << "dump-prefs " << (data / "prefs.json").string() << "\n"
+                          << "dump-ui " << (data / "ui.json").string() << "\n";
+    const Result r = runScript(script, data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream prefs(data / "prefs.json");
+    const std::string text((std::istreambuf_iterator<char>(prefs)), {});
+    EXPECT_NE(text.find("\"Coin\": 250"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"Name\": \"Ada Lovelace\""), std::string::npos) << text;
+    EXPECT_TRUE(fs::exists(data / "ui.json"));
+    EXPECT_TRUE(fs::exists(data / "prefs.sqlite"));
+    fs::remove_all(data);
+}
+
+}  // namespace
