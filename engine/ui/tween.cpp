@@ -57,10 +57,12 @@ void Tweener::advance(float dt) {
         factor_ += static_cast<float>(direction_) * dt / duration_;
         switch (style_) {
             case TweenStyle::Once:
-                if (factor_ >= 1 || factor_ <= 0) {
+                // Done at the end it is heading for (standing still at the other is no end).
+                if ((direction_ > 0 && factor_ >= 1) || (direction_ < 0 && factor_ <= 0)) {
                     factor_ = clamp01(factor_);
                     finished = true;
                 }
+                factor_ = clamp01(factor_);
                 break;
             case TweenStyle::Loop:
                 if (factor_ > 1 || factor_ < 0) factor_ -= std::floor(factor_);
