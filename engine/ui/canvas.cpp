@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine/ui/ui_skin.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
@@ -131,6 +132,7 @@ Widget* Canvas::hitTestAll(World& world, Vec2 p) {
     return nullptr;
 }
 
+void Canvas::awake() { registerUiSkin(); }
 void Canvas::onEnable() { addOverlay(); }
 void Canvas::onDisable() { removeOverlay(); }
 void Canvas::update() { world().system<UiPointer>().process(); }

@@ -65,6 +65,7 @@ public:
     // Over every canvas, top first.
     static Widget* hitTestAll(World& world, Vec2 canvasPoint);
 
+    void awake() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

@@ -106,24 +106,43 @@ SpriteMesh slicedMesh(const UiRect& rect, Edges b, Edges uv) {
     return m;
 }
 
+UiRect fillRect(const UiRect& r, FillMethod method, FillOrigin origin, float amount) {
+    amount = clamp01(amount);
+    if (method == FillMethod::Vertical) {
+        const float h = r.h * amount;
+        return origin == FillOrigin::Top ? UiRect{r.x, r.y, r.w, h} : UiRect{r.x, r.bottom() - h, r.w, h};
+    }
+    const float w = r.w * amount;
+    return origin == FillOrigin::Right ? UiRect{r.right() - w, r.y, w, r.h} : UiRect{r.x, r.y, w, r.h};
+}
+
 SpriteMesh filledMesh(const UiRect& r, FillMethod method, FillOrigin origin, bool clockwise, float amount) {
     if (amount <= 0 || r.empty()) return {};
     if (amount >= 1) return simpleMesh(r);
+    if (method == FillMethod::Radial360) return radialMesh(r, origin, clockwise, amount);
     SpriteMesh m;
-    switch (method) {
-        case FillMethod::Horizontal: {
-            const float w = r.w * amount;
-            addRect(m, r, origin == FillOrigin::Right ? UiRect{r.right() - w, r.y, w, r.h} : UiRect{r.x, r.y, w, r.h});
-            break;
-        }
-        case FillMethod::Vertical: {
-            const float h = r.h * amount;
-            addRect(m, r, origin == FillOrigin::Top ? UiRect{r.x, r.y, r.w, h} : UiRect{r.x, r.bottom() - h, r.w, h});
-            break;
-        }
-        case FillMethod::Radial360: m = radialMesh(r, origin, clockwise, amount); break;
-    }
+    addRect(m, r, fillRect(r, method, origin, amount));
     return m;
+}
+
+SpriteMesh clipQuads(const SpriteMesh& quads, const UiRect& keep) {
+    SpriteMesh out;
+    // Each quad is two triangles (a, b, c), (a, c, d) over corners a (top-left) and c (bottom-right).
+    for (size_t i = 0; i + 5 < quads.indices.size(); i += 6) {
+        const Vertex& a = quads.vertices[static_cast<size_t>(quads.indices[i])];
+        const Vertex& c = quads.vertices[static_cast<size_t>(quads.indices[i + 2])];
+        const UiRect q = UiRect::fromEdges(a.position.x, a.position.y, c.position.x, c.position.y);
+        const UiRect cut = UiRect::intersection(q, keep);
+        if (cut.empty()) continue;
+        const auto uvAt = [&](Vec2 p) {
+            const float tx = q.w > 0 ? (p.x - q.x) / q.w : 0, ty = q.h > 0 ? (p.y - q.y) / q.h : 0;
+            return Vec2{lerp(a.uv.x, c.uv.x, tx), lerp(a.uv.y, c.uv.y, ty)};
+        };
+        const auto corner = [&](Vec2 p) { return Vertex{p, Color::white(), uvAt(p)}; };
+        addQuad(out, corner({cut.left(), cut.top()}), corner({cut.right(), cut.top()}),
+                corner({cut.right(), cut.bottom()}), corner({cut.left(), cut.bottom()}));
+    }
+    return out;
 }
 
 }  // namespace ts

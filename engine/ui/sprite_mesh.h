@@ -34,5 +34,10 @@ SpriteMesh slicedMesh(const UiRect& rect, Edges borders, Edges uvBorders);
 // taken over the rect as if it were square. A radial mesh is a fan: vertex 0 is
 // the centre, then the outline in sweep order.
 SpriteMesh filledMesh(const UiRect& rect, FillMethod method, FillOrigin origin, bool clockwise, float amount);
+// The part of the rect a horizontal or vertical fill uncovers.
+UiRect fillRect(const UiRect& rect, FillMethod method, FillOrigin origin, float amount);
+// A mesh of axis-aligned quads (simple or sliced) cut to `keep`, uvs following the
+// cut: a sliced bar filled part-way keeps its rounded start.
+SpriteMesh clipQuads(const SpriteMesh& quads, const UiRect& keep);
 
 }  // namespace ts

@@ -158,7 +158,7 @@ void TextInput::draw(UiDraw& d) {
         Color c = textColor_;
         c.a *= d.alpha;
         const float h = fontSize_ * 1.15f;
-        d.quad(nullptr, {box.x + caretX - shift, r.center().y - h * 0.5f, 3, h}, c);
+        d.quad(nullptr, {box.x + caretX - shift, r.center().y - h * 0.5f, std::max(3.0f, 1.5f / d.scale), h}, c);
     }
     d.restoreClip();
 }

@@ -2,7 +2,9 @@
 // UISprite: a picture (or, with no picture name, a plain colour rect) filling the
 // widget's rect. Simple stretches the picture; sliced keeps the picture's
 // nine-slice borders unstretched (rounded panels and buttons at any size);
-// filled shows the part a fill amount uncovers (bars, timers, cooldowns).
+// filled shows the part a fill amount uncovers (bars, timers, cooldowns); a
+// filled picture with borders is cut from its sliced form, so a bar keeps its
+// rounded start.
 #include <optional>
 #include <string>
 
@@ -62,6 +64,9 @@ public:
     const char* typeName() const override { return "UISprite"; }
 
 private:
+    // The nine-slice mesh over `r`, when the picture has borders.
+    std::optional<SpriteMesh> slicedMeshOf(const UiRect& r) const;
+
     std::string pictureName_;
     Color color_ = Color::white();
     Color tint_ = Color::white();

@@ -119,5 +119,18 @@ TEST(UiSpriteMesh, SlicedKeepsBordersAndShrinksThemWhenTheRectIsSmall) {
     EXPECT_FLOAT_EQ(area(squeezed), 200 * 60);
 }
 
+TEST(UiSpriteMesh, ClippingASlicedMeshKeepsItsBordersUnsqueezed) {
+    // A bar 200 long with 20-unit round ends, filled to 0.3: it keeps its left end whole.
+    const SpriteMesh bar = slicedMesh(kRect, {20, 0, 20, 0}, {0.25f, 0, 0.25f, 0});
+    const SpriteMesh cut = clipQuads(bar, fillRect(kRect, FillMethod::Horizontal, FillOrigin::Auto, 0.3f));
+    ASSERT_EQ(cut.vertices.size(), 8u) << "the end and part of the middle";
+    EXPECT_EQ(cut.vertices[1].position, Vec2(20, 0));
+    EXPECT_FLOAT_EQ(cut.vertices[1].uv.x, 0.25f) << "the whole end of the picture";
+    EXPECT_FLOAT_EQ(cut.vertices[5].position.x, 60);
+    EXPECT_FLOAT_EQ(cut.vertices[5].uv.x, 0.25f + 0.5f * 40 / 160) << "the middle cut where the fill ends";
+    EXPECT_NEAR(area(cut), 60 * 100, 1e-2f);
+    EXPECT_TRUE(clipQuads(bar, fillRect(kRect, FillMethod::Vertical, FillOrigin::Top, 0)).indices.empty());
+}
+
 }  // namespace
 }  // namespace ts
