@@ -81,7 +81,11 @@ TextStyle Label::style(float scale) const {
 Vec2 Label::printedSize() const {
     if (text_.empty()) return {};
     if (const Renderer* r = world().findSystem<Renderer>(); r && r->device()) {
-        return r->device()->measureText(text_, style(1));
+        Measured& m = measured_;
+        if (m.text != text_ || m.fontSize != fontSize_ || m.wrapWidth != wrapWidth_ || m.bold != bold_) {
+            m = {text_, fontSize_, wrapWidth_, bold_, r->device()->measureText(text_, style(1))};
+        }
+        return m.size;
     }
     return estimateTextSize(text_, fontSize_, wrapWidth_);
 }

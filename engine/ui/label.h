@@ -62,6 +62,15 @@ public:
 private:
     TextStyle style(float scale) const;
 
+    // The last size measured by the device, for the text and style it was measured with.
+    struct Measured {
+        std::string text;
+        float fontSize = 0, wrapWidth = 0;
+        bool bold = false;
+        Vec2 size;
+    };
+    mutable Measured measured_;
+
     std::string text_;
     float fontSize_ = 36;
     Color color_ = Color::white();

@@ -50,12 +50,14 @@ void UiPointer::process() {
     }
     position_ = p;
 
+    Widget* under = Canvas::hitTestAll(world_, p);
+    under_ = under;
     const auto pressable = [](const Widget& w) { return w.handlesPress(); };
-    setHovered(!usingTouch_ || holding_ ? handlerAbove(Canvas::hitTestAll(world_, p), pressable) : nullptr);
+    setHovered(!usingTouch_ || holding_ ? handlerAbove(under, pressable) : nullptr);
 
     if (const float wheel = input->mouseScrollDelta(); wheel != 0) {
         const auto scrolls = [](const Widget& w) { return w.handlesScroll(); };
-        if (Widget* target = handlerAbove(Canvas::hitTestAll(world_, p), scrolls)) target->onScrollWheel(wheel);
+        if (Widget* target = handlerAbove(under, scrolls)) target->onScrollWheel(wheel);
     }
 }
 
@@ -106,6 +108,7 @@ void UiPointer::pressAt(Vec2 p) {
     Widget* drag = handlerAbove(hit, [](const Widget& w) { return w.handlesDrag(); });
     if (selected_ && selected_.get() != press) select(nullptr);
     holding_ = true;
+    pressHitUi_ = hit != nullptr;
     dragging_ = false;
     pressCanceled_ = false;
     pressPosition_ = p;

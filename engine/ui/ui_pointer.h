@@ -37,6 +37,11 @@ public:
     void select(Widget* widget);
     // Where the pointer is, canvas units.
     Vec2 position() const { return position_; }
+    // The raycast target under the pointer this frame (any, not only buttons), so
+    // game input can leave alone what the UI takes.
+    Widget* underPointer() const { return under_.get(); }
+    // Whether the press being held began on a raycast target.
+    bool pressStartedOnUi() const { return holding_ && pressHitUi_; }
 
 private:
     struct State {
@@ -56,9 +61,10 @@ private:
     bool holding_ = false;
     bool dragging_ = false;
     bool pressCanceled_ = false;
+    bool pressHitUi_ = false;
     int touchFinger_ = 0;
     bool usingTouch_ = false;
-    Ref<Widget> pressed_, drag_, hovered_, selected_;
+    Ref<Widget> pressed_, drag_, hovered_, selected_, under_;
 };
 
 }  // namespace ts

@@ -24,10 +24,19 @@ TEST(Button, ClickThroughInputEventsRaisesOnClickOnce) {
     OneButton ui;
     ui.press({960, 540});
     EXPECT_EQ(ui.clicks, 0) << "a press alone is no click";
+    const UiPointer& pointer = ui.world.system<UiPointer>();
+    EXPECT_TRUE(pointer.pressStartedOnUi()) << "game input leaves this press alone";
+    EXPECT_EQ(pointer.underPointer(), ui.button);
     ui.release({960, 540});
     EXPECT_EQ(ui.clicks, 1);
     ui.frames(5);
     EXPECT_EQ(ui.clicks, 1) << "and it is not repeated";
+
+    ui.press({100, 100});
+    EXPECT_FALSE(pointer.pressStartedOnUi());
+    EXPECT_EQ(pointer.underPointer(), nullptr);
+    ui.release({100, 100});
+    EXPECT_EQ(ui.clicks, 1);
 }
 
 TEST(Button, OnlyAPressAndReleaseInsideClick) {
