@@ -73,11 +73,10 @@ bool TextInput::insert(const std::string& utf8) {
 }
 
 void TextInput::setSelected(bool selected) {
-    UiPointer& pointer = world().system<UiPointer>();
     if (selected) {
-        pointer.select(this);
-    } else if (pointer.selected() == this) {
-        pointer.select(nullptr);
+        world().system<UiPointer>().select(this);
+    } else if (UiPointer* pointer = world().findSystem<UiPointer>(); pointer && pointer->selected() == this) {
+        pointer->select(nullptr);
     }
 }
 
