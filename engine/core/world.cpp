@@ -254,8 +254,9 @@ void World::frame(double realDelta) {
     scheduler_.resume(WaitKind::NextFrame);
     forEachLive(components_, [](Component& c) { c.lateUpdate(); });
 
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render();
+    // onGUI first: what it asks to draw (immediate-mode buttons) goes out with this frame.
     forEachLive(components_, [](Component& c) { c.onGUI(); });
+    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render();
     scheduler_.resume(WaitKind::EndOfFrame);
 
     for (auto& d : delayedDestroy_) {

@@ -9,7 +9,7 @@
 //      fixedStep (the physics step and its contact, trigger and joint callbacks);
 //   3. update; routines waiting for the next frame, game or real seconds, or a
 //      child routine; lateUpdate;
-//   4. each system's render; onGUI; routines waiting for the end of the frame;
+//   4. onGUI; each system's render; routines waiting for the end of the frame;
 //   5. deferred destruction; a pending scene switch.
 // At timeScale 0 no fixed step runs and game-time waits do not advance.
 #include <memory>

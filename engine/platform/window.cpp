@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/text_input.h"
 
 namespace ts {
 
@@ -33,7 +34,7 @@ std::unique_ptr<Window> Window::open(World& world, int width, int height, const 
         return nullptr;
     }
     world.system<Renderer>().setDevice(std::move(device));
-    SDL_StartTextInput();
+    SDL_StopTextInput();  // until a text field is selected
     std::unique_ptr<Window> window(new Window(world, w));
     window->syncSize();
     return window;
@@ -138,6 +139,15 @@ bool Window::frame(bool fixedStep) {
     const double measured = static_cast<double>(now - lastCounter_) / static_cast<double>(freq);
     lastCounter_ = now;
     world_.frame(fixedStep ? 1.0 / 60.0 : measured);
+    // Typed text (and the on-screen keyboard where there is one) only while a field is selected.
+    const bool typing = TextInput::anyTextInputSelected(world_);
+    if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (typing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     // Pace to 60 frames a second: sleep most of what is left, spin the last bit.
     const double target = 1.0 / 60.0;
     for (;;) {
