@@ -1,6 +1,8 @@
 #pragma once
 // Color: linear 0..1 channels, straight (not premultiplied) alpha.
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace ts {
 
@@ -25,6 +27,28 @@ struct Color {
 
 inline constexpr Color lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// A colour at `offset` (0..1) along a gradient: a canvas fill, a particle's life.
+struct GradientStop {
+    float offset = 0;
+    Color color;
+};
+
+// The colour at t along stops sorted by offset; the end colours hold beyond the
+// ends, and no stops read as white.
+inline Color evaluate(std::span<const GradientStop> stops, float t) {
+    if (stops.empty()) return Color::white();
+    if (t <= stops.front().offset) return stops.front().color;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const GradientStop& b = stops[i];
+        if (t <= b.offset) {
+            const GradientStop& a = stops[i - 1];
+            const float span = b.offset - a.offset;
+            return span > 1e-6f ? lerp(a.color, b.color, (t - a.offset) / span) : b.color;
+        }
+    }
+    return stops.back().color;
 }
 
 }  // namespace ts

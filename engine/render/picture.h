@@ -14,6 +14,10 @@ namespace ts {
 
 class VectorCanvas;
 
+namespace detail {
+std::uint64_t nextPictureSerial();
+}
+
 struct Picture {
     std::string name;
     Image image;              // RGBA, rows top to bottom
@@ -21,6 +25,9 @@ struct Picture {
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     float pixelsPerUnit = 100;  // world size of a sprite = pixels / pixelsPerUnit
     std::uint64_t version = 1;  // bumped when the image changes (render targets, text)
+    // Unique to each Picture made: devices key their textures by it, so a picture
+    // made where a freed one lived never shows the old one's texture.
+    std::uint64_t serial = detail::nextPictureSerial();
 
     int width() const { return image.width; }
     int height() const { return image.height; }
@@ -42,5 +49,8 @@ public:
     static Picture* find(const std::string& name);
     static bool contains(const std::string& name);
 };
+
+// A VectorCanvas drawing rasterised at once (pictures that are not registered by name).
+Image rasterize(int width, int height, const std::function<void(VectorCanvas&)>& draw);
 
 }  // namespace ts

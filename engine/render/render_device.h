@@ -56,6 +56,8 @@ public:
 
     // Drawing is clipped to `clip` until changed; nullopt draws everywhere.
     virtual void setClip(std::optional<RectI> clip) = 0;
+    // Replaces every pixel inside the clip with `color`, alpha included (no blending).
+    virtual void clear(Color color);
     // Triangles with a picture (nullptr: solid colour), vertex colours multiply it.
     virtual void drawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                                std::span<const int> indices) = 0;
@@ -63,9 +65,11 @@ public:
     // The picture stretched over the quad a-b-c-d (top-left, top-right, bottom-right, bottom-left).
     void drawQuad(const Picture* picture, Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color color);
 
-    // The picture of a text: rendered once per (text, style, colour) and cached.
-    // Lines break at "\n" and, with a wrap width, between words. Fonts: DejaVu Sans,
-    // with WenQuanYi Micro Hei for Chinese.
+    // The picture of a text: rendered once per (text, style) and cached. Its glyphs
+    // are white (alpha is coverage): tint them with the vertex colour. The pointer
+    // stays valid at least until the end of the next frame; ask again each frame.
+    // Lines break at "\n" and, with a wrap width, between words (and between
+    // Chinese characters). Fonts: DejaVu Sans, with WenQuanYi Micro Hei for Chinese.
     virtual const Picture* textPicture(const std::string& utf8, const TextStyle& style) = 0;
     // Size in pixels that textPicture would have.
     virtual Vec2 measureText(const std::string& utf8, const TextStyle& style) = 0;

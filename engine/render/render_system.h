@@ -1,7 +1,8 @@
 #pragma once
 // Renderer: draws the world every frame (in the frame's render phase) through its
 // RenderDevice: each active Camera in depth order draws the sprites, lines and
-// particles it sees, then the overlays (the UI) draw on top.
+// particles it sees, then the overlays (the UI) draw on top. With no camera the
+// frame is cleared to black before the overlays.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,9 @@
 #include "engine/store/image.h"
 
 namespace ts {
+
+class Camera;
+class Renderable;
 
 class Renderer : public System {
 public:
@@ -32,9 +36,30 @@ public:
     // Draws everything into `device` (cameras, then overlays), without begin/end.
     void drawAll(RenderDevice& device);
 
+    // What `camera` alone shows at w×h (Camera::renderToImage).
+    Image renderCamera(Camera& camera, int width, int height);
+    // Draws what `camera` sees into `device` at the device's size, background first.
+    void drawCamera(Camera& camera, RenderDevice& device);
+
+    // Live cameras and renderables, in no particular order.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderable*>& renderables() const { return renderables_; }
+
     void render() override;
 
 private:
+    friend class Camera;
+    friend class Renderable;
+    void add(Camera& camera);
+    void remove(Camera& camera);
+    void add(Renderable& renderable);
+    void remove(Renderable& renderable);
+    RenderDevice* offscreen(int width, int height);
+    template <class T>
+    static void addTo(std::vector<T*>& list, T& item);
+    template <class T>
+    static void removeFrom(std::vector<T*>& list, T& item);
+
     struct OverlayEntry {
         int handle;
         int order;
@@ -42,8 +67,12 @@ private:
     };
     World& world_;
     std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<RenderDevice> offscreen_;  // for capture and renderToImage, kept between uses
     std::vector<OverlayEntry> overlays_;
     int nextHandle_ = 1;
+    std::vector<Camera*> cameras_;
+    std::vector<Renderable*> renderables_;
+    std::vector<Renderable*> visible_;  // scratch: what one camera draws, sorted
 };
 
 }  // namespace ts

@@ -1,0 +1,95 @@
+#include "engine/render/picture.h"
+
+#include <atomic>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/core/log.h"
+#include "engine/render/vector_canvas.h"
+
+namespace ts {
+namespace {
+
+struct Entry {
+    Pictures::Spec spec;
+    bool drawn = false;  // the picture holds the spec's current drawing
+    std::unique_ptr<Picture> picture;
+};
+
+// Pictures live as long as the program: a sprite may keep a Picture* for good.
+struct Registry {
+    std::unordered_map<std::string, Entry> entries;
+    std::unordered_set<std::string> reportedMissing;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+}  // namespace
+
+std::uint64_t detail::nextPictureSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+Image rasterize(int width, int height, const std::function<void(VectorCanvas&)>& draw) {
+    VectorCanvas canvas(width, height);
+    if (draw) draw(canvas);
+    return canvas.toImage();
+}
+
+void Pictures::add(const std::string& name, Spec spec) {
+    Entry& e = registry().entries[name];
+    e.spec = std::move(spec);
+    e.drawn = false;  // drawn again, into the same Picture, when next asked for
+}
+
+Picture* Pictures::addImage(const std::string& name, Image image, float pixelsPerUnit) {
+    Entry& e = registry().entries[name];
+    e.spec = {};
+    e.drawn = true;
+    if (!e.picture) {
+        e.picture = std::make_unique<Picture>();
+        e.picture->name = name;
+    } else {
+        ++e.picture->version;
+    }
+    Picture& p = *e.picture;
+    p.image = std::move(image);
+    p.pixelsPerUnit = pixelsPerUnit;
+    p.borderLeft = p.borderBottom = p.borderRight = p.borderTop = 0;
+    return &p;
+}
+
+Picture* Pictures::find(const std::string& name) {
+    Registry& r = registry();
+    auto it = r.entries.find(name);
+    if (it == r.entries.end()) {
+        if (r.reportedMissing.insert(name).second) log::warn("picture '", name, "' is not registered");
+        return nullptr;
+    }
+    Entry& e = it->second;
+    if (!e.drawn) {
+        if (!e.picture) {
+            e.picture = std::make_unique<Picture>();
+            e.picture->name = name;
+        } else {
+            ++e.picture->version;
+        }
+        Picture& p = *e.picture;
+        p.image = rasterize(e.spec.width, e.spec.height, e.spec.draw);
+        p.pixelsPerUnit = e.spec.pixelsPerUnit;
+        p.borderLeft = e.spec.borderLeft;
+        p.borderBottom = e.spec.borderBottom;
+        p.borderRight = e.spec.borderRight;
+        p.borderTop = e.spec.borderTop;
+        e.drawn = true;
+    }
+    return e.picture.get();
+}
+
+bool Pictures::contains(const std::string& name) { return registry().entries.contains(name); }
+
+}  // namespace ts
