@@ -6,24 +6,28 @@
 namespace ts::game {
 
 int32_t JsonHelper::int32Member(const Json& object, const char* key) {
-    if (!object.is_object()) throw std::invalid_argument("not an object");
+    if (!object.is_object())
+        throw std::invalid_argument("not an object");
     const auto it = object.find(key);
-    if (it == object.end()) throw std::invalid_argument(std::string("no member \"") + key + "\"");
+    if (it == object.end())
+        throw std::invalid_argument(std::string("no member \"") + key + "\"");
     // Integers only: a fraction or a number beyond 32 bits is not something the game wrote, and
     // nlohmann would otherwise truncate it silently.
-    const bool fits = (it->is_number_integer() &&
-                       (it->is_number_unsigned()
-                            ? it->get<uint64_t>() <= uint64_t{std::numeric_limits<int32_t>::max()}
-                            : it->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-                                  it->get<int64_t>() <= std::numeric_limits<int32_t>::max()));
-    if (!fits) throw std::invalid_argument(std::string("\"") + key + "\" is not a 32-bit integer");
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    const bool fits = it->is_number_unsigned()  ? it->get<uint64_t>() <= uint64_t{kMax}
+                      : it->is_number_integer() ? it->get<int64_t>() >= kMin && it->get<int64_t>() <= kMax
+                                                : false;
+    if (!fits)
+        throw std::invalid_argument(std::string("\"") + key + "\" is not a 32-bit integer");
     return static_cast<int32_t>(it->get<int64_t>());
 }
 
 const Json* JsonHelper::itemsOf(const Json& root, std::string_view what) {
     if (root.is_object()) {
         const auto it = root.find("Items");
-        if (it != root.end() && it->is_array()) return &*it;
+        if (it != root.end() && it->is_array())
+            return &*it;
     }
     log::warn(what, ": not a list (expected an object whose member \"Items\" is an array)");
     return nullptr;

@@ -25,7 +25,8 @@ public:
     template <class T>
     static std::string ToJson(const std::vector<T>& items) {
         Json array = Json::array();
-        for (const T& item : items) array.push_back(Json(item));
+        for (const T& item : items)
+            array.push_back(Json(item));
         Json root = Json::object();
         root["Items"] = std::move(array);
         return root.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -34,9 +35,11 @@ public:
     // The items of such a text; nullopt and one log line naming `what` when the text is not JSON, has
     // no "Items" array, or an item does not read as T.
     template <class T>
-    static std::optional<std::vector<T>> FromJson(std::string_view text, std::string_view what = "JSON list") {
+    static std::optional<std::vector<T>> FromJson(std::string_view text,
+                                                  std::string_view what = "JSON list") {
         const auto json = parseJson(text, what);
-        if (!json) return std::nullopt;
+        if (!json)
+            return std::nullopt;
         return fromDocument<T>(*json, what);
     }
 
@@ -46,7 +49,8 @@ public:
     template <class T>
     static std::vector<T> ReadFile(const DataFolder& folder, std::string_view name) {
         const auto json = loadJsonFile(folder, name);  // moves aside a file that does not parse
-        if (!json) return {};
+        if (!json)
+            return {};
         auto items = fromDocument<T>(*json, name);
         if (!items) {
             folder.moveAside(name);
@@ -72,7 +76,8 @@ private:
     template <class T>
     static std::optional<std::vector<T>> fromDocument(const Json& root, std::string_view what) {
         const Json* array = itemsOf(root, what);
-        if (!array) return std::nullopt;
+        if (!array)
+            return std::nullopt;
         std::vector<T> items;
         items.reserve(array->size());
         for (size_t i = 0; i < array->size(); ++i) {

@@ -9,11 +9,20 @@ namespace {
 // Each in value order: index = enumeration value.
 constexpr std::array<std::string_view, 6> kDailyNames = {"EarnCoin", "Online", "Dismount",
                                                          "UseKit",   "DoFlip", "BreakBone"};
-constexpr std::array<std::string_view, 12> kAvatarNames = {
-    "Free",  "Dismount", "Play",  "UnlockHook",       "CompleteAchievement", "EarnCoinWithRageStick",
-    "UseSpearStickPow", "Coin", "Watch", "ClaimWeekDeposit", "OwnedAllMap",  "DailyReward"};
-constexpr std::array<std::string_view, 7> kFrameNames = {"None",       "Dismount",        "OwnedMap",   "ReachScore",
-                                                         "OwnedCoin",  "TopHighestScore", "DailyReward"};
+constexpr std::array<std::string_view, 12> kAvatarNames = {"Free",
+                                                           "Dismount",
+                                                           "Play",
+                                                           "UnlockHook",
+                                                           "CompleteAchievement",
+                                                           "EarnCoinWithRageStick",
+                                                           "UseSpearStickPow",
+                                                           "Coin",
+                                                           "Watch",
+                                                           "ClaimWeekDeposit",
+                                                           "OwnedAllMap",
+                                                           "DailyReward"};
+constexpr std::array<std::string_view, 7> kFrameNames = {
+    "None", "Dismount", "OwnedMap", "ReachScore", "OwnedCoin", "TopHighestScore", "DailyReward"};
 
 template <class E, size_t N>
 std::string_view nameOf(const std::array<std::string_view, N>& names, E value) {
@@ -24,16 +33,23 @@ std::string_view nameOf(const std::array<std::string_view, N>& names, E value) {
 template <class E, size_t N>
 std::optional<E> valueOf(const std::array<std::string_view, N>& names, std::string_view name) {
     for (size_t i = 0; i < N; ++i) {
-        if (names[i] == name) return static_cast<E>(i);
+        if (names[i] == name)
+            return static_cast<E>(i);
     }
     return std::nullopt;
 }
 
 }  // namespace
 
-std::string_view toString(DailyMissionType type) { return nameOf(kDailyNames, type); }
-std::string_view toString(AvatarMissionType type) { return nameOf(kAvatarNames, type); }
-std::string_view toString(AvatarFrameMissionType type) { return nameOf(kFrameNames, type); }
+std::string_view toString(DailyMissionType type) {
+    return nameOf(kDailyNames, type);
+}
+std::string_view toString(AvatarMissionType type) {
+    return nameOf(kAvatarNames, type);
+}
+std::string_view toString(AvatarFrameMissionType type) {
+    return nameOf(kFrameNames, type);
+}
 
 std::optional<DailyMissionType> dailyMissionTypeFromString(std::string_view name) {
     return valueOf<DailyMissionType>(kDailyNames, name);

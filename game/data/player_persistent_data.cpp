@@ -29,11 +29,13 @@ constexpr std::string_view kHookMissionItem = "DOLL2";
 // Counters saturate instead of wrapping: a wrapped counter would read as progress lost.
 int32_t saturatingAdd(int32_t a, int32_t b) {
     const int64_t sum = int64_t{a} + int64_t{b};
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 // The non-empty pieces of `text` between `separator`s, as views into it.
 std::vector<std::string_view> splitNonEmpty(std::string_view text, char separator) {
@@ -41,8 +43,10 @@ std::vector<std::string_view> splitNonEmpty(std::string_view text, char separato
     size_t begin = 0;
     while (begin <= text.size()) {
         size_t end = text.find(separator, begin);
-        if (end == std::string_view::npos) end = text.size();
-        if (end > begin) parts.push_back(text.substr(begin, end - begin));
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end > begin)
+            parts.push_back(text.substr(begin, end - begin));
         begin = end + 1;
     }
     return parts;
@@ -53,11 +57,13 @@ std::vector<std::string_view> splitNonEmpty(std::string_view text, char separato
 std::optional<int64_t> parseInteger(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n";
     const size_t first = text.find_first_not_of(kSpace);
-    if (first == std::string_view::npos) return std::nullopt;
+    if (first == std::string_view::npos)
+        return std::nullopt;
     text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
     return value;
 }
 
@@ -83,7 +89,8 @@ std::vector<ScoreEntry> parseBestScores(std::string_view text) {
                 entry.score = *score;
             }
         }
-        if (!entry.level && firstBad.empty()) firstBad = part;
+        if (!entry.level && firstBad.empty())
+            firstBad = part;
         entries.push_back(std::move(entry));
     }
     if (!firstBad.empty())
@@ -95,7 +102,8 @@ std::vector<ScoreEntry> parseBestScores(std::string_view text) {
 std::string joinBestScores(const std::vector<ScoreEntry>& entries) {
     std::string text;
     for (const ScoreEntry& entry : entries) {
-        if (!text.empty()) text += '-';
+        if (!text.empty())
+            text += '-';
         text += entry.text;
     }
     return text;
@@ -143,12 +151,16 @@ void writeCounter(Prefs& prefs, const std::string& key, int32_t value) {
 
 // --- lifetime --------------------------------------------------------------------------------
 
-PlayerPersistentData* PlayerPersistentData::instance() { return gInstance.get(); }
+PlayerPersistentData* PlayerPersistentData::instance() {
+    return gInstance.get();
+}
 
 PlayerPersistentData* PlayerPersistentData::instance(World& world) {
-    if (PlayerPersistentData* registered = gInstance.get()) return registered;
+    if (PlayerPersistentData* registered = gInstance.get())
+        return registered;
     PlayerPersistentData* found = world.findObjectOfType<PlayerPersistentData>();
-    if (found) found->registerInstance();
+    if (found)
+        found->registerInstance();
     return found;
 }
 
@@ -163,7 +175,8 @@ void PlayerPersistentData::awake() {
 }
 
 void PlayerPersistentData::registerInstance() {
-    if (registered_) return;
+    if (registered_)
+        return;
     registered_ = true;
     gInstance = this;
     world().dontDestroyOnLoad(&gameObject());
@@ -171,14 +184,16 @@ void PlayerPersistentData::registerInstance() {
 }
 
 void PlayerPersistentData::onDestroy() {
-    if (gInstance.get() == this) gInstance.reset();
+    if (gInstance.get() == this)
+        gInstance.reset();
 }
 
 // --- coins -----------------------------------------------------------------------------------
 
 int32_t PlayerPersistentData::Coin() const {
     const int32_t coin = prefs().getInt(keys::Coin.key, keys::Coin.def);
-    if (coin >= 0) return coin;
+    if (coin >= 0)
+        return coin;
     log::warn("Coin: stored balance ", coin, " is negative; repaired to 0");
     prefs().setInt(keys::Coin.key, 0);
     return 0;
@@ -194,7 +209,8 @@ void PlayerPersistentData::setCoin(int32_t value) {
     const int32_t gain = value > current ? value - current : 0;  // spending earns nothing
     OnAchievementReport.raise(kCoinAchievementId, gain);
     ZEB_SetMissionProgressCount(DailyMissionType::EarnCoin, gain);
-    for (int32_t id : kOwnedCoinFrameMissions) ZEB_SetAFMissionProgressCount(AvatarFrameMissionType::OwnedCoin, gain, id);
+    for (int32_t id : kOwnedCoinFrameMissions)
+        ZEB_SetAFMissionProgressCount(AvatarFrameMissionType::OwnedCoin, gain, id);
     write(keys::Coin, value);
     OnCoinChange.raise(value);
 }
@@ -205,7 +221,8 @@ bool PlayerPersistentData::checkBuy(int32_t price) {
         return false;
     }
     const int32_t coin = Coin();
-    if (coin < price) return false;
+    if (coin < price)
+        return false;
     setCoin(coin - price);
     return true;
 }
@@ -216,7 +233,8 @@ std::vector<std::string> PlayerPersistentData::listShopItemOwned() const {
     const std::string text = read(keys::ShopItemOwned);
     std::vector<std::string> owned;
     for (std::string_view item : splitNonEmpty(text, '-')) {
-        if (std::find(owned.begin(), owned.end(), item) == owned.end()) owned.emplace_back(item);
+        if (std::find(owned.begin(), owned.end(), item) == owned.end())
+            owned.emplace_back(item);
     }
     return owned;
 }
@@ -232,7 +250,8 @@ void PlayerPersistentData::unlockItem(std::string_view stringData) {
 
     // Written back with each owned item once, then the new one, even if it is owned already.
     std::string text;
-    for (const std::string& item : listShopItemOwned()) text += item + "-";
+    for (const std::string& item : listShopItemOwned())
+        text += item + "-";
     text += stringData;
     write(keys::ShopItemOwned, text);
 
@@ -253,12 +272,14 @@ int32_t PlayerPersistentData::getCountShopItemOfType(std::string_view stringData
     // The stored text only: the default owned items are not counted until something is unlocked.
     const std::string text = prefs().getString(keys::ShopItemOwned.key, "");
     int32_t count = 0;
-    for (std::string_view item : splitNonEmpty(text, '-')) count += contains(item, stringData) ? 1 : 0;
+    for (std::string_view item : splitNonEmpty(text, '-'))
+        count += contains(item, stringData) ? 1 : 0;
     return count;
 }
 
 bool PlayerPersistentData::hasShopItem(std::string_view itemString, int32_t id) const {
-    if (id == -1 || UnlockAll) return true;
+    if (id == -1 || UnlockAll)
+        return true;
     const std::vector<std::string> owned = listShopItemOwned();
     return std::find(owned.begin(), owned.end(), itemString) != owned.end();
 }
@@ -267,7 +288,8 @@ bool PlayerPersistentData::hasShopItem(std::string_view itemString, int32_t id) 
 
 int64_t PlayerPersistentData::getBestScore(int32_t levelID) const {
     for (const ScoreEntry& entry : parseBestScores(read(keys::BestScore))) {
-        if (entry.level == levelID) return entry.score;
+        if (entry.level == levelID)
+            return entry.score;
     }
     return 0;
 }
@@ -279,12 +301,13 @@ bool PlayerPersistentData::setBestScore(int32_t levelID, int64_t score) {
     }
     std::vector<ScoreEntry> entries = parseBestScores(read(keys::BestScore));
     const std::string replacement = std::to_string(levelID) + ":" + std::to_string(score);
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [&](const ScoreEntry& e) { return e.level == levelID; });
+    const auto it =
+        std::find_if(entries.begin(), entries.end(), [&](const ScoreEntry& e) { return e.level == levelID; });
     if (it == entries.end()) {
         entries.push_back({replacement, levelID, score});
     } else {
-        if (it->score >= score) return false;
+        if (it->score >= score)
+            return false;
         *it = {replacement, levelID, score};
     }
     write(keys::BestScore, joinBestScores(entries));
@@ -293,9 +316,12 @@ bool PlayerPersistentData::setBestScore(int32_t levelID, int64_t score) {
 
 int32_t PlayerPersistentData::ZEB_RateRewardCoin() {
     const float r = world().random().value();  // [0, 1]
-    if (r <= 0.05f) return 5;
-    if (r <= 0.1f) return 4;
-    if (r <= 0.3f) return 3;
+    if (r <= 0.05f)
+        return 5;
+    if (r <= 0.1f)
+        return 4;
+    if (r <= 0.3f)
+        return 3;
     return 2;
 }
 
@@ -324,14 +350,16 @@ void PlayerPersistentData::ZEB_SetMissionDone(DailyMissionType dmType, int32_t v
 
 // --- avatar-frame missions -----------------------------------------------------------------------
 
-int32_t PlayerPersistentData::ZEB_GetAFMissionProgressCount(AvatarFrameMissionType afmType, int32_t id) const {
+int32_t PlayerPersistentData::ZEB_GetAFMissionProgressCount(AvatarFrameMissionType afmType,
+                                                            int32_t id) const {
     return readCounter(prefs(), frameProgressKey(afmType, id));
 }
 
 void PlayerPersistentData::ZEB_SetAFMissionProgressCount(AvatarFrameMissionType afmType, int32_t value,
                                                          int32_t id) {
     const std::string key = frameProgressKey(afmType, id);
-    if (readCounter(prefs(), doneKey(key)) == kMissionClaimed) return;
+    if (readCounter(prefs(), doneKey(key)) == kMissionClaimed)
+        return;
     // A rank position is a standing, not a tally.
     const int32_t progress = afmType == AvatarFrameMissionType::TopHighestScore
                                  ? value
@@ -355,7 +383,8 @@ int32_t PlayerPersistentData::ZEB_GetAMissionProgressCount(AvatarMissionType amT
 
 void PlayerPersistentData::ZEB_SetAMissionProgressCount(AvatarMissionType amType, int32_t value, int32_t id) {
     const std::string key = avatarProgressKey(amType, id);
-    if (readCounter(prefs(), doneKey(key)) == kMissionClaimed) return;
+    if (readCounter(prefs(), doneKey(key)) == kMissionClaimed)
+        return;
     writeCounter(prefs(), key, saturatingAdd(readCounter(prefs(), key), value));
 }
 

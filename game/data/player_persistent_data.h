@@ -150,10 +150,14 @@ public:
     int32_t ZEB_OnlinePlayTime() const { return read(player_keys::ZEB_OnlinePlayTime); }
     void setZEB_OnlinePlayTime(int32_t value) { write(player_keys::ZEB_OnlinePlayTime, value); }
     // Daily missions claimed toward the chest; every write raises OnDailyMissionChestProgressChange.
-    int32_t ZEB_DailyMissionChestProgressCount() const { return read(player_keys::ZEB_DailyMissionChestProgressCount); }
+    int32_t ZEB_DailyMissionChestProgressCount() const {
+        return read(player_keys::ZEB_DailyMissionChestProgressCount);
+    }
     void setZEB_DailyMissionChestProgressCount(int32_t value);
     bool ZEB_DailyMissionChestActive() const { return read(player_keys::ZEB_DailyMissionChestActive); }
-    void setZEB_DailyMissionChestActive(bool value) { write(player_keys::ZEB_DailyMissionChestActive, value); }
+    void setZEB_DailyMissionChestActive(bool value) {
+        write(player_keys::ZEB_DailyMissionChestActive, value);
+    }
     bool ZEB_DailyMissionCanReset() const { return read(player_keys::ZEB_DailyMissionCanReset); }
     void setZEB_DailyMissionCanReset(bool value) { write(player_keys::ZEB_DailyMissionCanReset, value); }
     bool ZEB_AllowCheckRank() const { return read(player_keys::ZEB_AllowCheckRank); }

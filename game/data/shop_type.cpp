@@ -7,7 +7,8 @@ namespace ts::game {
 namespace {
 
 // In value order: index = enumeration value.
-constexpr std::array<std::string_view, 7> kNames = {"DOLL", "VEHICLE", "KIT", "PROP", "COIN", "LEVEL", "NONE"};
+constexpr std::array<std::string_view, 7> kNames = {"DOLL", "VEHICLE", "KIT", "PROP",
+                                                    "COIN", "LEVEL",   "NONE"};
 
 }  // namespace
 
@@ -18,7 +19,8 @@ std::string_view toString(SHOP_TYPE type) {
 
 std::optional<SHOP_TYPE> shopTypeFromString(std::string_view name) {
     for (size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<SHOP_TYPE>(i);
+        if (kNames[i] == name)
+            return static_cast<SHOP_TYPE>(i);
     }
     return std::nullopt;
 }
