@@ -72,6 +72,8 @@ void Renderer::drawCamera(Camera& camera, RenderDevice& device) {
     items.reserve(renderables_.size());
     const Bounds seen = view.worldBounds();
     for (Renderable* r : renderables_) {
+        // An object being destroyed is gone from the frame it was destroyed in.
+        if (r->gameObject().destroying()) continue;
         if (!(camera.cullingMask & Layers::bit(r->gameObject().layer()))) continue;
         if (!r->bounds().intersects(seen)) continue;
         items.push_back({r, r->sortingOrder, r->transform().position().z, r->creationOrder()});

@@ -19,13 +19,31 @@ inline std::uint32_t scale(std::uint32_t p, std::uint32_t f) {
     return (((p & kRB) * f >> 8) & kRB) | ((((p >> 8) & kRB) * f) & ~kRB);
 }
 
+// Every channel of p times f / 255 (f in 0..255), rounded: opaque over opaque stays
+// exactly opaque.
+inline std::uint32_t scale255(std::uint32_t p, std::uint32_t f) {
+    std::uint32_t rb = (p & kRB) * f + 0x00800080u;
+    std::uint32_t ag = ((p >> 8) & kRB) * f + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & kRB)) >> 8) & kRB;
+    ag = (ag + ((ag >> 8) & kRB)) & ~kRB;
+    return rb | ag;
+}
+
 // Premultiplied source over destination.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sa = s >> 24;
     if (sa == 255) return s;
     if (sa == 0) return d;
-    return s + scale(d, 256 - sa - (sa >> 7));
+    return s + scale255(d, 255 - sa);
 }
+
+#if defined(__SSE2__)
+// 16-bit channels times keep / 255, rounded (x·k + 128, plus its high byte, over 256).
+inline __m128i scale255x8(__m128i x, __m128i keep) {
+    const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, keep), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+#endif
 
 // a·(256 − f) + b·f, over 256, per channel.
 inline std::uint32_t mix(std::uint32_t a, std::uint32_t b, std::uint32_t f) {
@@ -91,7 +109,7 @@ void blendRun(std::uint32_t* dst, int count, std::uint32_t src) {
         std::fill(dst, dst + count, src);
         return;
     }
-    const std::uint32_t keep = 256 - sa - (sa >> 7);
+    const std::uint32_t keep = 255 - sa;
     int i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -99,12 +117,12 @@ void blendRun(std::uint32_t* dst, int count, std::uint32_t src) {
     const __m128i s4 = _mm_set1_epi32(static_cast<int>(src));
     for (; i + 4 <= count; i += 4) {
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), k), 8);
-        const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), k), 8);
+        const __m128i lo = scale255x8(_mm_unpacklo_epi8(d, zero), k);
+        const __m128i hi = scale255x8(_mm_unpackhi_epi8(d, zero), k);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
     }
 #endif
-    for (; i < count; ++i) dst[i] = src + scale(dst[i], keep);
+    for (; i < count; ++i) dst[i] = src + scale255(dst[i], keep);
 }
 
 }  // namespace
@@ -157,12 +175,10 @@ inline void over4(std::uint32_t* dst, __m128i s01, __m128i s23) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i a01 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s01, 0xff), 0xff);
     const __m128i a23 = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s23, 0xff), 0xff);
-    const __m128i full = _mm_set1_epi16(256);
-    const __m128i keep01 = _mm_sub_epi16(_mm_sub_epi16(full, a01), _mm_srli_epi16(a01, 7));
-    const __m128i keep23 = _mm_sub_epi16(_mm_sub_epi16(full, a23), _mm_srli_epi16(a23, 7));
+    const __m128i full = _mm_set1_epi16(255);
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
-    const __m128i d01 = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep01), 8);
-    const __m128i d23 = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep23), 8);
+    const __m128i d01 = scale255x8(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, a01));
+    const __m128i d23 = scale255x8(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, a23));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
                      _mm_packus_epi16(_mm_add_epi16(s01, d01), _mm_add_epi16(s23, d23)));
 }

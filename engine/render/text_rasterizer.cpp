@@ -121,7 +121,6 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
     // Which font draws each character: the primary when it has the glyph (or
     // nobody has it), else the fallback.
     std::vector<int> faces(text.size(), primary);
-    bool usesFallback = false;
     if (TTF_Font* p = font(primary, size)) {
         TTF_Font* fb = nullptr;
         for (size_t i = 0; i < text.size(); ++i) {
@@ -130,13 +129,14 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
             if (!fb) fb = font(fallback, size);
             if (fb && TTF_GlyphIsProvided32(fb, c)) {
                 faces[i] = fallback;
-                usesFallback = true;
             }
         }
     }
 
+    // Every line is as tall as the taller of the two fonts, Chinese or not, so a
+    // label keeps its height whatever language fills it.
     Layout out;
-    for (int face : {primary, usesFallback ? fallback : primary}) {
+    for (int face : {primary, fallback}) {
         if (TTF_Font* f = font(face, size)) {
             out.lineSkip = std::max(out.lineSkip, TTF_FontLineSkip(f));
             out.ascent = std::max(out.ascent, TTF_FontAscent(f));
@@ -157,8 +157,10 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
         }
         return w;
     };
-    auto emitLine = [&](size_t a, size_t b) {
-        while (b > a && isSpace(text[b - 1])) --b;  // trailing spaces take no room
+    // A line the wrap broke loses its trailing spaces; one the text ends keeps them
+    // (a caret after a typed space moves on).
+    auto emitLine = [&](size_t a, size_t b, bool wrapped) {
+        while (wrapped && b > a && isSpace(text[b - 1])) --b;
         Line line;
         for (size_t i = a; i < b;) {
             size_t j = i + 1;
@@ -181,7 +183,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
         size_t stop = end;
         if (stop > paragraph && text[stop - 1] == '\r') --stop;
         if (wrap == 0) {
-            emitLine(paragraph, stop);
+            emitLine(paragraph, stop, false);
         } else {
             // Greedy: take words while the line, without its trailing spaces, fits.
             size_t lineStart = paragraph;
@@ -200,7 +202,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                 while (trimmed > i && isSpace(text[trimmed - 1])) --trimmed;
                 const int wordWidth = widthOf(i, trimmed);
                 if (lineStart < i && lineWidth + wordWidth > wrap) {
-                    emitLine(lineStart, i);
+                    emitLine(lineStart, i, true);
                     lineStart = i;
                     lineWidth = 0;
                 }
@@ -211,7 +213,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                         size_t m = k + 1;
                         while (m < trimmed && widthOf(k, m + 1) <= wrap) ++m;
                         if (m < trimmed) {
-                            emitLine(k, m);
+                            emitLine(k, m, true);
                         } else {
                             lineStart = k;
                         }
@@ -223,7 +225,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                 }
                 i = j;
             }
-            emitLine(lineStart, stop);
+            emitLine(lineStart, stop, widthOf(lineStart, stop) > wrap);  // spaces past the width go
         }
         if (end >= text.size()) break;
         paragraph = end + 1;

@@ -6,7 +6,7 @@
 namespace ts {
 namespace {
 
-constexpr float kFlatness = 0.125f;  // pixels a flattened curve may stray from the true one
+constexpr float kFlatness = 0.05f;  // pixels a flattened curve may stray from the true one
 
 struct BoxF {
     float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -207,6 +207,10 @@ int VectorCanvas::segmentsFor(float radiusPixels) const {
 
 std::vector<Vec2> VectorCanvas::ellipseContour(Vec2 center, Vec2 radii) const {
     const int n = segmentsFor(std::max(std::fabs(radii.x), std::fabs(radii.y)) * xform_.scaleFactor());
+    // The polygon's corners sit a little outside the curve, so that its area is the
+    // ellipse's: an inscribed one would come out up to a pixel-width ring too small.
+    const float half = kPi / static_cast<float>(n);
+    radii *= std::sqrt(half / (std::sin(half) * std::cos(half)));
     std::vector<Vec2> out;
     out.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
