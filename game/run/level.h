@@ -1,0 +1,57 @@
+#pragma once
+// Level: the playing field of a run — two spawn points for the doll, the prop
+// placers, the points the overview camera frames, the play-area bounds and the
+// level's unlock mission. PropPlacer: a spot where the player may put a hazard.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "game/run/instantiate_object.h"
+#include "game/run/unlock_mission.h"
+
+namespace ts::game {
+
+class GameController;
+
+class PropPlacer : public Component {
+public:
+    Ref<InstantiateObject> currentProp;  // the prop standing on it
+    Ref<GameController> gameController;
+
+    // The player tapped the placer in the prop view: open the prop list for it.
+    void Choose();
+    void PlaceProp(InstantiateObject* p);
+    void RemoveProp();
+    // Replaces the placed prop by a fresh copy of the same catalogue id.
+    void ResetProp();
+    void Show();
+    void Hide();
+
+    void awake() override;
+};
+
+class Level : public Component {
+public:
+    int levelID = 0;
+    int price = 0;
+    std::vector<Ref<PropPlacer>> placers;
+    Ref<GameObject> noVehicleSpawn, vehicleSpawn;
+    std::string levelName;
+    UnlockMission specialUnlock;
+    Vec2 xBound{-50, 50}, yBound{-10, 40};  // (min, max) of the play area
+    std::vector<Ref<GameObject>> points;    // what the overview camera keeps in view
+
+    bool hasPlacers() const { return !placers.empty(); }
+    void ResetLevel();
+    void showPropPlacers();
+    void hidePropPlacers();
+    // Appends every placer's object to the camera's list of placer positions.
+    void exportPropPlacers(std::vector<Ref<GameObject>>& loadedPropPlacers) const;
+    void clearProps();
+
+    void awake() override;
+};
+
+}  // namespace ts::game
