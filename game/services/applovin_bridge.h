@@ -1,0 +1,64 @@
+#pragma once
+// ApplovinBridge: the game's one entry point for adverts. There is no advert
+// network here: a local stand-in shows a full-screen in-game advert with a
+// countdown and a close button. Interstitials are held back by a minimum interval;
+// a rewarded advert's completion runs only when the player sat through it.
+//
+// How the stand-in fills is a deployment setting (content/deploy.json, "adverts":
+// "fill", "nofill" or "fail"), overridden by the preference "dev.adMode" so tests
+// can choose: "fill" shows the advert, "nofill" has none ready (the request
+// returns false and nothing is called back), "fail" shows it and closes it early.
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ts {
+class Label;
+}
+
+namespace ts::game {
+
+class ApplovinBridge : public Component {
+public:
+    using Callback = std::function<void()>;
+
+    static ApplovinBridge* instance() { return instance_.get(); }
+    // The bridge, made (and kept across scenes) on first use.
+    static ApplovinBridge& get(World& world);
+
+    float lastTimeShowAd = 0;
+    // Seconds the stand-in advert runs before it may be closed.
+    float advertSeconds = 3;
+
+    // Seconds between interstitials, under "Applovin_TimeShowAds" (default 45).
+    float TimeShowAds() const;
+    void setTimeShowAds(float seconds);
+
+    bool ShowInterAdsApplovin(Callback onClose = {});
+    bool ShowRewarAdsApplovin(Callback onCompleted, Callback onFailed = {});
+
+    // The advert showing now, if any.
+    bool showing() const;
+    // The fill mode in force ("fill", "nofill" or "fail").
+    std::string adMode() const;
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    bool show(bool rewarded, Callback onCompleted, Callback onFailed);
+    void close();
+    Routine run();
+
+    GameObject* overlay_ = nullptr;
+    Ref<Label> countdown_;
+    Ref<GameObject> closeButton_;
+    Callback onCompleted_, onFailed_;
+    bool rewarded_ = false, earned_ = false;
+    RoutineHandle routine_;
+    inline static Ref<ApplovinBridge> instance_;
+};
+
+}  // namespace ts::game
