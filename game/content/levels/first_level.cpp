@@ -1,0 +1,137 @@
+#include "game/content/levels/first_level.h"
+
+#include <string>
+
+#include "engine/core/templates.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/vector_canvas.h"
+#include "game/run/level.h"
+
+namespace ts::game {
+namespace {
+
+constexpr float kPixelsPerUnit = 64;
+
+void registerArt() {
+    // Turf over soil, tiling left to right.
+    Pictures::add("level/turf", {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                     c.fillRect(0, 0, 256, 128,
+                                                Paint::linear({0, 0}, {0, 128}, Color::hex(0x9a6a43),
+                                                              Color::hex(0x6b4529)));
+                                     for (int i = 0; i < 9; ++i) {
+                                         c.fillEllipse({14.0f + 29 * i, 60.0f + (i % 3) * 18}, {7, 4},
+                                                       Color::hex(0x5a3920));
+                                     }
+                                     c.fillRect(0, 0, 256, 22,
+                                                Paint::linear({0, 0}, {0, 22}, Color::hex(0x8fe36a),
+                                                              Color::hex(0x4fb840)));
+                                     for (int x = 0; x < 256; x += 16) c.fillCircle({x + 8.0f, 22}, 8, Color::hex(0x4fb840));
+                                 }});
+    // Cut stone blocks for the cliff and the stairs.
+    Pictures::add("level/stone", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                      c.fillRect(0, 0, 128, 128, Color::hex(0x8d8f99));
+                                      const Color mortar = Color::hex(0x6d6f78);
+                                      for (float y : {0.0f, 64.0f}) {
+                                          const float shift = y > 0 ? 32 : 0;
+                                          c.fillRoundedRect(3 + shift, y + 3, 58, 58, 6, Color::hex(0xa9abb5));
+                                          c.fillRoundedRect(67 + shift - (shift > 0 ? 128 : 0), y + 3, 58, 58, 6,
+                                                            Color::hex(0x9c9ea8));
+                                          if (shift > 0) c.fillRoundedRect(3 + shift + 64, y + 3, 58, 58, 6, Color::hex(0xa3a5af));
+                                      }
+                                      c.strokeRoundedRect(1, 1, 126, 126, 4, 2, mortar);
+                                  }});
+    // A wooden kicker: a wedge rising to the right.
+    Pictures::add("level/ramp", {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                     const Vec2 wedge[] = {{0, 128}, {256, 128}, {256, 0}};
+                                     c.fillPolygon(wedge, Paint::linear({0, 0}, {0, 128}, Color::hex(0xe0a35a),
+                                                                          Color::hex(0xa8692d)));
+                                     for (float x = 40; x < 256; x += 48) {
+                                         c.strokeLine({x, 128}, {x, 128 - x / 2}, 4, Color::hex(0x7a4a1f));
+                                     }
+                                     c.strokeLine({0, 128}, {256, 0}, 8, Color::hex(0x6b3f1d));
+                                 }});
+    // Far hills, drawn behind everything.
+    Pictures::add("level/hills", {512, 128, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                      std::vector<Vec2> hill = {{0, 128}};
+                                      for (int i = 0; i <= 16; ++i) {
+                                          const float x = 32.0f * i;
+                                          hill.push_back({x, 60 + 30 * std::sin(i * 1.3f) + 12 * std::cos(i * 2.9f)});
+                                      }
+                                      hill.push_back({512, 128});
+                                      c.fillPolygon(hill, Paint::linear({0, 20}, {0, 128}, Color::hex(0xa4d98f),
+                                                                         Color::hex(0x78c06a)));
+                                  }});
+}
+
+// A solid block: collider on the object, the picture stretched over it.
+GameObject* block(World& world, GameObject* parent, const std::string& name, Vec2 center, Vec2 size,
+                  const std::string& picture) {
+    GameObject* go = world.createObject(name, parent);
+    go->transform().setLocalPosition({center.x, center.y, 0});
+    go->addComponent<BoxCollider>(size);
+    GameObject* art = world.createObject(name + "Art", go);
+    const Picture* pic = Pictures::find(picture);
+    const float w = pic ? pic->width() / pic->pixelsPerUnit : 1, h = pic ? pic->height() / pic->pixelsPerUnit : 1;
+    art->transform().setLocalScale({size.x / w, size.y / h, 1});
+    art->addComponent<SpriteRenderer>(picture)->sortingOrder = 1;
+    return go;
+}
+
+GameObject* point(World& world, GameObject* parent, const std::string& name, Vec2 at) {
+    GameObject* go = world.createObject(name, parent);
+    go->transform().setLocalPosition({at.x, at.y, 0});
+    return go;
+}
+
+void buildFirstLevel(GameObject& root) {
+    World& world = root.world();
+    Level* level = root.addComponent<Level>();
+    level->levelID = 0;
+    level->price = 0;
+    level->levelName = "Cliffside";
+    level->xBound = {-24, 60};
+    level->yBound = {-2, 30};
+    level->specialUnlock.missionType = MissionType::Score;
+    level->specialUnlock.amount = 3000;
+    level->specialUnlock.requireTime = 1;
+    level->specialUnlock.unlockTypeFirst = SHOP_TYPE::COIN;
+    level->specialUnlock.unlockSIDFirst = 500;
+
+    GameObject* hills = world.createObject("hills", &root);
+    hills->transform().setLocalPosition({18, 3, 20});
+    hills->transform().setLocalScale({3, 3, 1});
+    hills->addComponent<SpriteRenderer>("level/hills")->sortingOrder = -10;
+
+    // The floor, the cliff and the stairs down from it.
+    block(world, &root, "ground", {20, -2}, {110, 4}, "level/turf");
+    block(world, &root, "cliff", {-16, 4}, {12, 8}, "level/stone");
+    for (int i = 0; i < 6; ++i) {
+        const float top = 8 - 1.25f * (i + 1);
+        block(world, &root, "step" + std::to_string(i), {-9 + 1.5f * i, top / 2}, {1.5f, top}, "level/stone");
+    }
+    // A kicker ramp, and a wall to crash into at the far end.
+    GameObject* ramp = world.createObject("ramp", &root);
+    ramp->transform().setLocalPosition({14, 0, 0});
+    ramp->addComponent<PolygonCollider>(std::vector<Vec2>{{-4, 0}, {4, 0}, {4, 2.5f}});
+    GameObject* rampArt = world.createObject("rampArt", ramp);
+    rampArt->transform().setLocalPosition({0, 1.25f, 0});
+    rampArt->transform().setLocalScale({2, 1.25f, 1});
+    rampArt->addComponent<SpriteRenderer>("level/ramp")->sortingOrder = 1;
+    block(world, &root, "wall", {46, 3}, {2, 6}, "level/stone");
+
+    level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-12, 9});
+    level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-17, 9});
+    level->points = {point(world, &root, "viewLeft", {-22, 12}), point(world, &root, "viewRight", {48, -1})};
+}
+
+}  // namespace
+
+void registerFirstLevel() {
+    registerArt();
+    Templates::add("level0", buildFirstLevel);
+}
+
+}  // namespace ts::game
