@@ -45,6 +45,9 @@ public:
     static std::unique_ptr<RenderDevice> createOffscreen(int width, int height);
     // A device drawing into a window (accelerated where possible, else software).
     static std::unique_ptr<RenderDevice> createForWindow(SDL_Window* window);
+    // Our software raster on the window's surface, whatever the machine has
+    // (createForWindow's fallback). The window must have no SDL_Renderer.
+    static std::unique_ptr<RenderDevice> createSoftwareForWindow(SDL_Window* window);
 
     virtual int width() const = 0;   // output pixels
     virtual int height() const = 0;

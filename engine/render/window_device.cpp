@@ -1,6 +1,7 @@
-// The window device: an SDL_Renderer on the window (accelerated where the
-// machine has it, else SDL's software renderer), triangles through
-// SDL_RenderGeometry, pictures as SDL textures.
+// The window device: an accelerated SDL_Renderer on the window, triangles
+// through SDL_RenderGeometry, pictures as SDL textures. A machine without one
+// gets the software device on the window's surface instead (surface_device.cpp):
+// SDL's own software renderer draws the same frames several times slower.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -152,11 +153,7 @@ std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window) 
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         log::info("render: no accelerated renderer (", SDL_GetError(), "), drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (!renderer) {
-        log::error("render: no renderer for the window: ", SDL_GetError());
-        return nullptr;
+        return createSoftwareForWindow(window);
     }
     return std::make_unique<WindowDevice>(renderer);
 }

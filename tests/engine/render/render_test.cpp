@@ -2,8 +2,10 @@
 // what, what is left out, and the offscreen raster under it.
 #include "engine/render/render_system.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -178,6 +180,43 @@ TEST(Camera, RenderToImageKeepsATransparentBackground) {
     ASSERT_EQ(icon.width, 64);
     EXPECT_EQ(pixel(icon, 2, 2).a, 0);
     EXPECT_TRUE(near(pixel(icon, 32, 32), {255, 0, 0, 128}));
+}
+
+TEST(RenderDevice, DrawsIntoAWindowOnAMachineWithoutAGpu) {
+    // SDL's dummy video driver: windows with a plain surface, and no accelerated renderer.
+    const char* before = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string saved = before ? before : "";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 32, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto device = RenderDevice::createForWindow(window);
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->width(), 64);
+        EXPECT_EQ(device->height(), 32);
+        device->beginFrame(Color(0, 0, 1));
+        device->fillRect(0, 0, 32, 32, Color(1, 0, 0));
+        device->endFrame();
+        const Image frame = device->readPixels();
+        EXPECT_TRUE(near(pixel(frame, 10, 10), kRed));
+        EXPECT_TRUE(near(pixel(frame, 50, 10), kBlue));
+        // The frame reached the window.
+        SDL_Surface* shown = SDL_GetWindowSurface(window);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->format->BytesPerPixel, 4);
+        Uint8 r = 0, g = 0, b = 0;
+        SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[10 * shown->pitch / 4 + 10], shown->format, &r, &g, &b);
+        EXPECT_EQ(r, 255);
+        EXPECT_EQ(b, 0);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (saved.empty()) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    } else {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, saved.c_str());
+    }
 }
 
 // --- the raster under the offscreen device ---------------------------------------------
