@@ -4,13 +4,14 @@
 // turned at all angles, in four sorting orders) and 50 feathered lines of 8
 // points, then an overlay draws 30 text labels (a UI's worth) from the device's
 // text cache. Timed: Renderer::render(), which is beginFrame, every camera, every
-// overlay and endFrame. Not timed: building the scene and one warm-up frame that
+// overlay and endFrame (where the recorded frame is drawn). Not timed: building the scene and one warm-up frame that
 // rasterises the pictures and the text and uploads their textures, which a game
 // pays once.
 //
 // Compared with the budget of a frame at 60 Hz (16.7 ms): the aim is under 4 ms,
-// leaving the rest to physics, game code and the UI. Figures are kept in
-// docs/PERFORMANCE.md.
+// leaving the rest to physics, game code and the UI. The time is wall time, as
+// the raster shares the rows out to worker threads; TS_RENDER_THREADS=1 gives
+// the figure on one thread. Figures are kept in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -149,7 +150,8 @@ void BM_RenderFrame_Offscreen(benchmark::State& state) {
     state.counters["labels"] = kLabels;
 }
 
-BENCHMARK(BM_RenderFrame_Offscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Wall time: the raster's worker threads do much of the drawing.
+BENCHMARK(BM_RenderFrame_Offscreen)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 }  // namespace ts::bench

@@ -289,6 +289,21 @@ inline void span(std::uint32_t* __restrict dst, int count, const TexView tex, in
         const int kNow[4] = {k0 >> 16, k1 >> 16, k2 >> 16, k3 >> 16};
         int i = 0;
 #if defined(__SSE2__)
+        if constexpr (S == Sampling::Solid) {
+            // A colour that changes along the span (a line's feathered edge): the
+            // channels step together in one register, in the pixel's byte order.
+            const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi16(255);
+            __m128i kv = _mm_setr_epi32(k3, k2, k1, k0);
+            const __m128i step = _mm_setr_epi32(dk3, dk2, dk1, dk0);
+            for (; i < count; ++i) {
+                __m128i c = _mm_max_epi16(_mm_packs_epi32(_mm_srai_epi32(kv, 16), zero), zero);
+                const __m128i alpha = _mm_min_epi16(_mm_shufflelo_epi16(c, 0xff), opaque);
+                c = _mm_min_epi16(c, alpha);  // colour ≤ alpha ≤ 255, as premultiplied pixels are
+                dst[i] = over(static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(c, c))), dst[i]);
+                kv = _mm_add_epi32(kv, step);
+            }
+            return;
+        }
         if constexpr (Safe && S != Sampling::Solid && T != Tint::Varying) {
             const __m128i k = tintVector(kNow);
             if constexpr (S == Sampling::Bilinear) {
@@ -370,8 +385,11 @@ void SoftwareRaster::rasterize(const Setup& t, int from, int to) const {
     const long long hiX = tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->width : tex->width + 1) << 16 : 0;
     const long long hiY = tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->height : tex->height + 1) << 16 : 0;
     const int du = toFixed(t.u.dx), dv = toFixed(t.v.dx);
-    int dk[4];
-    for (int c = 0; c < 4; ++c) dk[c] = toFixed(t.k[c].dx);
+    int dk[4], kUniform[4];
+    for (int c = 0; c < 4; ++c) {
+        dk[c] = toFixed(t.k[c].dx);
+        kUniform[c] = toFixed(t.k[c].base);
+    }
 
     for (int y = std::max(from, t.y0); y < std::min(to, t.y1); ++y) {
         const float yc = static_cast<float>(y) + 0.5f;
@@ -390,7 +408,11 @@ void SoftwareRaster::rasterize(const Setup& t, int from, int to) const {
         std::uint32_t* dst = pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + xs;
         const int count = xe - xs;
         int k[4];
-        for (int c = 0; c < 4; ++c) k[c] = toFixed(std::max(0.0f, t.k[c].at(xc, yc)));
+        if constexpr (T == Tint::Varying) {
+            for (int c = 0; c < 4; ++c) k[c] = toFixed(std::max(0.0f, t.k[c].at(xc, yc)));
+        } else {
+            std::copy(kUniform, kUniform + 4, k);
+        }
         if constexpr (S == Sampling::Solid) {
             span<S, T, true>(dst, count, view, 0, 0, 0, 0, k, dk);
         } else {
