@@ -319,4 +319,23 @@ std::vector<PrefEntry> Prefs::keys() const {
     return entries;
 }
 
+bool Prefs::backupTo(const fs::path& file) const {
+    if (db_ == nullptr)
+        return false;
+    sqlite3_stmt* stmt = nullptr;
+    // The path is bound as a parameter, never spliced into the statement.
+    int rc = sqlite3_prepare_v2(db_, "VACUUM INTO ?1", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        const std::string target = file.string();
+        sqlite3_bind_text(stmt, 1, target.c_str(), static_cast<int>(target.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) {
+        log::error("preferences: could not copy the store to ", file, ": ", sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace ts

@@ -56,6 +56,9 @@ public:
 
     // Every entry in key order (bytewise), for the preference dump.
     std::vector<PrefEntry> keys() const;
+    // Writes a complete copy of the store to `file` (a new file; the folder must
+    // exist). False, with a log line, when the copy could not be made.
+    bool backupTo(const std::filesystem::path& file) const;
 
     // False when the store fell back to memory: nothing set in this run will be kept.
     bool persistent() const { return persistent_; }

@@ -238,3 +238,26 @@ TEST(Prefs, UnusableLocationFallsBackToMemory) {
 
 }  // namespace
 }  // namespace ts
+
+namespace ts {
+namespace {
+
+TEST(PrefsBackup, CopiesEveryValueToANewFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ts-prefs-backup-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        Prefs prefs(dir / "prefs.sqlite");
+        prefs.setInt("Coin", 1200);
+        prefs.setString("Name", "it's \"quoted\"");
+        ASSERT_TRUE(prefs.backupTo(dir / "copy.sqlite"));
+        EXPECT_FALSE(prefs.backupTo(dir / "copy.sqlite"));  // never over an existing file
+    }
+    Prefs copy(dir / "copy.sqlite");
+    EXPECT_EQ(copy.getInt("Coin"), 1200);
+    EXPECT_EQ(copy.getString("Name"), "it's \"quoted\"");
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace ts
