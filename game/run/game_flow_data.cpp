@@ -1,0 +1,325 @@
+#include "game/run/game_flow_data.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_info.h"
+#include "engine/store/storage.h"
+#include "game/data/player_persistent_data.h"
+
+namespace ts::game {
+namespace {
+
+Ref<GameFlowData> gInstance;
+
+// --- achievement progress: "total:state:rewardCount" ----------------------------------------
+
+struct AchievementProgress {
+    std::int64_t total = 0;
+    int state = 0;
+    int rewardCount = 0;
+};
+
+AchievementProgress readProgress(const Prefs& prefs, const std::string& key) {
+    AchievementProgress p;
+    const std::string text = prefs.getString(key, "0:0:0");
+    std::istringstream in(text);
+    char colon1 = 0, colon2 = 0;
+    if (!(in >> p.total >> colon1 >> p.state >> colon2 >> p.rewardCount) || colon1 != ':' || colon2 != ':') {
+        log::warn("achievement \"", key, "\": saved progress \"", text, "\" does not read; counted as 0:0:0");
+        return {};
+    }
+    return p;
+}
+
+void writeProgress(Prefs& prefs, const std::string& key, const AchievementProgress& p) {
+    prefs.setString(key, std::to_string(p.total) + ":" + std::to_string(p.state) + ":" +
+                             std::to_string(p.rewardCount));
+}
+
+// --- finding content/ ------------------------------------------------------------------------
+
+std::filesystem::path executableFolder() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe.parent_path();
+}
+
+// `start`/content, then the same above it, a few levels up.
+std::filesystem::path contentAtOrAbove(std::filesystem::path start) {
+    std::error_code ec;
+    for (int up = 0; up < 4 && !start.empty(); ++up) {
+        const std::filesystem::path candidate = start / "content";
+        if (std::filesystem::is_directory(candidate / "lang", ec)) return candidate;
+        if (!start.has_parent_path() || start.parent_path() == start) break;
+        start = start.parent_path();
+    }
+    return {};
+}
+
+std::filesystem::path findContentFolder() {
+    std::error_code ec;
+    // The source tree this file was compiled from: game/run/ → the repository root.
+    const std::filesystem::path sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    for (const std::filesystem::path& start :
+         {executableFolder(), std::filesystem::current_path(ec), sourceRoot}) {
+        if (start.empty()) continue;
+        if (std::filesystem::path found = contentAtOrAbove(start); !found.empty()) return found;
+    }
+    log::error("content: no content/lang folder next to the game, above the working folder or in the source "
+               "tree; texts will be blank");
+    return {};
+}
+
+}  // namespace
+
+const std::filesystem::path& contentFolder() {
+    static const std::filesystem::path folder = findContentFolder();
+    return folder;
+}
+
+// --- catalogues -------------------------------------------------------------------------------
+
+const CatalogueEntry* getPrefab(const CataloguePool& pool, int id) {
+    for (const CatalogueEntry& entry : pool) {
+        if (entry.id == id) return &entry;
+    }
+    return nullptr;
+}
+
+// --- achievements ---------------------------------------------------------------------------
+
+std::int64_t GameAchievement::currentPlayingAmount(const Prefs& prefs) const {
+    return readProgress(prefs, achiePref).total;
+}
+
+int GameAchievement::CurrentState(const Prefs& prefs) const { return readProgress(prefs, achiePref).state; }
+
+int GameAchievement::RewardCount(const Prefs& prefs) const { return readProgress(prefs, achiePref).rewardCount; }
+
+void GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const {
+    AchievementProgress p = readProgress(prefs, achiePref);
+    if (p.state == 2) return;
+    p.total += amount;
+    const bool hasTier = p.rewardCount >= 0 && static_cast<size_t>(p.rewardCount) < achieAmount.size();
+    if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)]) p.state = 1;
+    writeProgress(prefs, achiePref, p);
+}
+
+// --- texts ------------------------------------------------------------------------------------
+
+std::string langText(const Json& pack, std::string_view key) {
+    if (!pack.is_object()) return "";
+    const auto it = pack.find(key);
+    return it != pack.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+std::string formatText(std::string_view format, std::initializer_list<std::string> args) {
+    std::string out;
+    out.reserve(format.size());
+    size_t i = 0;
+    while (i < format.size()) {
+        if (format[i] == '{') {
+            const size_t close = format.find('}', i + 1);
+            if (close != std::string_view::npos && close > i + 1) {
+                size_t index = 0;
+                bool digits = true;
+                for (size_t k = i + 1; k < close; ++k) {
+                    const char c = format[k];
+                    if (c < '0' || c > '9') {
+                        digits = false;
+                        break;
+                    }
+                    index = index * 10 + static_cast<size_t>(c - '0');
+                }
+                if (digits && index < args.size()) {
+                    out += *(args.begin() + index);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += format[i++];
+    }
+    return out;
+}
+
+Json loadLanguagePack(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        log::warn("language pack ", file.string(), ": missing; its texts will be blank");
+        return Json::object();
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    // parseJson logs the one line: the file and where it stopped making sense.
+    std::optional<Json> parsed = parseJson(text.str(), "language pack " + file.string());
+    if (!parsed) return Json::object();
+    if (!parsed->is_object()) {
+        log::warn("language pack ", file.string(), ": not an object of key to text; its texts will be blank");
+        return Json::object();
+    }
+    Json pack = Json::object();
+    for (auto& [key, value] : parsed->items()) {
+        if (value.is_string()) {
+            pack[key] = std::move(value);
+        } else {
+            log::warn("language pack ", file.string(), ": key \"", key, "\" holds ", value.type_name(),
+                      ", not a text; left out");
+        }
+    }
+    return pack;
+}
+
+// --- lifetime ---------------------------------------------------------------------------------
+
+GameFlowData* GameFlowData::instance() { return gInstance.get(); }
+
+GameFlowData* GameFlowData::instance(World& world) {
+    if (GameFlowData* registered = gInstance.get()) return registered;
+    GameFlowData* found = world.findObjectOfType<GameFlowData>();
+    if (found) found->registerInstance();
+    return found;
+}
+
+bool GameFlowData::isInstance() const { return gInstance.get() == this; }
+
+void GameFlowData::registerInstance() {
+    if (registered_) return;
+    registered_ = true;
+    gInstance = this;
+    LoadLanguagleFile();
+    world().dontDestroyOnLoad(&gameObject());
+}
+
+void GameFlowData::awake() {
+    const GameFlowData* current = gInstance.get();
+    // One already on its way out gives way to the newcomer.
+    if (current && current != this && !current->gameObject().destroying()) {
+        world().destroy(&gameObject());
+    } else {
+        registerInstance();
+    }
+    SortLevels();
+}
+
+void GameFlowData::start() {
+    if (!isInstance()) return;
+    if (PlayerPersistentData* player = PlayerPersistentData::instance(world())) {
+        Ref<GameFlowData> self(this);
+        achievementReport_ = player->OnAchievementReport.subscribe([self](std::int32_t id, std::int32_t amount) {
+            if (GameFlowData* flow = self.get()) flow->UpdateAchievement(id, amount);
+        });
+    }
+    CheckOnlineTime();
+}
+
+void GameFlowData::onDestroy() {
+    if (achievementReport_ != 0) {
+        if (PlayerPersistentData* player = PlayerPersistentData::instance())
+            player->OnAchievementReport.unsubscribe(achievementReport_);
+        achievementReport_ = 0;
+    }
+    if (isInstance()) gInstance.reset();
+}
+
+// --- levels -----------------------------------------------------------------------------------
+
+void GameFlowData::SortLevels() {
+    const size_t n = levelList.size();
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            if (levelList[j].price < levelList[i].price) std::swap(levelList[i], levelList[j]);
+        }
+    }
+}
+
+// --- language ---------------------------------------------------------------------------------
+
+void GameFlowData::LoadLanguagleFile() {
+    const std::filesystem::path& folder = contentFolder();
+    const auto load = [&folder](const std::string& file) {
+        return folder.empty() ? Json::object() : loadLanguagePack(folder / file);
+    };
+    langEN = load(langEngPack);
+    langRUS = load(langRusPack);
+    langGER = load(langGerPack);
+    langSPN = load(langSpnPack);
+    langITA = load(langItaPack);
+    langCN = load(langChiPack);
+    selectedLangpack = packFor(world().system<AppInfo>().language);
+}
+
+const Json& GameFlowData::packFor(std::string_view language) const {
+    // Only the first two letters count: "zh", "zh_CN" and "zh-TW" all read Chinese.
+    std::string code;
+    for (char c : language.substr(0, 2)) code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (code == "zh") return langCN;
+    if (code == "de") return langGER;
+    if (code == "it") return langITA;
+    if (code == "ru") return langRUS;
+    if (code == "es") return langSPN;
+    return langEN;
+}
+
+std::string GameFlowData::text(std::string_view key) const { return langText(selectedLangpack, key); }
+
+// --- daily mission Online ---------------------------------------------------------------------
+
+void GameFlowData::CheckOnlineTime() {
+    PlayerPersistentData* player = PlayerPersistentData::instance(world());
+    if (!player) {
+        log::warn("GameFlowData: no player data; the Online mission does not count down");
+        return;
+    }
+    if (player->ZEB_GetMissionDone(DailyMissionType::Online) != 0) return;
+    onlineTimePlay = player->ZEB_OnlinePlayTime() * 60;
+    player->ZEB_ResetDailyMission(DailyMissionType::Online);
+    // A new day's mission restarts the countdown: one countdown at a time.
+    stopRoutine(onlineRoutine_);
+    onlineRoutine_ = startRoutine(onlineCountdown());
+}
+
+Routine GameFlowData::onlineCountdown() {
+    for (;;) {
+        co_await realSeconds(1);
+        const int before = onlineTimePlay--;
+        if (before != 1) continue;
+        if (PlayerPersistentData* player = PlayerPersistentData::instance())
+            player->ZEB_SetMissionDone(DailyMissionType::Online, 1);
+    }
+}
+
+// --- every frame ------------------------------------------------------------------------------
+
+void GameFlowData::UpdateAchievement(int id, std::int64_t amount) {
+    Prefs& prefs = world().system<Storage>().prefs();
+    for (const GameAchievement& a : achievementPool) {
+        if (a.achieID == id) a.UpdateAchievement(prefs, amount);
+    }
+}
+
+void GameFlowData::update() {
+    if (!isInstance()) return;
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    const Prefs& prefs = world().system<Storage>().prefs();
+    // The badge follows the first achievement that is not still collecting: on when its
+    // reward waits, off when it is complete or when every one is still collecting.
+    bool waiting = false, decided = false;
+    for (GameAchievement& a : achievementPool) {
+        a.achieState = a.CurrentState(prefs);
+        if (!decided && a.achieState != 0) {
+            waiting = a.achieState == 1;
+            decided = true;
+        }
+    }
+    // Written only when it changes: every store write is a committed transaction.
+    if (player && player->ZEB_Achie() != waiting) player->setZEB_Achie(waiting);
+}
+
+}  // namespace ts::game
