@@ -4,9 +4,8 @@
 // turned at all angles, in four sorting orders) and 50 feathered lines of 8
 // points, then an overlay draws 30 text labels (a UI's worth) from the device's
 // text cache. Timed: Renderer::render(), which is beginFrame, every camera, every
-// overlay and endFrame (where the recorded frame is drawn). Not timed: building the scene and one warm-up frame that
-// rasterises the pictures and the text and uploads their textures, which a game
-// pays once.
+// overlay and endFrame (where the recorded frame is drawn). Not timed: building the scene and one warm-up
+// frame that rasterises the pictures and the text and uploads their textures, which a game pays once.
 //
 // Compared with the budget of a frame at 60 Hz (16.7 ms): the aim is under 4 ms,
 // leaving the rest to physics, game code and the UI. The time is wall time, as
@@ -47,7 +46,8 @@ void addPictures() {
         Pictures::add(name, std::move(spec));
     };
     add("bench/crate", 64, 64, [](VectorCanvas& c) {
-        c.fillRoundedRect(2, 2, 60, 60, 6, Paint::linear({0, 0}, {0, 64}, Color::hex(0xc8884a), Color::hex(0x8a5220)));
+        c.fillRoundedRect(2, 2, 60, 60, 6,
+                          Paint::linear({0, 0}, {0, 64}, Color::hex(0xc8884a), Color::hex(0x8a5220)));
         c.strokeRoundedRect(2, 2, 60, 60, 6, 3, Color::hex(0x4a2a10));
     });
     add("bench/ball", 96, 96, [](VectorCanvas& c) {
@@ -57,9 +57,12 @@ void addPictures() {
         c.fillRoundedRect(1, 1, 158, 30, 5, Color::hex(0xb07a40));
         c.strokeLine({10, 16}, {150, 16}, 2, Color::hex(0x704a20));
     });
-    add("bench/limb", 40, 120, [](VectorCanvas& c) { c.strokeLine({20, 20}, {20, 100}, 18, Color::hex(0x202020)); });
+    add("bench/limb", 40, 120, [](VectorCanvas& c) {
+        c.strokeLine({20, 20}, {20, 100}, 18, Color::hex(0x202020));
+    });
     add("bench/cloud", 128, 72, [](VectorCanvas& c) {
-        for (Vec2 p : {Vec2{40, 44}, Vec2{64, 32}, Vec2{90, 44}}) c.fillCircle(p, 26, Color::white().withAlpha(0.9f));
+        for (Vec2 p : {Vec2{40, 44}, Vec2{64, 32}, Vec2{90, 44}})
+            c.fillCircle(p, 26, Color::white().withAlpha(0.9f));
     });
 }
 
@@ -84,7 +87,8 @@ struct RenderScene {
         for (int i = 0; i < kSprites; ++i) {
             GameObject* go = world.createObject("sprite");
             go->transform().setPositionAndEuler(
-                {random.range(-halfW, halfW), random.range(-kViewHalfHeight, kViewHalfHeight), random.range(-1.0f, 1.0f)},
+                {random.range(-halfW, halfW), random.range(-kViewHalfHeight, kViewHalfHeight),
+                 random.range(-1.0f, 1.0f)},
                 {0, 0, random.range(0.0f, 360.0f)});
             auto* sprite = go->addComponent<SpriteRenderer>(pictures[i % 5]);
             sprite->sortingOrder = i % 4;
@@ -114,7 +118,8 @@ struct RenderScene {
                 style.size = i % 2 ? 24.0f : 36.0f;
                 style.bold = i % 5 == 0;
                 const Picture* text = device.textPicture(labels[static_cast<size_t>(i)], style);
-                const float x = 20.0f + static_cast<float>(i % 3) * 420, y = 20.0f + static_cast<float>(i / 3) * 68;
+                const float x = 20.0f + static_cast<float>(i % 3) * 420,
+                            y = 20.0f + static_cast<float>(i / 3) * 68;
                 const float w = static_cast<float>(text->width()), h = static_cast<float>(text->height());
                 device.fillRect(x - 8, y - 4, w + 16, h + 8, Color::black().withAlpha(0.35f));
                 device.drawQuad(text, {x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, Color::white());
@@ -130,11 +135,13 @@ struct RenderScene {
         for (size_t i = 0; i < frame.rgba.size(); i += 4) {
             const int dr = frame.rgba[i] - static_cast<int>(std::lround(bg.r * 255));
             const int db = frame.rgba[i + 2] - static_cast<int>(std::lround(bg.b * 255));
-            if (std::abs(dr) > 8 || std::abs(db) > 8) ++drawn;
+            if (std::abs(dr) > 8 || std::abs(db) > 8)
+                ++drawn;
         }
         const double share = static_cast<double>(drawn) / (kWidth * kHeight);
         if (share < 0.2) {
-            std::fprintf(stderr, "render bench: only %.1f%% of the frame differs from the background\n", share * 100);
+            std::fprintf(stderr, "render bench: only %.1f%% of the frame differs from the background\n",
+                         share * 100);
             std::abort();
         }
     }
@@ -144,7 +151,8 @@ void BM_RenderFrame_Offscreen(benchmark::State& state) {
     RenderScene scene;
     scene.renderer.render();  // warm-up: pictures, text and textures
     scene.check();
-    for (auto _ : state) scene.renderer.render();
+    for (auto _ : state)
+        scene.renderer.render();
     state.counters["sprites"] = kSprites;
     state.counters["lines"] = kLines;
     state.counters["labels"] = kLabels;

@@ -18,7 +18,9 @@ struct Bounds {
     constexpr bool empty() const { return min.x > max.x || min.y > max.y; }
     constexpr Vec2 center() const { return (min + max) * 0.5f; }
     constexpr Vec2 size() const { return max - min; }
-    constexpr bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     // Touching edges count as overlapping.
     constexpr bool intersects(const Bounds& o) const {
         return !empty() && !o.empty() && min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y &&

@@ -10,18 +10,22 @@ Camera::~Camera() = default;
 
 Camera* Camera::main(World& world) {
     Renderer* r = world.findSystem<Renderer>();
-    if (!r) return nullptr;
+    if (!r)
+        return nullptr;
     Camera* best = nullptr;
     for (Camera* c : r->cameras()) {
-        if (c->gameObject().compareTag("MainCamera")) return c;
-        if (!best || c->depth < best->depth) best = c;
+        if (c->gameObject().compareTag("MainCamera"))
+            return c;
+        if (!best || c->depth < best->depth)
+            best = c;
     }
     return best;
 }
 
 Vec2 Camera::outputSize() const {
     if (Renderer* r = world().findSystem<Renderer>()) {
-        if (RenderDevice* d = r->device()) return {static_cast<float>(d->width()), static_cast<float>(d->height())};
+        if (RenderDevice* d = r->device())
+            return {static_cast<float>(d->width()), static_cast<float>(d->height())};
     }
     return {1280, 720};
 }
@@ -43,14 +47,21 @@ Vec3 Camera::screenToWorldPoint(const Vec3& screen, Vec2 size) const {
     return {w.x, w.y, transform().position().z + screen.z};
 }
 
-bool Camera::sees(const Bounds& box, Vec2 size) const { return view(size).worldBounds().intersects(box); }
+bool Camera::sees(const Bounds& box, Vec2 size) const {
+    return view(size).worldBounds().intersects(box);
+}
 
-Image Camera::renderToImage(int width, int height) { return world().system<Renderer>().renderCamera(*this, width, height); }
+Image Camera::renderToImage(int width, int height) {
+    return world().system<Renderer>().renderCamera(*this, width, height);
+}
 
-void Camera::onEnable() { world().system<Renderer>().add(*this); }
+void Camera::onEnable() {
+    world().system<Renderer>().add(*this);
+}
 
 void Camera::onDisable() {
-    if (Renderer* r = world().findSystem<Renderer>()) r->remove(*this);
+    if (Renderer* r = world().findSystem<Renderer>())
+        r->remove(*this);
 }
 
 }  // namespace ts

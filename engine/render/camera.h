@@ -30,8 +30,8 @@ public:
     float orthographicSize = 5;                    // world units, half the view height
     Color backgroundColor = Color::hex(0x30343c);  // alpha 0 gives a transparent image
     ClearFlags clearFlags = ClearFlags::SolidColor;
-    float depth = 0;                               // cameras draw in increasing depth
-    LayerMask cullingMask = kAllLayers;            // layers of the objects it draws
+    float depth = 0;                     // cameras draw in increasing depth
+    LayerMask cullingMask = kAllLayers;  // layers of the objects it draws
 
     // The first live camera tagged "MainCamera", else the live camera of least depth; nullptr if none.
     static Camera* main(World& world);

@@ -7,9 +7,9 @@
 namespace ts {
 
 struct CameraView {
-    Vec2 center;              // world point at the middle of the output
-    float halfHeight = 5;     // world units from the middle to the top edge
-    float halfWidth = 5;      // halfHeight × the output's aspect
+    Vec2 center;                // world point at the middle of the output
+    float halfHeight = 5;       // world units from the middle to the top edge
+    float halfWidth = 5;        // halfHeight × the output's aspect
     int width = 1, height = 1;  // output pixels
     float pixelsPerUnit = 72;   // output pixels per world unit (height / (2·halfHeight))
 
@@ -26,14 +26,18 @@ struct CameraView {
 
     // World point → device pixel (y down).
     Vec2 toDevice(Vec2 world) const {
-        return {(world.x - center.x + halfWidth) * pixelsPerUnit, (center.y + halfHeight - world.y) * pixelsPerUnit};
+        return {(world.x - center.x + halfWidth) * pixelsPerUnit,
+                (center.y + halfHeight - world.y) * pixelsPerUnit};
     }
     // Device pixel → world point.
     Vec2 fromDevice(Vec2 pixel) const {
-        return {pixel.x / pixelsPerUnit + center.x - halfWidth, center.y + halfHeight - pixel.y / pixelsPerUnit};
+        return {pixel.x / pixelsPerUnit + center.x - halfWidth,
+                center.y + halfHeight - pixel.y / pixelsPerUnit};
     }
     // What the output shows, in world units.
-    Bounds worldBounds() const { return {center - Vec2{halfWidth, halfHeight}, center + Vec2{halfWidth, halfHeight}}; }
+    Bounds worldBounds() const {
+        return {center - Vec2{halfWidth, halfHeight}, center + Vec2{halfWidth, halfHeight}};
+    }
 };
 
 }  // namespace ts

@@ -13,8 +13,8 @@ struct Color {
     constexpr Color(float r_, float g_, float b_, float a_ = 1) : r(r_), g(g_), b(b_), a(a_) {}
     // From 0xRRGGBB and an alpha.
     static constexpr Color hex(std::uint32_t rgb, float a = 1) {
-        return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-                static_cast<float>(rgb & 0xff) / 255.0f, a};
+        return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xff) / 255.0f, static_cast<float>(rgb & 0xff) / 255.0f, a};
     }
     constexpr Color operator*(const Color& o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color withAlpha(float alpha) const { return {r, g, b, alpha}; }
@@ -38,8 +38,10 @@ struct GradientStop {
 // The colour at t along stops sorted by offset; the end colours hold beyond the
 // ends, and no stops read as white.
 inline Color evaluate(std::span<const GradientStop> stops, float t) {
-    if (stops.empty()) return Color::white();
-    if (t <= stops.front().offset) return stops.front().color;
+    if (stops.empty())
+        return Color::white();
+    if (t <= stops.front().offset)
+        return stops.front().color;
     for (std::size_t i = 1; i < stops.size(); ++i) {
         const GradientStop& b = stops[i];
         if (t <= b.offset) {

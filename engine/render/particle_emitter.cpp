@@ -19,9 +19,11 @@ const Picture* dotPicture() {
         Pictures::Spec spec;
         spec.width = spec.height = 32;
         spec.draw = [](VectorCanvas& c) {
-            c.fillCircle({16, 16}, 16,
-                         Paint::radial({16, 16}, 16,
-                                       {{0, Color::white()}, {0.55f, Color::white()}, {1, Color::white().withAlpha(0)}}));
+            c.fillCircle(
+                {16, 16}, 16,
+                Paint::radial(
+                    {16, 16}, 16,
+                    {{0, Color::white()}, {0.55f, Color::white()}, {1, Color::white().withAlpha(0)}}));
         };
         Pictures::add(kDotPicture, std::move(spec));
     }
@@ -31,11 +33,13 @@ const Picture* dotPicture() {
 }  // namespace
 
 void ParticleEmitter::awake() {
-    if (playOnAwake) play();
+    if (playOnAwake)
+        play();
 }
 
 void ParticleEmitter::play() {
-    if (playing_) return;
+    if (playing_)
+        return;
     playing_ = true;
     elapsed_ = 0;
     owed_ = 0;
@@ -43,7 +47,8 @@ void ParticleEmitter::play() {
 
 void ParticleEmitter::stop(bool clear) {
     playing_ = false;
-    if (clear) particles_.clear();
+    if (clear)
+        particles_.clear();
 }
 
 void ParticleEmitter::emit(int count) {
@@ -64,7 +69,8 @@ void ParticleEmitter::emit(int count) {
 
 void ParticleEmitter::fireBursts(float from, float to) {
     for (const Burst& b : bursts) {
-        if (b.time >= from && b.time < to) emit(b.count);
+        if (b.time >= from && b.time < to)
+            emit(b.count);
     }
 }
 
@@ -83,7 +89,8 @@ void ParticleEmitter::update() {
         p.position += p.velocity * dt;
         ++i;
     }
-    if (!playing_ || dt <= 0) return;
+    if (!playing_ || dt <= 0)
+        return;
 
     const float from = elapsed_;
     elapsed_ += dt;
@@ -106,7 +113,8 @@ void ParticleEmitter::update() {
 
 Bounds ParticleEmitter::bounds() const {
     Bounds b = Bounds::none();
-    for (const Particle& p : particles_) b.encapsulate(p.position);
+    for (const Particle& p : particles_)
+        b.encapsulate(p.position);
     b.expand(std::max(startSize, endSize) * 0.5f);
     return b;
 }
@@ -121,7 +129,8 @@ const Picture* ParticleEmitter::picture() {
 }
 
 void ParticleEmitter::draw(RenderDevice& device, const CameraView& view) {
-    if (particles_.empty()) return;
+    if (particles_.empty())
+        return;
     vertices_.clear();
     indices_.clear();
     vertices_.reserve(particles_.size() * 4);

@@ -26,21 +26,21 @@ public:
         int count = 10;
     };
 
-    float rate = 10;             // particles per second while playing
-    std::vector<Burst> bursts;   // extra particles at set times
-    float duration = 5;          // seconds of one emission cycle
-    bool looping = true;         // cycles again after `duration`; otherwise stops
-    bool playOnAwake = true;     // starts playing when first enabled
+    float rate = 10;                         // particles per second while playing
+    std::vector<Burst> bursts;               // extra particles at set times
+    float duration = 5;                      // seconds of one emission cycle
+    bool looping = true;                     // cycles again after `duration`; otherwise stops
+    bool playOnAwake = true;                 // starts playing when first enabled
     float lifetimeMin = 1, lifetimeMax = 1;  // seconds
     float speedMin = 1, speedMax = 2;        // units per second
-    float spreadAngle = 30;      // degrees, the whole cone around the object's up
-    float radius = 0;            // units: particles start anywhere within this of the object
-    float gravity = 0;           // units/s², pulling towards −y
-    float startSize = 0.2f;      // units across, at birth
-    float endSize = 0.05f;       // units across, at death
+    float spreadAngle = 30;                  // degrees, the whole cone around the object's up
+    float radius = 0;                        // units: particles start anywhere within this of the object
+    float gravity = 0;                       // units/s², pulling towards −y
+    float startSize = 0.2f;                  // units across, at birth
+    float endSize = 0.05f;                   // units across, at death
     std::vector<GradientStop> colorOverLife{{0, Color::white()}, {1, Color::white().withAlpha(0)}};
-    int maxParticles = 500;      // emission pauses while this many are alive
-    std::string pictureName;     // empty: a soft round dot
+    int maxParticles = 500;   // emission pauses while this many are alive
+    std::string pictureName;  // empty: a soft round dot
 
     void play();
     // Stops emitting; particles in flight live out their lives unless `clear`.
@@ -69,8 +69,8 @@ private:
 
     std::vector<Particle> particles_;
     bool playing_ = false;
-    float elapsed_ = 0;    // seconds into the current cycle
-    float owed_ = 0;       // fraction of a particle the rate still owes
+    float elapsed_ = 0;  // seconds into the current cycle
+    float owed_ = 0;     // fraction of a particle the rate still owes
     const Picture* picture_ = nullptr;
     std::string pictureFor_;  // the name picture_ was looked up for
     bool looked_ = false;

@@ -36,7 +36,8 @@ std::uint64_t detail::nextPictureSerial() {
 
 Image rasterize(int width, int height, const std::function<void(VectorCanvas&)>& draw) {
     VectorCanvas canvas(width, height);
-    if (draw) draw(canvas);
+    if (draw)
+        draw(canvas);
     return canvas.toImage();
 }
 
@@ -67,7 +68,8 @@ Picture* Pictures::find(const std::string& name) {
     Registry& r = registry();
     auto it = r.entries.find(name);
     if (it == r.entries.end()) {
-        if (r.reportedMissing.insert(name).second) log::warn("picture '", name, "' is not registered");
+        if (r.reportedMissing.insert(name).second)
+            log::warn("picture '", name, "' is not registered");
         return nullptr;
     }
     Entry& e = it->second;
@@ -90,6 +92,8 @@ Picture* Pictures::find(const std::string& name) {
     return e.picture.get();
 }
 
-bool Pictures::contains(const std::string& name) { return registry().entries.contains(name); }
+bool Pictures::contains(const std::string& name) {
+    return registry().entries.contains(name);
+}
 
 }  // namespace ts

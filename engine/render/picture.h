@@ -20,7 +20,7 @@ std::uint64_t nextPictureSerial();
 
 struct Picture {
     std::string name;
-    Image image;              // RGBA, rows top to bottom
+    Image image;  // RGBA, rows top to bottom
     // Nine-slice borders in pixels (left, bottom, right, top); all 0 for a plain picture.
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
     float pixelsPerUnit = 100;  // world size of a sprite = pixels / pixelsPerUnit

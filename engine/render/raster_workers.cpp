@@ -7,20 +7,22 @@ namespace ts {
 namespace {
 // More bands than this buys little at 1280×720: each band walks every shape's setup.
 constexpr int kMaxThreads = 4;
-}
+}  // namespace
 
 RasterWorkers& RasterWorkers::instance() {
     // TS_RENDER_THREADS=N overrides the count (1: draw on the calling thread only).
     static RasterWorkers pool([] {
         int n = static_cast<int>(std::thread::hardware_concurrency());
-        if (const char* env = std::getenv("TS_RENDER_THREADS")) n = std::atoi(env);
+        if (const char* env = std::getenv("TS_RENDER_THREADS"))
+            n = std::atoi(env);
         return std::clamp(n, 1, kMaxThreads) - 1;
     }());
     return pool;
 }
 
 RasterWorkers::RasterWorkers(int extraThreads) {
-    for (int i = 0; i < extraThreads; ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < extraThreads; ++i)
+        workers_.emplace_back([this] { work(); });
 }
 
 RasterWorkers::~RasterWorkers() {
@@ -29,13 +31,16 @@ RasterWorkers::~RasterWorkers() {
         stopping_ = true;
     }
     wake_.notify_all();
-    for (std::thread& t : workers_) t.join();
+    for (std::thread& t : workers_)
+        t.join();
 }
 
 void RasterWorkers::run(int count, const std::function<void(int)>& task) {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     if (workers_.empty() || count == 1) {
-        for (int i = 0; i < count; ++i) task(i);
+        for (int i = 0; i < count; ++i)
+            task(i);
         return;
     }
     {
@@ -60,7 +65,8 @@ void RasterWorkers::drain() {
         const std::function<void(int)>* task;
         {
             std::lock_guard lock(mutex_);
-            if (!task_ || next_ >= count_) return;
+            if (!task_ || next_ >= count_)
+                return;
             index = next_++;
             task = task_;
         }
@@ -70,7 +76,8 @@ void RasterWorkers::drain() {
             std::lock_guard lock(mutex_);
             last = ++done_ == count_;
         }
-        if (last) finished_.notify_all();
+        if (last)
+            finished_.notify_all();
     }
 }
 
@@ -80,7 +87,8 @@ void RasterWorkers::work() {
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return stopping_ || generation_ != seen; });
-            if (stopping_) return;
+            if (stopping_)
+                return;
             seen = generation_;
         }
         drain();

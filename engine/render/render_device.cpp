@@ -12,7 +12,8 @@ void RenderDevice::clear(Color color) {
 }
 
 void RenderDevice::fillRect(float x, float y, float w, float h, Color color) {
-    const Vertex v[4] = {{{x, y}, color, {}}, {{x + w, y}, color, {}}, {{x + w, y + h}, color, {}}, {{x, y + h}, color, {}}};
+    const Vertex v[4] = {
+        {{x, y}, color, {}}, {{x + w, y}, color, {}}, {{x + w, y + h}, color, {}}, {{x, y + h}, color, {}}};
     drawTriangles(nullptr, v, kQuad);
 }
 

@@ -21,7 +21,7 @@ struct Picture;
 struct Vertex {
     Vec2 position;  // output pixels
     Color color = Color::white();
-    Vec2 uv;        // 0..1 across the picture, origin top-left
+    Vec2 uv;  // 0..1 across the picture, origin top-left
 };
 
 struct RectI {
@@ -49,7 +49,7 @@ public:
     // (createForWindow's fallback). The window must have no SDL_Renderer.
     static std::unique_ptr<RenderDevice> createSoftwareForWindow(SDL_Window* window);
 
-    virtual int width() const = 0;   // output pixels
+    virtual int width() const = 0;  // output pixels
     virtual int height() const = 0;
     // Offscreen devices only: a new output size (contents are lost).
     virtual void resize(int width, int height) = 0;

@@ -14,11 +14,15 @@ Renderer::Renderer(World& world) : world_(world) {}
 
 Renderer::~Renderer() {
     // Components outliving the renderer (never, in a world's teardown) must not point back.
-    for (Camera* c : cameras_) c->registryIndex_ = -1;
-    for (Renderable* r : renderables_) r->registryIndex_ = -1;
+    for (Camera* c : cameras_)
+        c->registryIndex_ = -1;
+    for (Renderable* r : renderables_)
+        r->registryIndex_ = -1;
 }
 
-void Renderer::setDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
+void Renderer::setDevice(std::unique_ptr<RenderDevice> device) {
+    device_ = std::move(device);
+}
 
 int Renderer::addOverlay(int order, Overlay overlay) {
     const int handle = nextHandle_++;
@@ -35,7 +39,8 @@ void Renderer::removeOverlay(int handle) {
 
 template <class T>
 void Renderer::addTo(std::vector<T*>& list, T& item) {
-    if (item.registryIndex_ >= 0) return;
+    if (item.registryIndex_ >= 0)
+        return;
     item.registryIndex_ = static_cast<int>(list.size());
     list.push_back(&item);
 }
@@ -43,7 +48,8 @@ void Renderer::addTo(std::vector<T*>& list, T& item) {
 // Swap-and-pop; the moved item learns its new place.
 template <class T>
 void Renderer::removeFrom(std::vector<T*>& list, T& item) {
-    if (item.registryIndex_ < 0) return;
+    if (item.registryIndex_ < 0)
+        return;
     const auto i = static_cast<size_t>(item.registryIndex_);
     list[i] = list.back();
     list[i]->registryIndex_ = item.registryIndex_;
@@ -51,16 +57,25 @@ void Renderer::removeFrom(std::vector<T*>& list, T& item) {
     item.registryIndex_ = -1;
 }
 
-void Renderer::add(Camera& camera) { addTo(cameras_, camera); }
-void Renderer::remove(Camera& camera) { removeFrom(cameras_, camera); }
-void Renderer::add(Renderable& renderable) { addTo(renderables_, renderable); }
-void Renderer::remove(Renderable& renderable) { removeFrom(renderables_, renderable); }
+void Renderer::add(Camera& camera) {
+    addTo(cameras_, camera);
+}
+void Renderer::remove(Camera& camera) {
+    removeFrom(cameras_, camera);
+}
+void Renderer::add(Renderable& renderable) {
+    addTo(renderables_, renderable);
+}
+void Renderer::remove(Renderable& renderable) {
+    removeFrom(renderables_, renderable);
+}
 
 void Renderer::drawCamera(Camera& camera, RenderDevice& device) {
     const CameraView view =
         camera.view({static_cast<float>(device.width()), static_cast<float>(device.height())});
     device.setClip(std::nullopt);
-    if (camera.clearFlags == Camera::ClearFlags::SolidColor) device.clear(camera.backgroundColor);
+    if (camera.clearFlags == Camera::ClearFlags::SolidColor)
+        device.clear(camera.backgroundColor);
 
     struct Item {
         Renderable* renderable;
@@ -73,34 +88,44 @@ void Renderer::drawCamera(Camera& camera, RenderDevice& device) {
     const Bounds seen = view.worldBounds();
     for (Renderable* r : renderables_) {
         // An object being destroyed is gone from the frame it was destroyed in.
-        if (r->gameObject().destroying()) continue;
-        if (!(camera.cullingMask & Layers::bit(r->gameObject().layer()))) continue;
-        if (!r->bounds().intersects(seen)) continue;
+        if (r->gameObject().destroying())
+            continue;
+        if (!(camera.cullingMask & Layers::bit(r->gameObject().layer())))
+            continue;
+        if (!r->bounds().intersects(seen))
+            continue;
         items.push_back({r, r->sortingOrder, r->transform().position().z, r->creationOrder()});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;  // farther first
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.z != b.z)
+            return a.z > b.z;  // farther first
         return a.created < b.created;
     });
-    for (const Item& item : items) item.renderable->draw(device, view);
+    for (const Item& item : items)
+        item.renderable->draw(device, view);
 }
 
 void Renderer::drawAll(RenderDevice& device) {
     std::vector<Camera*> order = cameras_;
-    std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    for (Camera* camera : order) drawCamera(*camera, device);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : order)
+        drawCamera(*camera, device);
     device.setClip(std::nullopt);
     // By index over what was there when the pass began: an overlay may add or remove overlays.
     const std::vector<int> handles = [this] {
         std::vector<int> h;
-        for (const OverlayEntry& e : overlays_) h.push_back(e.handle);
+        for (const OverlayEntry& e : overlays_)
+            h.push_back(e.handle);
         return h;
     }();
     for (int handle : handles) {
         auto it = std::find_if(overlays_.begin(), overlays_.end(),
                                [handle](const OverlayEntry& e) { return e.handle == handle; });
-        if (it == overlays_.end() || !it->draw) continue;
+        if (it == overlays_.end() || !it->draw)
+            continue;
         const Overlay draw = it->draw;  // the overlay may remove itself while it draws
         draw(device);
         device.setClip(std::nullopt);
@@ -118,7 +143,8 @@ RenderDevice* Renderer::offscreen(int width, int height) {
 
 Image Renderer::capture(int width, int height) {
     RenderDevice* d = offscreen(width, height);
-    if (!d) return {};
+    if (!d)
+        return {};
     d->beginFrame(Color::black());
     drawAll(*d);
     d->endFrame();
@@ -127,7 +153,8 @@ Image Renderer::capture(int width, int height) {
 
 Image Renderer::renderCamera(Camera& camera, int width, int height) {
     RenderDevice* d = offscreen(width, height);
-    if (!d) return {};
+    if (!d)
+        return {};
     d->beginFrame(Color::clear());
     drawCamera(camera, *d);
     d->endFrame();
@@ -135,7 +162,8 @@ Image Renderer::renderCamera(Camera& camera, int width, int height) {
 }
 
 void Renderer::render() {
-    if (!device_) return;  // headless: nothing to show
+    if (!device_)
+        return;  // headless: nothing to show
     device_->beginFrame(Color::black());
     drawAll(*device_);
     device_->endFrame();

@@ -72,7 +72,6 @@ private:
     int nextHandle_ = 1;
     std::vector<Camera*> cameras_;
     std::vector<Renderable*> renderables_;
-    std::vector<Renderable*> visible_;  // scratch: what one camera draws, sorted
 };
 
 }  // namespace ts

@@ -13,10 +13,13 @@ Renderable::Renderable() : creationOrder_(nextCreationOrder++) {}
 
 Renderable::~Renderable() = default;
 
-void Renderable::onEnable() { world().system<Renderer>().add(*this); }
+void Renderable::onEnable() {
+    world().system<Renderer>().add(*this);
+}
 
 void Renderable::onDisable() {
-    if (Renderer* r = world().findSystem<Renderer>()) r->remove(*this);
+    if (Renderer* r = world().findSystem<Renderer>())
+        r->remove(*this);
 }
 
 }  // namespace ts

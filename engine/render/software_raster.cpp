@@ -32,8 +32,10 @@ inline std::uint32_t scale255(std::uint32_t p, std::uint32_t f) {
 // Premultiplied source over destination.
 inline std::uint32_t over(std::uint32_t s, std::uint32_t d) {
     const std::uint32_t sa = s >> 24;
-    if (sa == 255) return s;
-    if (sa == 0) return d;
+    if (sa == 255)
+        return s;
+    if (sa == 0)
+        return d;
     return s + scale255(d, 255 - sa);
 }
 
@@ -66,20 +68,23 @@ inline std::uint32_t tint(std::uint32_t p, const int k[4]) {
 // across a span can overshoot by a little.
 inline void varyingTint(const int fixed[4], int out[4]) {
     out[0] = std::clamp(fixed[0] >> 16, 0, 256);
-    for (int c = 1; c < 4; ++c) out[c] = std::clamp(fixed[c] >> 16, 0, out[0]);
+    for (int c = 1; c < 4; ++c)
+        out[c] = std::clamp(fixed[c] >> 16, 0, out[0]);
 }
 
 // The four texels around a sample point, weighted by fx, fy (0..255 of a texel).
-inline std::uint32_t bilinear(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, std::uint32_t fx,
-                              std::uint32_t fy) {
+inline std::uint32_t bilinear(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d,
+                              std::uint32_t fx, std::uint32_t fy) {
 #if defined(__SSE2__)
     // Channels as 16-bit pairs (a, b) and (c, d): one madd weighs a row's pair for
     // all four channels, a second one the two rows.
     const __m128i zero = _mm_setzero_si128();
     const __m128i ab = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))), zero);
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(a)), _mm_cvtsi32_si128(static_cast<int>(b))),
+        zero);
     const __m128i cd = _mm_unpacklo_epi8(
-        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), _mm_cvtsi32_si128(static_cast<int>(d))), zero);
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(c)), _mm_cvtsi32_si128(static_cast<int>(d))),
+        zero);
     const __m128i wx = _mm_set1_epi32(static_cast<int>((fx << 16) | (256 - fx)));
     const __m128i top = _mm_srli_epi32(_mm_madd_epi16(ab, wx), 8);
     const __m128i bottom = _mm_srli_epi32(_mm_madd_epi16(cd, wx), 8);
@@ -96,7 +101,9 @@ inline std::uint32_t bilinear(std::uint32_t a, std::uint32_t b, std::uint32_t c,
 enum class Sampling { Solid, Nearest, Bilinear };
 enum class Tint { None, Alpha, Color, Varying };
 
+// Held to ±1e9 first: a far-off (or infinite) vertex must not overflow the int.
 inline int fastCeil(float x) {
+    x = std::clamp(x, -1e9f, 1e9f);
     const int t = static_cast<int>(x);
     return t + (x > static_cast<float>(t) ? 1 : 0);
 }
@@ -104,7 +111,8 @@ inline int fastCeil(float x) {
 // A uniform premultiplied colour over a run of pixels, four at a time.
 void blendRun(std::uint32_t* dst, int count, std::uint32_t src) {
     const std::uint32_t sa = src >> 24;
-    if (sa == 0) return;
+    if (sa == 0)
+        return;
     if (sa == 255) {
         std::fill(dst, dst + count, src);
         return;
@@ -122,7 +130,8 @@ void blendRun(std::uint32_t* dst, int count, std::uint32_t src) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(_mm_packus_epi16(lo, hi), s4));
     }
 #endif
-    for (; i < count; ++i) dst[i] = src + scale255(dst[i], keep);
+    for (; i < count; ++i)
+        dst[i] = src + scale255(dst[i], keep);
 }
 
 }  // namespace
@@ -196,7 +205,8 @@ template <Tint T>
 inline void copy4(std::uint32_t* dst, const std::uint32_t* src, __m128i k) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff) return;  // all clear: text, mostly
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xffff)
+        return;  // all clear: text, mostly
     __m128i s01 = _mm_unpacklo_epi8(p, zero), s23 = _mm_unpackhi_epi8(p, zero);
     tint4<T>(s01, s23, k);
     over4(dst, s01, s23);
@@ -204,7 +214,7 @@ inline void copy4(std::uint32_t* dst, const std::uint32_t* src, __m128i k) {
 
 // The weights f (0..255) of four pixels, as 16-bit lanes: pixels 0, 1 and pixels 2, 3.
 inline void spread4(__m128i f, __m128i& f01, __m128i& f23) {
-    const __m128i w = _mm_packs_epi32(f, f);       // f0 f1 f2 f3 f0 f1 f2 f3
+    const __m128i w = _mm_packs_epi32(f, f);         // f0 f1 f2 f3 f0 f1 f2 f3
     const __m128i pairs = _mm_unpacklo_epi16(w, w);  // f0 f0 f1 f1 f2 f2 f3 f3
     f01 = _mm_unpacklo_epi32(pairs, pairs);
     f23 = _mm_unpackhi_epi32(pairs, pairs);
@@ -221,16 +231,18 @@ inline __m128i bilinear2(const std::uint32_t* p, const std::uint32_t* q, int str
     const __m128i gx = _mm_sub_epi16(full, fx), gy = _mm_sub_epi16(full, fy);
     // top = [p0 q0 p1 q1]: the left texels of both pixels, then the right ones.
     const __m128i t = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), gx),
-                                                   _mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), fx)), 8);
+                                                   _mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), fx)),
+                                     8);
     const __m128i b = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(bottom, zero), gx),
-                                                   _mm_mullo_epi16(_mm_unpackhi_epi8(bottom, zero), fx)), 8);
+                                                   _mm_mullo_epi16(_mm_unpackhi_epi8(bottom, zero), fx)),
+                                     8);
     return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t, gy), _mm_mullo_epi16(b, fy)), 8);
 }
 
 // A run of bilinear samples with every index in range; returns how many pixels it drew (a multiple of 4).
 template <Tint T>
-int bilinearRun4(std::uint32_t* dst, int count, const std::uint32_t* texels, int stride, int u, int v, int du, int dv,
-                 __m128i k) {
+int bilinearRun4(std::uint32_t* dst, int count, const std::uint32_t* texels, int stride, int u, int v, int du,
+                 int dv, __m128i k) {
     const __m128i step = _mm_set1_epi32(4 * du), stepV = _mm_set1_epi32(4 * dv);
     __m128i u4 = _mm_add_epi32(_mm_set1_epi32(u), _mm_set_epi32(3 * du, 2 * du, du, 0));
     __m128i v4 = _mm_add_epi32(_mm_set1_epi32(v), _mm_set_epi32(3 * dv, 2 * dv, dv, 0));
@@ -264,7 +276,8 @@ struct TexView {
     const std::uint32_t* origin = nullptr;  // texel (0, 0)
     int stride = 0, maxX = 0, maxY = 0;
     explicit TexView(const RasterTexture* t) {
-        if (!t) return;
+        if (!t)
+            return;
         origin = t->row(0);
         stride = t->stride;
         maxX = t->width;
@@ -273,8 +286,8 @@ struct TexView {
 };
 
 template <Sampling S, Tint T, bool Safe>
-inline void span(std::uint32_t* __restrict dst, int count, const TexView tex, int u, int v, const int du, const int dv,
-                 const int kStart[4], const int dk[4]) {
+inline void span(std::uint32_t* __restrict dst, int count, const TexView tex, int u, int v, const int du,
+                 const int dv, const int kStart[4], const int dk[4]) {
     if constexpr (S == Sampling::Solid && T != Tint::Varying) {
         (void)tex, (void)u, (void)v, (void)du, (void)dv, (void)dk;
         const auto a = static_cast<std::uint32_t>(std::min(255, kStart[0] >> 16));
@@ -310,7 +323,8 @@ inline void span(std::uint32_t* __restrict dst, int count, const TexView tex, in
                 i = bilinearRun4<T>(dst, count, texels, stride, u, v, du, dv, k);
             } else if (du == 65536 && dv == 0) {
                 const std::uint32_t* row = texels + static_cast<ptrdiff_t>(v >> 16) * stride + (u >> 16);
-                for (; i + 4 <= count; i += 4) copy4<T>(dst + i, row + i, k);
+                for (; i + 4 <= count; i += 4)
+                    copy4<T>(dst + i, row + i, k);
             }
             u += du * i;
             v += dv * i;
@@ -324,7 +338,8 @@ inline void span(std::uint32_t* __restrict dst, int count, const TexView tex, in
                 varyingTint(kf, kv);
                 const auto a = static_cast<std::uint32_t>(std::min(255, kv[0]));
                 src = (a << 24) | (std::min(a, static_cast<std::uint32_t>(kv[1])) << 16) |
-                      (std::min(a, static_cast<std::uint32_t>(kv[2])) << 8) | std::min(a, static_cast<std::uint32_t>(kv[3]));
+                      (std::min(a, static_cast<std::uint32_t>(kv[2])) << 8) |
+                      std::min(a, static_cast<std::uint32_t>(kv[3]));
             } else if constexpr (S == Sampling::Nearest) {
                 int x = u >> 16, y = v >> 16;
                 if constexpr (!Safe) {
@@ -382,8 +397,10 @@ void SoftwareRaster::rasterize(const Setup& t, int from, int to) const {
     const TexView view(tex);
     // Bilinear reads around texel centres; the safe window is where no index needs clamping.
     const float uOffset = S == Sampling::Bilinear ? 0.5f : 0.0f;
-    const long long hiX = tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->width : tex->width + 1) << 16 : 0;
-    const long long hiY = tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->height : tex->height + 1) << 16 : 0;
+    const long long hiX =
+        tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->width : tex->width + 1) << 16 : 0;
+    const long long hiY =
+        tex ? static_cast<long long>(S == Sampling::Bilinear ? tex->height : tex->height + 1) << 16 : 0;
     const int du = toFixed(t.u.dx), dv = toFixed(t.v.dx);
     int dk[4], kUniform[4];
     for (int c = 0; c < 4; ++c) {
@@ -403,13 +420,15 @@ void SoftwareRaster::rasterize(const Setup& t, int from, int to) const {
                 xe = std::min(xe, x);
             }
         }
-        if (xs >= xe) continue;
+        if (xs >= xe)
+            continue;
         const float xc = static_cast<float>(xs) + 0.5f;
         std::uint32_t* dst = pixels_ + static_cast<ptrdiff_t>(y) * pitch_ + xs;
         const int count = xe - xs;
         int k[4];
         if constexpr (T == Tint::Varying) {
-            for (int c = 0; c < 4; ++c) k[c] = toFixed(std::max(0.0f, t.k[c].at(xc, yc)));
+            for (int c = 0; c < 4; ++c)
+                k[c] = toFixed(std::max(0.0f, t.k[c].at(xc, yc)));
         } else {
             std::copy(kUniform, kUniform + 4, k);
         }
@@ -472,7 +491,8 @@ void SoftwareRaster::setClip(const RectI* clip) {
     clipY0_ = 0;
     clipX1_ = width_;
     clipY1_ = height_;
-    if (!clip) return;
+    if (!clip)
+        return;
     clipX0_ = std::clamp(clip->x, 0, width_);
     clipY0_ = std::clamp(clip->y, 0, height_);
     clipX1_ = std::clamp(clip->x + std::max(0, clip->w), clipX0_, width_);
@@ -480,7 +500,8 @@ void SoftwareRaster::setClip(const RectI* clip) {
 }
 
 void SoftwareRaster::fill(std::uint32_t premultiplied) {
-    if (!pixels_ || clipX0_ >= clipX1_ || clipY0_ >= clipY1_) return;
+    if (!pixels_ || clipX0_ >= clipX1_ || clipY0_ >= clipY1_)
+        return;
     Setup& f = recorded_.emplace_back();
     f.kind = Setup::Kind::Fill;
     f.y0 = clipY0_;
@@ -490,12 +511,16 @@ void SoftwareRaster::fill(std::uint32_t premultiplied) {
     f.color = premultiplied;
 }
 
-void SoftwareRaster::discard() { recorded_.clear(); }
+void SoftwareRaster::discard() {
+    recorded_.clear();
+}
 
 void SoftwareRaster::flush() {
-    if (recorded_.empty()) return;
+    if (recorded_.empty())
+        return;
     // Bands of at least 64 rows, so a small picture is not cut up for nothing.
-    const int bands = std::clamp(std::min(RasterWorkers::instance().threads() * 2, height_ / 64), 1, maxBands_);
+    const int bands =
+        std::clamp(std::min(RasterWorkers::instance().threads() * 2, height_ / 64), 1, maxBands_);
     if (bands == 1) {
         drawRows(0, height_);
     } else {
@@ -512,7 +537,8 @@ void SoftwareRaster::drawRows(int from, int to) const {
     constexpr int kNone = static_cast<int>(Tint::None), kAlpha = static_cast<int>(Tint::Alpha),
                   kColor = static_cast<int>(Tint::Color), kVarying = static_cast<int>(Tint::Varying);
     for (const Setup& t : recorded_) {
-        if (t.y1 <= from || t.y0 >= to) continue;
+        if (t.y1 <= from || t.y0 >= to)
+            continue;
         if (t.kind == Setup::Kind::Fill) {
             for (int y = std::max(from, t.y0); y < std::min(to, t.y1); ++y) {
                 std::uint32_t* row = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
@@ -530,18 +556,34 @@ void SoftwareRaster::drawRows(int from, int to) const {
                 break;
             case Sampling::Nearest:
                 switch (t.tint) {
-                    case Tint::None: rasterize<kNearest, kNone>(t, from, to); break;
-                    case Tint::Alpha: rasterize<kNearest, kAlpha>(t, from, to); break;
-                    case Tint::Color: rasterize<kNearest, kColor>(t, from, to); break;
-                    case Tint::Varying: rasterize<kNearest, kVarying>(t, from, to); break;
+                    case Tint::None:
+                        rasterize<kNearest, kNone>(t, from, to);
+                        break;
+                    case Tint::Alpha:
+                        rasterize<kNearest, kAlpha>(t, from, to);
+                        break;
+                    case Tint::Color:
+                        rasterize<kNearest, kColor>(t, from, to);
+                        break;
+                    case Tint::Varying:
+                        rasterize<kNearest, kVarying>(t, from, to);
+                        break;
                 }
                 break;
             case Sampling::Bilinear:
                 switch (t.tint) {
-                    case Tint::None: rasterize<kBilinear, kNone>(t, from, to); break;
-                    case Tint::Alpha: rasterize<kBilinear, kAlpha>(t, from, to); break;
-                    case Tint::Color: rasterize<kBilinear, kColor>(t, from, to); break;
-                    case Tint::Varying: rasterize<kBilinear, kVarying>(t, from, to); break;
+                    case Tint::None:
+                        rasterize<kBilinear, kNone>(t, from, to);
+                        break;
+                    case Tint::Alpha:
+                        rasterize<kBilinear, kAlpha>(t, from, to);
+                        break;
+                    case Tint::Color:
+                        rasterize<kBilinear, kColor>(t, from, to);
+                        break;
+                    case Tint::Varying:
+                        rasterize<kBilinear, kVarying>(t, from, to);
+                        break;
                 }
                 break;
         }
@@ -550,19 +592,25 @@ void SoftwareRaster::drawRows(int from, int to) const {
 
 void SoftwareRaster::drawTriangles(const RasterTexture* texture, std::span<const Vertex> vertices,
                                    std::span<const int> indices) {
-    if (!pixels_) return;
+    if (!pixels_)
+        return;
     const float tw = texture ? static_cast<float>(texture->width) : 0;
     const float th = texture ? static_cast<float>(texture->height) : 0;
     auto corner = [&](const Vertex& v) {
         const float a = clamp01(v.color.a);
-        return Corner{v.position.x, v.position.y, v.uv.x * tw, v.uv.y * th,
-                      {a * 256, clamp01(v.color.r) * a * 256, clamp01(v.color.g) * a * 256, clamp01(v.color.b) * a * 256}};
+        return Corner{v.position.x,
+                      v.position.y,
+                      v.uv.x * tw,
+                      v.uv.y * th,
+                      {a * 256, clamp01(v.color.r) * a * 256, clamp01(v.color.g) * a * 256,
+                       clamp01(v.color.b) * a * 256}};
     };
     const size_t n = indices.empty() ? vertices.size() : indices.size();
     auto index = [&](size_t i) { return indices.empty() ? i : static_cast<size_t>(indices[i]); };
     for (size_t i = 0; i + 2 < n; i += 3) {
         const size_t ia = index(i), ib = index(i + 1), ic = index(i + 2);
-        if (ia >= vertices.size() || ib >= vertices.size() || ic >= vertices.size()) continue;
+        if (ia >= vertices.size() || ib >= vertices.size() || ic >= vertices.size())
+            continue;
         const Corner corners[4] = {corner(vertices[ia]), corner(vertices[ib]), corner(vertices[ic]), {}};
         // A quad given as (a, b, c), (a, c, d) whose attributes lie on one plane (a
         // sprite, a text picture, a rectangle) is drawn whole: one span per row.
@@ -580,7 +628,8 @@ void SoftwareRaster::drawTriangles(const RasterTexture* texture, std::span<const
 bool SoftwareRaster::polygon(const RasterTexture* texture, const Corner* v, int n) {
     const Corner &a = v[0], &b = v[1], &c = v[2];
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
-    if (!(std::fabs(area) > 1e-6f)) return n == 3;  // degenerate (or NaN): drawn as nothing
+    if (!(std::fabs(area) > 1e-6f))
+        return n == 3;  // degenerate (or NaN): drawn as nothing
     auto plane = [&](float va, float vb, float vc) {
         Setup::Plane pl;
         pl.dx = ((vb - va) * (c.y - a.y) - (vc - va) * (b.y - a.y)) / area;
@@ -597,7 +646,8 @@ bool SoftwareRaster::polygon(const RasterTexture* texture, const Corner* v, int 
     const bool uniform = std::equal(a.k, a.k + 4, b.k) && std::equal(a.k, a.k + 4, c.k) &&
                          (n == 3 || std::equal(a.k, a.k + 4, v[3].k));
     if (!uniform) {
-        for (int k = 0; k < 4; ++k) t.k[k] = plane(a.k[k], b.k[k], c.k[k]);
+        for (int k = 0; k < 4; ++k)
+            t.k[k] = plane(a.k[k], b.k[k], c.k[k]);
     }
     if (n == 4) {
         // The fourth corner must keep the quad convex and sit on the first three's planes.
@@ -607,16 +657,19 @@ bool SoftwareRaster::polygon(const RasterTexture* texture, const Corner* v, int 
                                 (d.x - c.x) * (a.y - d.y) - (d.y - c.y) * (a.x - d.x),
                                 (a.x - d.x) * (b.y - a.y) - (a.y - d.y) * (b.x - a.x)};
         for (float turn : turns) {
-            if (!(turn * area > 0)) return false;
+            if (!(turn * area > 0))
+                return false;
         }
-        if (textured && (std::fabs(t.u.at(d.x, d.y) - d.u) > 1e-2f || std::fabs(t.v.at(d.x, d.y) - d.v) > 1e-2f)) {
+        if (textured &&
+            (std::fabs(t.u.at(d.x, d.y) - d.u) > 1e-2f || std::fabs(t.v.at(d.x, d.y) - d.v) > 1e-2f)) {
             return false;
         }
         // A tint off its plane by under 1% at the far corner (a line's strip, tapering)
         // cannot be told from the exact one.
         if (!uniform) {
             for (int k = 0; k < 4; ++k) {
-                if (std::fabs(t.k[k].at(d.x, d.y) - d.k[k]) > 2.5f) return false;
+                if (std::fabs(t.k[k].at(d.x, d.y) - d.k[k]) > 2.5f)
+                    return false;
             }
         }
     }
@@ -630,19 +683,24 @@ bool SoftwareRaster::polygon(const RasterTexture* texture, const Corner* v, int 
     }
     t.y0 = std::max(clipY0_, fastCeil(minY - 0.5f));
     t.y1 = std::min(clipY1_, fastCeil(maxY - 0.5f));
-    if (t.y0 >= t.y1) return true;
-    if (maxX < static_cast<float>(clipX0_) - 1 || minX > static_cast<float>(clipX1_) + 1) return true;
+    if (t.y0 >= t.y1)
+        return true;
+    if (maxX < static_cast<float>(clipX0_) - 1 || minX > static_cast<float>(clipX1_) + 1)
+        return true;
 
     // Edges as half-planes. Each is taken in one canonical direction, so two
     // shapes sharing an edge compute the very same crossing for it and split its
     // pixels without a gap or an overlap.
     Vec2 centre;
-    for (int i = 0; i < n; ++i) centre += Vec2{v[i].x, v[i].y} / static_cast<float>(n);
+    for (int i = 0; i < n; ++i)
+        centre += Vec2{v[i].x, v[i].y} / static_cast<float>(n);
     for (int e = 0; e < n; ++e) {
         const Corner* p = &v[e];
         const Corner* q = &v[(e + 1) % n];
-        if (p->y > q->y || (p->y == q->y && p->x > q->x)) std::swap(p, q);
-        if (p->y == q->y) continue;  // horizontal: the row range already stops at it
+        if (p->y > q->y || (p->y == q->y && p->x > q->x))
+            std::swap(p, q);
+        if (p->y == q->y)
+            continue;  // horizontal: the row range already stops at it
         const float side = (q->x - p->x) * (centre.y - p->y) - (q->y - p->y) * (centre.x - p->x);
         const float slope = (q->x - p->x) / (q->y - p->y);
         t.edges[t.edgeCount++] = {p->x - p->y * slope, slope, side < 0};
@@ -658,10 +716,13 @@ bool SoftwareRaster::polygon(const RasterTexture* texture, const Corner* v, int 
     }
     Tint tintKind = Tint::Varying;
     if (uniform) {
-        if (a.k[0] <= 0) return true;  // fully transparent
+        if (a.k[0] <= 0)
+            return true;  // fully transparent
         const bool grey = a.k[1] == a.k[0] && a.k[2] == a.k[0] && a.k[3] == a.k[0];
-        tintKind = grey ? (a.k[0] >= 256 && sampling != Sampling::Solid ? Tint::None : Tint::Alpha) : Tint::Color;
-        for (int k = 0; k < 4; ++k) t.k[k].base = a.k[k];
+        tintKind =
+            grey ? (a.k[0] >= 256 && sampling != Sampling::Solid ? Tint::None : Tint::Alpha) : Tint::Color;
+        for (int k = 0; k < 4; ++k)
+            t.k[k].base = a.k[k];
     }
 
     t.sampling = sampling;

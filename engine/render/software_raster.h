@@ -25,11 +25,13 @@ namespace ts {
 // outer edge fades out over half a pixel, as an anti-aliased edge would.
 struct RasterTexture {
     int width = 0, height = 0;          // the picture's pixels
-    int stride = 0;                      // width + 2
+    int stride = 0;                     // width + 2
     std::vector<std::uint32_t> pixels;  // (width + 2) × (height + 2), border included
 
     // Texel (x, y) of the picture; x in −1..width, y in −1..height (the border).
-    const std::uint32_t* row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y + 1) * stride + 1; }
+    const std::uint32_t* row(int y) const {
+        return pixels.data() + static_cast<ptrdiff_t>(y + 1) * stride + 1;
+    }
 
     // From straight-alpha RGBA bytes.
     static RasterTexture fromImage(const Image& image);
@@ -53,7 +55,8 @@ public:
     //
     // Replaces the pixels inside the clip (premultiplied ARGB).
     void fill(std::uint32_t premultiplied);
-    void drawTriangles(const RasterTexture* texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    void drawTriangles(const RasterTexture* texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices);
     void flush();
     // Drops what is recorded and not yet drawn.
     void discard();
@@ -66,8 +69,8 @@ public:
 private:
     struct Corner {
         float x, y;
-        float u, v;          // texels
-        float k[4];          // premultiplied tint a, r, g, b, 0..256
+        float u, v;  // texels
+        float k[4];  // premultiplied tint a, r, g, b, 0..256
     };
     struct Setup;
     // Records a triangle, or a convex quad whose attributes are affine over it;

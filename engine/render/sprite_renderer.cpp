@@ -28,13 +28,15 @@ const Picture* SpriteRenderer::picture() const {
 
 Vec2 SpriteRenderer::size() const {
     const Picture* p = picture();
-    if (!p || p->pixelsPerUnit <= 0) return {};
+    if (!p || p->pixelsPerUnit <= 0)
+        return {};
     return Vec2{static_cast<float>(p->width()), static_cast<float>(p->height())} / p->pixelsPerUnit;
 }
 
 bool SpriteRenderer::corners(Vec2 out[4]) const {
     const Vec2 s = size();
-    if (s.x <= 0 || s.y <= 0) return false;
+    if (s.x <= 0 || s.y <= 0)
+        return false;
     const float left = -pivot.x * s.x, right = left + s.x;
     const float bottom = -pivot.y * s.y, top = bottom + s.y;
     const Affine& m = transform().world();
@@ -48,14 +50,17 @@ bool SpriteRenderer::corners(Vec2 out[4]) const {
 Bounds SpriteRenderer::bounds() const {
     Vec2 c[4];
     Bounds b = Bounds::none();
-    if (!corners(c)) return b;
-    for (Vec2 p : c) b.encapsulate(p);
+    if (!corners(c))
+        return b;
+    for (Vec2 p : c)
+        b.encapsulate(p);
     return b;
 }
 
 void SpriteRenderer::draw(RenderDevice& device, const CameraView& view) {
     Vec2 c[4];
-    if (!corners(c)) return;
+    if (!corners(c))
+        return;
     const float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0;
     const float v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;
     const Vertex v[4] = {{view.toDevice(c[0]), color, {u0, v0}},

@@ -21,8 +21,10 @@ namespace {
 constexpr std::uint64_t kTextureIdleFrames = 600;
 
 SDL_Surface* newSurface(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s) SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);  // shown on a window as it is
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s)
+        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);  // shown on a window as it is
     return s;
 }
 
@@ -39,25 +41,30 @@ public:
     int height() const override { return surface_->h; }
 
     void resize(int w, int h) override {
-        if (!window_) resizeSurface(w, h);  // a window device follows its window
+        if (!window_)
+            resizeSurface(w, h);  // a window device follows its window
     }
 
     void beginFrame(Color clear) override {
         if (window_) {
-            if (SDL_Surface* shown = SDL_GetWindowSurface(window_)) resizeSurface(shown->w, shown->h);
+            if (SDL_Surface* shown = SDL_GetWindowSurface(window_))
+                resizeSurface(shown->w, shown->h);
         }
         ++frame_;
         text_.beginFrame();
         raster_.setClip(nullptr);
         raster_.fill(SoftwareRaster::premultiply(clear));
-        if (frame_ % 120 == 0) textures_.dropIdle(frame_, kTextureIdleFrames);
+        if (frame_ % 120 == 0)
+            textures_.dropIdle(frame_, kTextureIdleFrames);
     }
 
     void endFrame() override {
         raster_.flush();
-        if (!window_) return;
+        if (!window_)
+            return;
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
-        if (!shown || SDL_BlitSurface(surface_, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(window_) != 0) {
+        if (!shown || SDL_BlitSurface(surface_, nullptr, shown, nullptr) != 0 ||
+            SDL_UpdateWindowSurface(window_) != 0) {
             log::error("render: showing the frame failed: ", SDL_GetError());
         }
     }
@@ -74,7 +81,8 @@ public:
                 out = RasterTexture::fromImage(p.image);
                 return true;
             });
-            if (!texture) return;  // an empty picture draws nothing
+            if (!texture)
+                return;  // an empty picture draws nothing
         }
         raster_.drawTriangles(texture, vertices, indices);
     }
@@ -82,7 +90,9 @@ public:
     const Picture* textPicture(const std::string& utf8, const TextStyle& style) override {
         return text_.picture(utf8, style);
     }
-    Vec2 measureText(const std::string& utf8, const TextStyle& style) override { return text_.measure(utf8, style); }
+    Vec2 measureText(const std::string& utf8, const TextStyle& style) override {
+        return text_.measure(utf8, style);
+    }
 
     Image readPixels() override;
 
@@ -90,7 +100,8 @@ private:
     void resizeSurface(int w, int h) {
         w = std::max(1, w);
         h = std::max(1, h);
-        if (w == surface_->w && h == surface_->h) return;
+        if (w == surface_->w && h == surface_->h)
+            return;
         SDL_Surface* s = newSurface(w, h);
         if (!s) {
             log::error("render: offscreen resize to ", w, "x", h, " failed: ", SDL_GetError());

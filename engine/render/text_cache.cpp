@@ -35,7 +35,8 @@ const Picture* TextCache::picture(const std::string& utf8, const TextStyle& styl
     bytes_ += picture->image.rgba.size();
     const Picture* out = picture.get();
     entries_.emplace(std::move(key), Entry{std::move(picture), frame_});
-    if (entries_.size() > kEntries || bytes_ > kBytes) trim();
+    if (entries_.size() > kEntries || bytes_ > kBytes)
+        trim();
     return out;
 }
 
@@ -45,8 +46,10 @@ Vec2 TextCache::measure(const std::string& utf8, const TextStyle& style) {
         const Picture& p = *it->second.picture;
         return {static_cast<float>(p.width()), static_cast<float>(p.height())};
     }
-    if (auto it = measures_.find(key); it != measures_.end()) return it->second;
-    if (measures_.size() >= kMeasureEntries) measures_.clear();
+    if (auto it = measures_.find(key); it != measures_.end())
+        return it->second;
+    if (measures_.size() >= kMeasureEntries)
+        measures_.clear();
     const Vec2 size = rasterizer_.measure(utf8, style);
     measures_.emplace(std::move(key), size);
     return size;
@@ -55,21 +58,25 @@ Vec2 TextCache::measure(const std::string& utf8, const TextStyle& style) {
 void TextCache::trim() {
     std::vector<std::pair<std::uint64_t, const Key*>> order;
     order.reserve(entries_.size());
-    for (const auto& [key, entry] : entries_) order.emplace_back(entry.lastFrame, &key);
+    for (const auto& [key, entry] : entries_)
+        order.emplace_back(entry.lastFrame, &key);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // Down to three quarters of the bounds, so the next few new texts do not trim again.
     size_t entries = entries_.size(), bytes = bytes_;
     std::vector<Key> drop;
     for (const auto& [lastFrame, key] : order) {
-        if (entries <= kEntries * 3 / 4 && bytes <= kBytes * 3 / 4) break;
-        if (lastFrame + 1 >= frame_) break;  // in use this frame or the last
+        if (entries <= kEntries * 3 / 4 && bytes <= kBytes * 3 / 4)
+            break;
+        if (lastFrame + 1 >= frame_)
+            break;  // in use this frame or the last
         bytes -= entries_.at(*key).picture->image.rgba.size();
         --entries;
         drop.push_back(*key);
     }
     for (const Key& key : drop) {
         auto it = entries_.find(key);
-        if (onEvict_) onEvict_(it->second.picture.get());
+        if (onEvict_)
+            onEvict_(it->second.picture.get());
         entries_.erase(it);
     }
     bytes_ = bytes;

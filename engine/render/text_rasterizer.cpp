@@ -58,7 +58,9 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == 0x3000; }
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
 
 // Ideographs, kana, hangul and full-width forms: a line may break between any two.
 bool isWide(char32_t c) {
@@ -76,27 +78,32 @@ bool mayNotStartLine(char32_t c) {
 
 TextRasterizer::TextRasterizer() {
     ttfReady_ = TTF_Init() == 0;  // counted: each TTF_Init is paired with a TTF_Quit
-    if (!ttfReady_) log::error("text: SDL_ttf did not start: ", TTF_GetError());
+    if (!ttfReady_)
+        log::error("text: SDL_ttf did not start: ", TTF_GetError());
 }
 
 TextRasterizer::~TextRasterizer() {
     for (auto& [key, f] : fonts_) {
-        if (f) TTF_CloseFont(f);
+        if (f)
+            TTF_CloseFont(f);
     }
-    if (ttfReady_) TTF_Quit();
+    if (ttfReady_)
+        TTF_Quit();
 }
 
 TTF_Font* TextRasterizer::font(int face, int size) {
     const auto key = std::make_pair(face, size);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end())
+        return it->second;
     TTF_Font* f = nullptr;
     if (ttfReady_) {
         const char* file = face == kRegular ? kRegularFile : face == kBold ? kBoldFile : kFallbackFile;
         f = face >= kFallback ? TTF_OpenFontIndex(file, size, 0) : TTF_OpenFont(file, size);
         if (!f) {
             static std::set<int> reported;
-            if (reported.insert(face).second) log::error("text: cannot open font ", file, ": ", TTF_GetError());
+            if (reported.insert(face).second)
+                log::error("text: cannot open font ", file, ": ", TTF_GetError());
         } else if (face == kFallbackBold) {
             TTF_SetFontStyle(f, TTF_STYLE_BOLD);  // Micro Hei has no bold cut
         }
@@ -108,7 +115,8 @@ TTF_Font* TextRasterizer::font(int face, int size) {
 int TextRasterizer::textWidth(int face, int size, const std::string& utf8) {
     TTF_Font* f = font(face, size);
     int w = 0, h = 0;
-    if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0) return 0;
+    if (!f || utf8.empty() || TTF_SizeUTF8(f, utf8.c_str(), &w, &h) != 0)
+        return 0;
     return w;
 }
 
@@ -125,8 +133,10 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
         TTF_Font* fb = nullptr;
         for (size_t i = 0; i < text.size(); ++i) {
             const char32_t c = text[i];
-            if (c < 0x80 || c == '\n' || TTF_GlyphIsProvided32(p, c)) continue;
-            if (!fb) fb = font(fallback, size);
+            if (c < 0x80 || c == '\n' || TTF_GlyphIsProvided32(p, c))
+                continue;
+            if (!fb)
+                fb = font(fallback, size);
             if (fb && TTF_GlyphIsProvided32(fb, c)) {
                 faces[i] = fallback;
             }
@@ -142,7 +152,8 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
             out.ascent = std::max(out.ascent, TTF_FontAscent(f));
         }
     }
-    if (out.lineSkip == 0) out.lineSkip = size;
+    if (out.lineSkip == 0)
+        out.lineSkip = size;
 
     // Width of text[a, b) as the fonts draw it, run by run.
     auto widthOf = [&](size_t a, size_t b) {
@@ -160,13 +171,16 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
     // A line the wrap broke loses its trailing spaces; one the text ends keeps them
     // (a caret after a typed space moves on).
     auto emitLine = [&](size_t a, size_t b, bool wrapped) {
-        while (wrapped && b > a && isSpace(text[b - 1])) --b;
+        while (wrapped && b > a && isSpace(text[b - 1]))
+            --b;
         Line line;
         for (size_t i = a; i < b;) {
             size_t j = i + 1;
-            while (j < b && faces[j] == faces[i]) ++j;
+            while (j < b && faces[j] == faces[i])
+                ++j;
             Run run{faces[i], {}, line.width};
-            for (size_t k = i; k < j; ++k) appendUtf8(run.utf8, text[k]);
+            for (size_t k = i; k < j; ++k)
+                appendUtf8(run.utf8, text[k]);
             line.width += textWidth(run.face, size, run.utf8);
             line.runs.push_back(std::move(run));
             i = j;
@@ -179,9 +193,11 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
     size_t paragraph = 0;
     for (;;) {
         size_t end = paragraph;
-        while (end < text.size() && text[end] != '\n') ++end;
+        while (end < text.size() && text[end] != '\n')
+            ++end;
         size_t stop = end;
-        if (stop > paragraph && text[stop - 1] == '\r') --stop;
+        if (stop > paragraph && text[stop - 1] == '\r')
+            --stop;
         if (wrap == 0) {
             emitLine(paragraph, stop, false);
         } else {
@@ -193,13 +209,16 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                 size_t j = i + 1;  // the word is text[i, j), with its trailing spaces
                 while (j < stop) {
                     const char32_t prev = text[j - 1], c = text[j];
-                    const bool breakHere = (isSpace(prev) && !isSpace(c)) ||
-                                           ((isWide(prev) || isWide(c)) && !isSpace(c) && !mayNotStartLine(c));
-                    if (breakHere) break;
+                    const bool breakHere =
+                        (isSpace(prev) && !isSpace(c)) ||
+                        ((isWide(prev) || isWide(c)) && !isSpace(c) && !mayNotStartLine(c));
+                    if (breakHere)
+                        break;
                     ++j;
                 }
                 size_t trimmed = j;
-                while (trimmed > i && isSpace(text[trimmed - 1])) --trimmed;
+                while (trimmed > i && isSpace(text[trimmed - 1]))
+                    --trimmed;
                 const int wordWidth = widthOf(i, trimmed);
                 if (lineStart < i && lineWidth + wordWidth > wrap) {
                     emitLine(lineStart, i, true);
@@ -211,7 +230,8 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                     size_t k = i;
                     while (k < trimmed) {
                         size_t m = k + 1;
-                        while (m < trimmed && widthOf(k, m + 1) <= wrap) ++m;
+                        while (m < trimmed && widthOf(k, m + 1) <= wrap)
+                            ++m;
                         if (m < trimmed) {
                             emitLine(k, m, true);
                         } else {
@@ -227,7 +247,8 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
             }
             emitLine(lineStart, stop, widthOf(lineStart, stop) > wrap);  // spaces past the width go
         }
-        if (end >= text.size()) break;
+        if (end >= text.size())
+            break;
         paragraph = end + 1;
     }
     return out;
@@ -245,20 +266,26 @@ Image TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
     image.width = l.width;
     image.height = l.lineSkip * static_cast<int>(l.lines.size());
     image.rgba.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4, 255);
-    for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0;
-    if (image.width == 0) return image;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        image.rgba[i] = 0;
+    if (image.width == 0)
+        return image;
 
     const SDL_Color white{255, 255, 255, 255};
     for (size_t li = 0; li < l.lines.size(); ++li) {
         const Line& line = l.lines[li];
         const int slack = l.width - line.width;
-        const int left = style.align == TextAlign::Center ? slack / 2 : style.align == TextAlign::Right ? slack : 0;
+        const int left = style.align == TextAlign::Center  ? slack / 2
+                         : style.align == TextAlign::Right ? slack
+                                                           : 0;
         const int top = static_cast<int>(li) * l.lineSkip;
         for (const Run& run : line.runs) {
             TTF_Font* f = font(run.face, size);
-            if (!f) continue;
+            if (!f)
+                continue;
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, run.utf8.c_str(), white);
-            if (!glyphs) continue;
+            if (!glyphs)
+                continue;
             SDL_Surface* argb = glyphs->format->format == SDL_PIXELFORMAT_ARGB8888
                                     ? glyphs
                                     : SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -267,22 +294,28 @@ Image TextRasterizer::render(const std::string& utf8, const TextStyle& style) {
                 const int ox = left + run.x, oy = top + l.ascent - TTF_FontAscent(f);
                 for (int y = 0; y < argb->h; ++y) {
                     const int dy = oy + y;
-                    if (dy < 0 || dy >= image.height) continue;
-                    const auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                                      static_cast<ptrdiff_t>(y) * argb->pitch);
+                    if (dy < 0 || dy >= image.height)
+                        continue;
+                    const auto* src = reinterpret_cast<const Uint32*>(
+                        static_cast<const Uint8*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
                     for (int x = 0; x < argb->w; ++x) {
                         const int dx = ox + x;
-                        if (dx < 0 || dx >= image.width) continue;
+                        if (dx < 0 || dx >= image.width)
+                            continue;
                         const unsigned a = src[x] >> 24;
-                        if (a == 0) continue;
+                        if (a == 0)
+                            continue;
                         uint8_t& d = image.rgba[(static_cast<size_t>(dy) * static_cast<size_t>(image.width) +
-                                                 static_cast<size_t>(dx)) * 4 + 3];
+                                                 static_cast<size_t>(dx)) *
+                                                    4 +
+                                                3];
                         d = static_cast<uint8_t>(d + a - d * a / 255);  // over, for touching glyphs
                     }
                 }
                 SDL_UnlockSurface(argb);
             }
-            if (argb && argb != glyphs) SDL_FreeSurface(argb);
+            if (argb && argb != glyphs)
+                SDL_FreeSurface(argb);
             SDL_FreeSurface(glyphs);
         }
     }

@@ -28,7 +28,8 @@ public:
             return nullptr;
         }
         auto it = entries_.find(&picture);
-        if (it != entries_.end() && it->second.serial == picture.serial && it->second.version == picture.version) {
+        if (it != entries_.end() && it->second.serial == picture.serial &&
+            it->second.version == picture.version) {
             it->second.lastFrame = frame;
             return &it->second.texture;
         }
@@ -37,7 +38,8 @@ public:
             entries_.erase(it);
         }
         Texture texture{};
-        if (!make(picture, texture)) return nullptr;
+        if (!make(picture, texture))
+            return nullptr;
         auto& e = entries_[&picture];
         e = {std::move(texture), picture.serial, picture.version, frame};
         return &e.texture;
@@ -45,7 +47,8 @@ public:
 
     void forget(const Picture* picture) {
         auto it = entries_.find(picture);
-        if (it == entries_.end()) return;
+        if (it == entries_.end())
+            return;
         release_(it->second.texture);
         entries_.erase(it);
     }
@@ -63,7 +66,8 @@ public:
     }
 
     void clear() {
-        for (auto& [picture, e] : entries_) release_(e.texture);
+        for (auto& [picture, e] : entries_)
+            release_(e.texture);
         entries_.clear();
     }
 

@@ -21,7 +21,8 @@ struct BoxF {
 BoxF boundsOf(std::span<const std::vector<Vec2>> contours) {
     BoxF box;
     for (const auto& c : contours) {
-        for (Vec2 p : c) box.add(p);
+        for (Vec2 p : c)
+            box.add(p);
     }
     return box;
 }
@@ -31,7 +32,8 @@ BoxF boundsOf(std::span<const std::vector<Vec2>> contours) {
 // coverage of each pixel. `acc` has rows of `stride` = w + 2 cells; the edge is in
 // local pixels with x already inside [0, w].
 void accumulateClipped(std::vector<float>& acc, int stride, int h, Vec2 p0, Vec2 p1) {
-    if (std::fabs(p0.y - p1.y) <= 1e-9f) return;
+    if (std::fabs(p0.y - p1.y) <= 1e-9f)
+        return;
     float dir = 1;
     if (p0.y > p1.y) {
         std::swap(p0, p1);
@@ -72,7 +74,8 @@ void accumulateClipped(std::vector<float>& acc, int stride, int h, Vec2 p0, Vec2
             } else {
                 const float a1 = s * (1.5f - xaf);
                 row[xai + 1] += d * (a1 - a0);
-                for (int xi = xai + 2; xi < xbi - 1; ++xi) row[xi] += d * s;
+                for (int xi = xai + 2; xi < xbi - 1; ++xi)
+                    row[xi] += d * s;
                 const float a2 = a1 + static_cast<float>(xbi - xai - 3) * s;
                 row[xbi - 1] += d * (1 - a2 - am);
             }
@@ -94,16 +97,20 @@ void accumulate(std::vector<float>& acc, int w, int h, Vec2 p0, Vec2 p1) {
     if (std::fabs(dx) > 1e-12f) {
         for (float edge : {0.0f, fw}) {
             const float t = (edge - p0.x) / dx;
-            if (t > 0 && t < 1) cuts[n++] = t;
+            if (t > 0 && t < 1)
+                cuts[n++] = t;
         }
     }
-    if (n == 3 && cuts[2] < cuts[1]) std::swap(cuts[1], cuts[2]);
+    if (n == 3 && cuts[2] < cuts[1])
+        std::swap(cuts[1], cuts[2]);
     cuts[n] = 1;
     for (int i = 0; i < n; ++i) {
         Vec2 a = p0 + (p1 - p0) * cuts[i];
         Vec2 b = p0 + (p1 - p0) * cuts[i + 1];
-        if (i == 0) a = p0;
-        if (i == n - 1) b = p1;
+        if (i == 0)
+            a = p0;
+        if (i == n - 1)
+            b = p1;
         a.x = std::clamp(a.x, 0.0f, fw);
         b.x = std::clamp(b.x, 0.0f, fw);
         accumulateClipped(acc, stride, h, a, b);
@@ -114,7 +121,9 @@ void accumulate(std::vector<float>& acc, int w, int h, Vec2 p0, Vec2 p1) {
 
 // --- Paint -----------------------------------------------------------------------------
 
-Paint Paint::linear(Vec2 from, Vec2 to, Color a, Color b) { return linear(from, to, {{0, a}, {1, b}}); }
+Paint Paint::linear(Vec2 from, Vec2 to, Color a, Color b) {
+    return linear(from, to, {{0, a}, {1, b}});
+}
 
 Paint Paint::linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops) {
     Paint p;
@@ -139,7 +148,8 @@ Paint Paint::radial(Vec2 center, float radius, std::vector<GradientStop> stops) 
 }
 
 Color Paint::at(float t) const {
-    if (kind == Kind::Solid || stops.empty()) return color;
+    if (kind == Kind::Solid || stops.empty())
+        return color;
     return evaluate(stops, clamp01(t));
 }
 
@@ -152,7 +162,8 @@ VectorCanvas::Xform VectorCanvas::Xform::then(const Xform& inner) const {
 
 VectorCanvas::Xform VectorCanvas::Xform::inverse() const {
     const float det = a.x * b.y - b.x * a.y;
-    if (std::fabs(det) < 1e-12f) return {};
+    if (std::fabs(det) < 1e-12f)
+        return {};
     Xform inv;
     inv.a = Vec2{b.y, -a.y} / det;
     inv.b = Vec2{-b.x, a.x} / det;
@@ -160,7 +171,9 @@ VectorCanvas::Xform VectorCanvas::Xform::inverse() const {
     return inv;
 }
 
-float VectorCanvas::Xform::scaleFactor() const { return std::sqrt(std::fabs(a.x * b.y - b.x * a.y)); }
+float VectorCanvas::Xform::scaleFactor() const {
+    return std::sqrt(std::fabs(a.x * b.y - b.x * a.y));
+}
 
 VectorCanvas::VectorCanvas(int width, int height)
     : width_(std::max(0, width)),
@@ -170,37 +183,49 @@ VectorCanvas::VectorCanvas(int width, int height)
 void VectorCanvas::clear(Color color) {
     const float a = clamp01(color.a);
     const float px[4] = {clamp01(color.r) * a, clamp01(color.g) * a, clamp01(color.b) * a, a};
-    for (size_t i = 0; i < pixels_.size(); i += 4) std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
+    for (size_t i = 0; i < pixels_.size(); i += 4)
+        std::copy(px, px + 4, pixels_.begin() + static_cast<long>(i));
 }
 
-void VectorCanvas::translate(Vec2 offset) { xform_ = xform_.then({{1, 0}, {0, 1}, offset}); }
+void VectorCanvas::translate(Vec2 offset) {
+    xform_ = xform_.then({{1, 0}, {0, 1}, offset});
+}
 
 void VectorCanvas::rotate(float degrees) {
     const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
     xform_ = xform_.then({{c, s}, {-s, c}, {0, 0}});
 }
 
-void VectorCanvas::scale(Vec2 factor) { xform_ = xform_.then({{factor.x, 0}, {0, factor.y}, {0, 0}}); }
+void VectorCanvas::scale(Vec2 factor) {
+    xform_ = xform_.then({{factor.x, 0}, {0, factor.y}, {0, 0}});
+}
 
-void VectorCanvas::save() { saved_.push_back(xform_); }
+void VectorCanvas::save() {
+    saved_.push_back(xform_);
+}
 
 void VectorCanvas::restore() {
-    if (saved_.empty()) return;
+    if (saved_.empty())
+        return;
     xform_ = saved_.back();
     saved_.pop_back();
 }
 
-void VectorCanvas::resetTransform() { xform_ = {}; }
+void VectorCanvas::resetTransform() {
+    xform_ = {};
+}
 
 std::vector<Vec2> VectorCanvas::transformed(std::span<const Vec2> points) const {
     std::vector<Vec2> out;
     out.reserve(points.size());
-    for (Vec2 p : points) out.push_back(xform_.apply(p));
+    for (Vec2 p : points)
+        out.push_back(xform_.apply(p));
     return out;
 }
 
 int VectorCanvas::segmentsFor(float radiusPixels) const {
-    if (radiusPixels <= kFlatness) return 8;
+    if (radiusPixels <= kFlatness)
+        return 8;
     const float step = std::acos(1 - kFlatness / radiusPixels);
     return std::clamp(static_cast<int>(std::ceil(kPi / step)), 8, 720);
 }
@@ -225,12 +250,14 @@ std::vector<Vec2> VectorCanvas::ellipseContour(Vec2 center, Vec2 radii) const {
 VectorCanvas::Mask VectorCanvas::makeMask(std::span<const std::vector<Vec2>> contours) const {
     const BoxF box = boundsOf(contours);
     Mask mask;
-    if (box.x0 > box.x1) return mask;
+    if (box.x0 > box.x1)
+        return mask;
     mask.x0 = std::max(0, static_cast<int>(std::floor(box.x0)));
     mask.y0 = std::max(0, static_cast<int>(std::floor(box.y0)));
     const int x1 = std::min(width_, static_cast<int>(std::ceil(box.x1)) + 1);
     const int y1 = std::min(height_, static_cast<int>(std::ceil(box.y1)) + 1);
-    if (x1 <= mask.x0 || y1 <= mask.y0) return mask;
+    if (x1 <= mask.x0 || y1 <= mask.y0)
+        return mask;
     mask.w = x1 - mask.x0;
     mask.h = y1 - mask.y0;
     mask.coverage.assign(static_cast<size_t>(mask.w) * static_cast<size_t>(mask.h), 0.0f);
@@ -238,14 +265,16 @@ VectorCanvas::Mask VectorCanvas::makeMask(std::span<const std::vector<Vec2>> con
 }
 
 void VectorCanvas::addToMask(Mask& mask, std::span<const std::vector<Vec2>> contours) {
-    if (mask.w == 0) return;
+    if (mask.w == 0)
+        return;
     // Only the rows and columns this piece touches, inside the mask.
     const BoxF box = boundsOf(contours);
     const int bx0 = std::max(mask.x0, static_cast<int>(std::floor(box.x0)));
     const int by0 = std::max(mask.y0, static_cast<int>(std::floor(box.y0)));
     const int bx1 = std::min(mask.x0 + mask.w, static_cast<int>(std::ceil(box.x1)) + 1);
     const int by1 = std::min(mask.y0 + mask.h, static_cast<int>(std::ceil(box.y1)) + 1);
-    if (bx1 <= bx0 || by1 <= by0) return;
+    if (bx1 <= bx0 || by1 <= by0)
+        return;
     const int w = bx1 - bx0, h = by1 - by0, stride = w + 2;
     std::vector<float> acc(static_cast<size_t>(stride) * static_cast<size_t>(h), 0.0f);
     const Vec2 origin{static_cast<float>(bx0), static_cast<float>(by0)};
@@ -256,13 +285,14 @@ void VectorCanvas::addToMask(Mask& mask, std::span<const std::vector<Vec2>> cont
     }
     for (int y = 0; y < h; ++y) {
         const float* row = acc.data() + static_cast<size_t>(y) * static_cast<size_t>(stride);
-        float* out = mask.coverage.data() + static_cast<size_t>(y + by0 - mask.y0) * static_cast<size_t>(mask.w) +
-                     (bx0 - mask.x0);
+        float* out = mask.coverage.data() +
+                     static_cast<size_t>(y + by0 - mask.y0) * static_cast<size_t>(mask.w) + (bx0 - mask.x0);
         float sum = 0;
         for (int x = 0; x < w; ++x) {
             sum += row[x];
             const float cov = std::min(1.0f, std::fabs(sum));
-            if (cov > out[x]) out[x] = cov;
+            if (cov > out[x])
+                out[x] = cov;
         }
     }
 }
@@ -275,8 +305,10 @@ void VectorCanvas::composite(const Mask& mask, const Paint& paint) {
     const float radius = std::max(1e-6f, paint.radius);
     for (int y = 0; y < mask.h; ++y) {
         for (int x = 0; x < mask.w; ++x) {
-            const float cov = mask.coverage[static_cast<size_t>(y) * static_cast<size_t>(mask.w) + static_cast<size_t>(x)];
-            if (cov <= 1e-4f) continue;
+            const float cov =
+                mask.coverage[static_cast<size_t>(y) * static_cast<size_t>(mask.w) + static_cast<size_t>(x)];
+            if (cov <= 1e-4f)
+                continue;
             const int px = x + mask.x0, py = y + mask.y0;
             Color c = paint.color;
             if (!solid) {
@@ -286,8 +318,10 @@ void VectorCanvas::composite(const Mask& mask, const Paint& paint) {
                 c = paint.at(t);
             }
             const float a = clamp01(c.a) * cov;
-            if (a <= 0) continue;
-            float* d = pixels_.data() + (static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px)) * 4;
+            if (a <= 0)
+                continue;
+            float* d = pixels_.data() +
+                       (static_cast<size_t>(py) * static_cast<size_t>(width_) + static_cast<size_t>(px)) * 4;
             const float keep = 1 - a;
             d[0] = clamp01(c.r) * a + d[0] * keep;
             d[1] = clamp01(c.g) * a + d[1] * keep;
@@ -325,7 +359,8 @@ void VectorCanvas::fillEllipse(Vec2 center, Vec2 radii, const Paint& paint) {
 }
 
 void VectorCanvas::fillPolygon(std::span<const Vec2> points, const Paint& paint) {
-    if (points.size() < 3) return;
+    if (points.size() < 3)
+        return;
     const std::vector<Vec2> contours[1] = {transformed(points)};
     fillContours(contours, paint);
 }
@@ -334,7 +369,8 @@ void VectorCanvas::fillPath(std::span<const std::vector<Vec2>> contours, const P
     std::vector<std::vector<Vec2>> canvas;
     canvas.reserve(contours.size());
     for (const auto& c : contours) {
-        if (c.size() >= 3) canvas.push_back(transformed(c));
+        if (c.size() >= 3)
+            canvas.push_back(transformed(c));
     }
     fillContours(canvas, paint);
 }
@@ -346,8 +382,10 @@ void VectorCanvas::strokeLine(Vec2 a, Vec2 b, float width, const Paint& paint) {
     strokePolyline(pts, width, paint, false);
 }
 
-void VectorCanvas::strokePolyline(std::span<const Vec2> points, float width, const Paint& paint, bool closed) {
-    if (points.empty() || width <= 0) return;
+void VectorCanvas::strokePolyline(std::span<const Vec2> points, float width, const Paint& paint,
+                                  bool closed) {
+    if (points.empty() || width <= 0)
+        return;
     const float r = width * 0.5f;
     // One capsule per segment, each a convex contour: the segment's two sides joined
     // by half circles. Capsules merge by max coverage, which gives round joins and
@@ -358,7 +396,8 @@ void VectorCanvas::strokePolyline(std::span<const Vec2> points, float width, con
     const size_t segments = closed && n > 2 ? n : n - 1;
     auto capsule = [&](Vec2 p, Vec2 q) {
         Vec2 dir = (q - p).normalized();
-        if (dir.sqrLength() == 0) dir = {1, 0};
+        if (dir.sqrLength() == 0)
+            dir = {1, 0};
         const float base = std::atan2(dir.y, dir.x);
         std::vector<Vec2> c;
         c.reserve(static_cast<size_t>(halfSegs) * 2 + 2);
@@ -375,19 +414,23 @@ void VectorCanvas::strokePolyline(std::span<const Vec2> points, float width, con
     if (segments == 0) {
         capsule(points[0], points[0]);
     } else {
-        for (size_t i = 0; i < segments; ++i) capsule(points[i], points[(i + 1) % n]);
+        for (size_t i = 0; i < segments; ++i)
+            capsule(points[i], points[(i + 1) % n]);
     }
     Mask mask = makeMask(pieces);
-    for (const auto& piece : pieces) addToMask(mask, std::span(&piece, 1));
+    for (const auto& piece : pieces)
+        addToMask(mask, std::span(&piece, 1));
     composite(mask, paint);
 }
 
 void VectorCanvas::strokeCircle(Vec2 center, float radius, float width, const Paint& paint) {
-    if (width <= 0) return;
+    if (width <= 0)
+        return;
     const float outer = radius + width * 0.5f, inner = radius - width * 0.5f;
     std::vector<std::vector<Vec2>> ring;
     ring.push_back(ellipseContour(center, {outer, outer}));
-    if (inner > 0) ring.push_back(reversed(ellipseContour(center, {inner, inner})));
+    if (inner > 0)
+        ring.push_back(reversed(ellipseContour(center, {inner, inner})));
     fillContours(ring, paint);
 }
 
@@ -403,12 +446,14 @@ std::vector<Vec2> VectorCanvas::arc(Vec2 center, Vec2 radii, float fromDeg, floa
     if (segments <= 0) {
         const float r = std::max(std::fabs(radii.x), std::fabs(radii.y));
         const float step = r > kFlatness ? std::acos(1 - kFlatness / r) * 2 : kPi / 4;
-        segments = std::clamp(static_cast<int>(std::ceil(std::fabs(toDeg - fromDeg) * kDegToRad / step)), 2, 720);
+        segments =
+            std::clamp(static_cast<int>(std::ceil(std::fabs(toDeg - fromDeg) * kDegToRad / step)), 2, 720);
     }
     std::vector<Vec2> out;
     out.reserve(static_cast<size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
-        const float t = (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * kDegToRad;
+        const float t =
+            (fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(segments)) * kDegToRad;
         out.push_back({center.x + radii.x * std::cos(t), center.y + radii.y * std::sin(t)});
     }
     return out;
@@ -428,7 +473,8 @@ void VectorCanvas::appendCubic(std::vector<Vec2>& path, Vec2 c1, Vec2 c2, Vec2 e
 
 std::vector<Vec2> VectorCanvas::roundedRect(float x, float y, float w, float h, float radius) {
     radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
-    if (radius <= 0) return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    if (radius <= 0)
+        return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
     std::vector<Vec2> pts;
     const Vec2 r{radius, radius};
     auto corner = [&](Vec2 c, float from) {
@@ -456,7 +502,8 @@ Image VectorCanvas::toImage() const {
         const float a = pixels_[i + 3];
         const float un = a > 1e-6f ? 1.0f / a : 0.0f;
         for (int k = 0; k < 3; ++k) {
-            image.rgba[i + static_cast<size_t>(k)] = static_cast<uint8_t>(std::lround(clamp01(pixels_[i + static_cast<size_t>(k)] * un) * 255.0f));
+            image.rgba[i + static_cast<size_t>(k)] =
+                static_cast<uint8_t>(std::lround(clamp01(pixels_[i + static_cast<size_t>(k)] * un) * 255.0f));
         }
         image.rgba[i + 3] = static_cast<uint8_t>(std::lround(clamp01(a) * 255.0f));
     }

@@ -19,11 +19,14 @@ namespace {
 
 constexpr std::uint64_t kTextureIdleFrames = 600;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f));
+}
 
 struct DestroyTexture {
     void operator()(SDL_Texture*& t) const {
-        if (t) SDL_DestroyTexture(t);
+        if (t)
+            SDL_DestroyTexture(t);
         t = nullptr;
     }
 };
@@ -46,9 +49,11 @@ public:
         ++frame_;
         text_.beginFrame();
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b), channel(clear.a));
+        SDL_SetRenderDrawColor(renderer_, channel(clear.r), channel(clear.g), channel(clear.b),
+                               channel(clear.a));
         SDL_RenderClear(renderer_);
-        if (frame_ % 120 == 0) textures_.dropIdle(frame_, kTextureIdleFrames);
+        if (frame_ % 120 == 0)
+            textures_.dropIdle(frame_, kTextureIdleFrames);
     }
 
     void endFrame() override { SDL_RenderPresent(renderer_); }
@@ -60,34 +65,39 @@ public:
         }
         // SDL reads an empty rectangle as "no clip"; an empty clip must hide everything.
         SDL_Rect r{clip->x, clip->y, std::max(0, clip->w), std::max(0, clip->h)};
-        if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+        if (r.w == 0 || r.h == 0)
+            r = {-2, -2, 1, 1};
         SDL_RenderSetClipRect(renderer_, &r);
     }
 
     void clear(Color color) override {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b), channel(color.a));
+        SDL_SetRenderDrawColor(renderer_, channel(color.r), channel(color.g), channel(color.b),
+                               channel(color.a));
         SDL_RenderFillRect(renderer_, nullptr);  // the clip applies, unlike SDL_RenderClear
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
 
     void drawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override {
-        if (vertices.empty()) return;
+        if (vertices.empty())
+            return;
         SDL_Texture* texture = nullptr;
         if (picture) {
             SDL_Texture** t = textures_.get(*picture, frame_, [this](const Picture& p, SDL_Texture*& out) {
                 out = upload(p);
                 return out != nullptr;
             });
-            if (!t) return;
+            if (!t)
+                return;
             texture = *t;
         }
         scratch_.resize(vertices.size());
         for (size_t i = 0; i < vertices.size(); ++i) {
             const Vertex& v = vertices[i];
             scratch_[i].position = {v.position.x, v.position.y};
-            scratch_[i].color = {channel(v.color.r), channel(v.color.g), channel(v.color.b), channel(v.color.a)};
+            scratch_[i].color = {channel(v.color.r), channel(v.color.g), channel(v.color.b),
+                                 channel(v.color.a)};
             scratch_[i].tex_coord = {v.uv.x, v.uv.y};
         }
         SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
@@ -97,7 +107,9 @@ public:
     const Picture* textPicture(const std::string& utf8, const TextStyle& style) override {
         return text_.picture(utf8, style);
     }
-    Vec2 measureText(const std::string& utf8, const TextStyle& style) override { return text_.measure(utf8, style); }
+    Vec2 measureText(const std::string& utf8, const TextStyle& style) override {
+        return text_.measure(utf8, style);
+    }
 
     Image readPixels() override {
         Image image;
@@ -150,7 +162,8 @@ private:
 }  // namespace
 
 std::unique_ptr<RenderDevice> RenderDevice::createForWindow(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         log::info("render: no accelerated renderer (", SDL_GetError(), "), drawing in software");
         return createSoftwareForWindow(window);

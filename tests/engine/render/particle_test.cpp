@@ -1,11 +1,10 @@
-#include "engine/render/particle_emitter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_emitter.h"
 #include "tests/engine/render/render_scene.h"
 
 namespace ts {
@@ -33,7 +32,8 @@ TEST(ParticleEmitter, BurstsSpawnParticlesThatAgeAndDie) {
     rig.world.runFrames(15);  // t = 16/60 s: the second burst
     EXPECT_EQ(rig.emitter->particleCount(), 15);
     float oldest = 0;
-    for (const auto& p : rig.emitter->particles()) oldest = std::max(oldest, p.age);
+    for (const auto& p : rig.emitter->particles())
+        oldest = std::max(oldest, p.age);
     EXPECT_NEAR(oldest, 15 * kFrame, 1e-4);
     rig.world.runFrames(15);  // the first ten come to the end of their 0.49 s
     EXPECT_EQ(rig.emitter->particleCount(), 5);

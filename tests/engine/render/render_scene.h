@@ -23,7 +23,8 @@ struct Rgba {
 };
 
 inline Rgba pixel(const Image& image, int x, int y) {
-    const auto* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
+    const auto* p =
+        &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) + static_cast<size_t>(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
@@ -42,7 +43,8 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
 
 // A white square of `pixels` a side, one world unit across.
 inline void addSquarePicture(const std::string& name, int pixels = 32) {
-    if (Pictures::contains(name)) return;
+    if (Pictures::contains(name))
+        return;
     Pictures::Spec spec;
     spec.width = spec.height = pixels;
     spec.pixelsPerUnit = static_cast<float>(pixels);
@@ -90,8 +92,12 @@ struct RenderScene {
 
     // The output pixel over a world point.
     static int px(float worldX) { return static_cast<int>(std::floor(kWidth / 2 + worldX * kPixelsPerUnit)); }
-    static int py(float worldY) { return static_cast<int>(std::floor(kHeight / 2 - worldY * kPixelsPerUnit)); }
-    Rgba at(const Image& image, float worldX, float worldY) const { return pixel(image, px(worldX), py(worldY)); }
+    static int py(float worldY) {
+        return static_cast<int>(std::floor(kHeight / 2 - worldY * kPixelsPerUnit));
+    }
+    Rgba at(const Image& image, float worldX, float worldY) const {
+        return pixel(image, px(worldX), py(worldY));
+    }
 };
 
 }  // namespace ts::test

@@ -1,7 +1,5 @@
 // The Renderer drawing frames through cameras: what shows where, what covers
 // what, what is left out, and the offscreen raster under it.
-#include "engine/render/render_system.h"
-
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/render_system.h"
 #include "engine/render/software_raster.h"
 #include "tests/engine/render/render_scene.h"
 
@@ -206,7 +205,8 @@ TEST(RenderDevice, DrawsIntoAWindowOnAMachineWithoutAGpu) {
         ASSERT_NE(shown, nullptr);
         ASSERT_EQ(shown->format->BytesPerPixel, 4);
         Uint8 r = 0, g = 0, b = 0;
-        SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[10 * shown->pitch / 4 + 10], shown->format, &r, &g, &b);
+        SDL_GetRGB(static_cast<const Uint32*>(shown->pixels)[10 * shown->pitch / 4 + 10], shown->format, &r,
+                   &g, &b);
         EXPECT_EQ(r, 255);
         EXPECT_EQ(b, 0);
     }
@@ -240,10 +240,14 @@ TEST(SoftwareRaster, ShapesThatShareAnEdgeBlendOnceAcrossIt) {
     };
     auto v = [&](float x, float y) { return Vertex{{x, y}, half, {}}; };
     const Case cases[] = {
-        {"quad as two triangles", {v(10.3f, 10.7f), v(80.6f, 12.2f), v(77.1f, 83.9f), v(12.4f, 81.5f)}, {0, 1, 2, 0, 2, 3}},
-        {"fan around a centre", {v(48.2f, 47.6f), v(10, 10), v(86, 10), v(86, 86), v(10, 86)},
+        {"quad as two triangles",
+         {v(10.3f, 10.7f), v(80.6f, 12.2f), v(77.1f, 83.9f), v(12.4f, 81.5f)},
+         {0, 1, 2, 0, 2, 3}},
+        {"fan around a centre",
+         {v(48.2f, 47.6f), v(10, 10), v(86, 10), v(86, 86), v(10, 86)},
          {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 1}},
-        {"two quads side by side", {v(10, 10), v(47.5f, 10), v(47.5f, 86), v(10, 86), v(85, 10), v(85, 86)},
+        {"two quads side by side",
+         {v(10, 10), v(47.5f, 10), v(47.5f, 86), v(10, 86), v(85, 10), v(85, 86)},
          {0, 1, 2, 0, 2, 3, 1, 4, 5, 1, 5, 2}},
     };
     for (const Case& c : cases) {
@@ -255,7 +259,8 @@ TEST(SoftwareRaster, ShapesThatShareAnEdgeBlendOnceAcrossIt) {
         EXPECT_EQ(middle >> 24, 255u);
         EXPECT_NEAR(static_cast<int>(middle & 255), 128, 1);
         for (int y = 20; y < 76; ++y) {
-            for (int x = 20; x < 76; ++x) ASSERT_EQ(t.pixels[static_cast<size_t>(y * 96 + x)], middle) << x << "," << y;
+            for (int x = 20; x < 76; ++x)
+                ASSERT_EQ(t.pixels[static_cast<size_t>(y * 96 + x)], middle) << x << "," << y;
         }
     }
 }
@@ -266,7 +271,8 @@ TEST(SoftwareRaster, PixelsDoNotDependOnHowManyBandsDrawThem) {
     image.width = 5;
     image.height = 3;
     Random random(3);
-    for (int i = 0; i < 15 * 4; ++i) image.rgba.push_back(static_cast<uint8_t>(random.range(0, 256)));
+    for (int i = 0; i < 15 * 4; ++i)
+        image.rgba.push_back(static_cast<uint8_t>(random.range(0, 256)));
     const RasterTexture texture = RasterTexture::fromImage(image);
     std::vector<Vertex> vertices;
     std::vector<int> indices;

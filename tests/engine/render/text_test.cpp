@@ -16,7 +16,8 @@ using test::pixel;
 int inkedPixels(const Image& image, int x0, int x1) {
     int n = 0;
     for (int y = 0; y < image.height; ++y) {
-        for (int x = x0; x < x1; ++x) n += pixel(image, x, y).a > 128 ? 1 : 0;
+        for (int x = x0; x < x1; ++x)
+            n += pixel(image, x, y).a > 128 ? 1 : 0;
     }
     return n;
 }
@@ -24,7 +25,8 @@ int inkedPixels(const Image& image, int x0, int x1) {
 bool sameColumns(const Image& image, int a, int b, int width) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < width; ++x) {
-            if (pixel(image, a + x, y).a != pixel(image, b + x, y).a) return false;
+            if (pixel(image, a + x, y).a != pixel(image, b + x, y).a)
+                return false;
         }
     }
     return true;
@@ -95,7 +97,8 @@ TEST(TextPicture, LinesBreakAtNewlinesAndWrapAtTheWrapWidth) {
         EXPECT_GE(p->height(), 2 * line);
         // Nothing is lost to the wrap: about as much ink as on one line.
         const Picture* single = t.device->textPicture(c.text, t.style);
-        const int inkWrapped = inkedPixels(p->image, 0, p->width()), inkSingle = inkedPixels(single->image, 0, single->width());
+        const int inkWrapped = inkedPixels(p->image, 0, p->width()),
+                  inkSingle = inkedPixels(single->image, 0, single->width());
         EXPECT_NEAR(inkWrapped, inkSingle, inkSingle / 20 + 5);
     }
 }
@@ -126,11 +129,13 @@ TEST(TextPicture, DrawsTintedAtItsSize) {
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 200; ++x) {
             const auto c = pixel(frame, x, y);
-            if (c.r == 255 && c.g >= 126 && c.g <= 129 && c.b == 0) ++orange;
+            if (c.r == 255 && c.g >= 126 && c.g <= 129 && c.b == 0)
+                ++orange;
         }
     }
     int solid = 0;
-    for (size_t i = 3; i < p->image.rgba.size(); i += 4) solid += p->image.rgba[i] == 255 ? 1 : 0;
+    for (size_t i = 3; i < p->image.rgba.size(); i += 4)
+        solid += p->image.rgba[i] == 255 ? 1 : 0;
     EXPECT_GT(solid, 100);
     EXPECT_EQ(orange, solid);  // every fully covered glyph pixel, drawn 1:1 in the tint
 }

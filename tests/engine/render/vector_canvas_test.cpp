@@ -15,12 +15,15 @@ using test::near;
 using test::pixel;
 using test::Rgba;
 
-int alpha(const Image& image, int x, int y) { return pixel(image, x, y).a; }
+int alpha(const Image& image, int x, int y) {
+    return pixel(image, x, y).a;
+}
 
 // Covered area in pixels: the sum of coverage.
 double area(const Image& image) {
     double sum = 0;
-    for (size_t i = 3; i < image.rgba.size(); i += 4) sum += image.rgba[i] / 255.0;
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        sum += image.rgba[i] / 255.0;
     return sum;
 }
 
@@ -33,33 +36,76 @@ TEST(VectorCanvas, ShapesCoverTheirAreaWithSoftEdges) {
         Vec2 edge;                          // a pixel the outline cuts through
     };
     const std::vector<Vec2> lShape = {{10, 10}, {50, 10}, {50, 20}, {20, 20}, {20, 50}, {10, 50}};
-    const std::vector<std::vector<Vec2>> frame = {VectorCanvas::roundedRect(8, 8, 48, 48, 0),
-                                                  VectorCanvas::reversed(VectorCanvas::roundedRect(16, 16, 32, 32, 0))};
+    const std::vector<std::vector<Vec2>> frame = {
+        VectorCanvas::roundedRect(8, 8, 48, 48, 0),
+        VectorCanvas::reversed(VectorCanvas::roundedRect(16, 16, 32, 32, 0))};
     const Case cases[] = {
-        {"rect on half pixels", [](VectorCanvas& c) { c.fillRect(10.5f, 10, 20, 10.5f, Color::white()); }, 210,
-         {{11, 10}, {29, 19}}, {{9, 15}, {31, 15}, {20, 21}}, {10, 15}},
-        {"circle", [](VectorCanvas& c) { c.fillCircle({32.5f, 32}, 10, Color::white()); }, kPi * 100,
-         {{32, 32}, {25, 32}}, {{43, 32}, {32, 20}, {40, 40}}, {22, 32}},
-        {"ellipse", [](VectorCanvas& c) { c.fillEllipse({32, 32.5f}, {20, 8}, Color::white()); }, kPi * 160,
-         {{14, 32}, {32, 26}}, {{32, 22}, {11, 32}}, {32, 24}},
-        {"concave polygon", [&](VectorCanvas& c) { c.fillPolygon(lShape, Color::white()); }, 400 + 300,
-         {{15, 45}, {45, 15}}, {{30, 30}, {45, 45}}, {}},
-        {"rounded rect", [](VectorCanvas& c) { c.fillRoundedRect(10, 10, 40, 30, 8, Color::white()); },
-         40 * 30 - (4 - kPi) * 64, {{30, 11}, {11, 25}}, {{10, 10}, {49, 39}}, {12, 12}},
-        {"frame with a hole", [&](VectorCanvas& c) { c.fillPath(frame, Color::white()); }, 48 * 48 - 32 * 32,
-         {{9, 9}, {50, 30}}, {{30, 30}, {20, 40}}, {}},
-        {"line with round caps", [](VectorCanvas& c) { c.strokeLine({10, 32}, {50, 32}, 4, Color::white()); },
-         40 * 4 + kPi * 4, {{30, 31}, {30, 32}, {50, 32}}, {{30, 29}, {30, 35}, {53, 32}, {6, 32}}, {8, 32}},
-        {"ring", [](VectorCanvas& c) { c.strokeCircle({32, 32}, 20, 4, Color::white()); },
-         kPi * (22 * 22 - 18 * 18), {{12, 32}, {32, 51}}, {{32, 32}, {32, 15}, {32, 55}}, {}},
+        {"rect on half pixels",
+         [](VectorCanvas& c) { c.fillRect(10.5f, 10, 20, 10.5f, Color::white()); },
+         210,
+         {{11, 10}, {29, 19}},
+         {{9, 15}, {31, 15}, {20, 21}},
+         {10, 15}},
+        {"circle",
+         [](VectorCanvas& c) {
+             c.fillCircle({32.5f, 32}, 10, Color::white());
+         },
+         kPi * 100,
+         {{32, 32}, {25, 32}},
+         {{43, 32}, {32, 20}, {40, 40}},
+         {22, 32}},
+        {"ellipse",
+         [](VectorCanvas& c) {
+             c.fillEllipse({32, 32.5f}, {20, 8}, Color::white());
+         },
+         kPi * 160,
+         {{14, 32}, {32, 26}},
+         {{32, 22}, {11, 32}},
+         {32, 24}},
+        {"concave polygon",
+         [&](VectorCanvas& c) { c.fillPolygon(lShape, Color::white()); },
+         400 + 300,
+         {{15, 45}, {45, 15}},
+         {{30, 30}, {45, 45}},
+         {}},
+        {"rounded rect",
+         [](VectorCanvas& c) { c.fillRoundedRect(10, 10, 40, 30, 8, Color::white()); },
+         40 * 30 - (4 - kPi) * 64,
+         {{30, 11}, {11, 25}},
+         {{10, 10}, {49, 39}},
+         {12, 12}},
+        {"frame with a hole",
+         [&](VectorCanvas& c) { c.fillPath(frame, Color::white()); },
+         48 * 48 - 32 * 32,
+         {{9, 9}, {50, 30}},
+         {{30, 30}, {20, 40}},
+         {}},
+        {"line with round caps",
+         [](VectorCanvas& c) {
+             c.strokeLine({10, 32}, {50, 32}, 4, Color::white());
+         },
+         40 * 4 + kPi * 4,
+         {{30, 31}, {30, 32}, {50, 32}},
+         {{30, 29}, {30, 35}, {53, 32}, {6, 32}},
+         {8, 32}},
+        {"ring",
+         [](VectorCanvas& c) {
+             c.strokeCircle({32, 32}, 20, 4, Color::white());
+         },
+         kPi * (22 * 22 - 18 * 18),
+         {{12, 32}, {32, 51}},
+         {{32, 32}, {32, 15}, {32, 55}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Image image = rasterize(64, 64, c.draw);
         // Exact per-pixel area: the sum is within a fraction of a pixel per edge pixel.
         EXPECT_NEAR(area(image), c.area, c.area * 0.01 + 1);
-        for (Vec2 p : c.inside) EXPECT_EQ(alpha(image, static_cast<int>(p.x), static_cast<int>(p.y)), 255) << p.x << "," << p.y;
-        for (Vec2 p : c.outside) EXPECT_EQ(alpha(image, static_cast<int>(p.x), static_cast<int>(p.y)), 0) << p.x << "," << p.y;
+        for (Vec2 p : c.inside)
+            EXPECT_EQ(alpha(image, static_cast<int>(p.x), static_cast<int>(p.y)), 255) << p.x << "," << p.y;
+        for (Vec2 p : c.outside)
+            EXPECT_EQ(alpha(image, static_cast<int>(p.x), static_cast<int>(p.y)), 0) << p.x << "," << p.y;
         if (c.edge.x > 0) {
             const int a = alpha(image, static_cast<int>(c.edge.x), static_cast<int>(c.edge.y));
             EXPECT_GT(a, 20);
@@ -76,7 +122,8 @@ TEST(VectorCanvas, OverlappingPiecesOfOneStrokeBlendOnce) {
         c.strokePolyline(zigzag, 6, Color::white().withAlpha(0.5f));
     });
     int most = 0;
-    for (size_t i = 3; i < image.rgba.size(); i += 4) most = std::max(most, static_cast<int>(image.rgba[i]));
+    for (size_t i = 3; i < image.rgba.size(); i += 4)
+        most = std::max(most, static_cast<int>(image.rgba[i]));
     EXPECT_NEAR(most, 128, 1);
     EXPECT_NEAR(alpha(image, 40, 32), 128, 1);  // the joint
 }
