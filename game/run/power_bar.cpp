@@ -121,8 +121,8 @@ constexpr Vec2 kTrackSize{76, 432};
 constexpr Vec2 kButtonPosition{-262, 176};
 constexpr Vec2 kButtonSize{300, 128};
 
-const Color kFillBottom = Color::hex(0x3fd26a);  // a gentle push: green
-const Color kFillTop = Color::hex(0xff5a1f);     // everything it has: hot orange
+const Color kFillBottom = Color::hex(0x7ee83a);  // a gentle push: fresh green
+const Color kFillTop = Color::hex(0xff401a);     // everything it has: red hot
 const Color kTrack = Color::hex(0x0f1218, 0.92f);
 
 template <class W, class... Args>
