@@ -168,13 +168,13 @@ TEST(LangPacks, FormatFillsNumberedPlaceholders) {
 
 // --- the Online daily mission -----------------------------------------------------------------
 
-struct OnlineMission : ::testing::Test {
+struct GameFlowDataOnline : ::testing::Test {
     FlowWorld w;
     int done() const { return w.player.ZEB_GetMissionDone(DailyMissionType::Online); }
     void seconds(double s) { w.world.runFrames(static_cast<int>(s * 60 + 0.5)); }
 };
 
-TEST_F(OnlineMission, CountsDownInRealTimeAndIsDoneAfterTheMinutesAsked) {
+TEST_F(GameFlowDataOnline, CountsDownInRealTimeAndIsDoneAfterTheMinutesAsked) {
     w.player.setZEB_OnlinePlayTime(5);
     w.player.ZEB_SetMissionProgressCount(DailyMissionType::Online, 7);
     GameFlowData& flow = w.make();
@@ -190,7 +190,7 @@ TEST_F(OnlineMission, CountsDownInRealTimeAndIsDoneAfterTheMinutesAsked) {
     EXPECT_EQ(done(), 1) << "300 s after the start";
 }
 
-TEST_F(OnlineMission, ARestartReplacesTheRunningCountdown) {
+TEST_F(GameFlowDataOnline, ARestartReplacesTheRunningCountdown) {
     w.player.setZEB_OnlinePlayTime(5);
     GameFlowData& flow = w.make();
     seconds(100.5);
@@ -202,7 +202,7 @@ TEST_F(OnlineMission, ARestartReplacesTheRunningCountdown) {
     EXPECT_EQ(done(), 1);
 }
 
-TEST_F(OnlineMission, AMissionAlreadyDoneIsLeftAlone) {
+TEST_F(GameFlowDataOnline, AMissionAlreadyDoneIsLeftAlone) {
     w.player.setZEB_OnlinePlayTime(5);
     w.player.ZEB_SetMissionDone(DailyMissionType::Online, 2);
     w.player.ZEB_SetMissionProgressCount(DailyMissionType::Online, 4);
