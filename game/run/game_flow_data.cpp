@@ -38,8 +38,8 @@ AchievementProgress readProgress(const Prefs& prefs, const std::string& key) {
 }
 
 void writeProgress(Prefs& prefs, const std::string& key, const AchievementProgress& p) {
-    prefs.setString(key, std::to_string(p.total) + ":" + std::to_string(p.state) + ":" +
-                             std::to_string(p.rewardCount));
+    prefs.setString(
+        key, std::to_string(p.total) + ":" + std::to_string(p.state) + ":" + std::to_string(p.rewardCount));
 }
 
 // --- finding content/ ------------------------------------------------------------------------
@@ -55,8 +55,10 @@ std::filesystem::path contentAtOrAbove(std::filesystem::path start) {
     std::error_code ec;
     for (int up = 0; up < 4 && !start.empty(); ++up) {
         const std::filesystem::path candidate = start / "content";
-        if (std::filesystem::is_directory(candidate / "lang", ec)) return candidate;
-        if (!start.has_parent_path() || start.parent_path() == start) break;
+        if (std::filesystem::is_directory(candidate / "lang", ec))
+            return candidate;
+        if (!start.has_parent_path() || start.parent_path() == start)
+            break;
         start = start.parent_path();
     }
     return {};
@@ -65,14 +67,18 @@ std::filesystem::path contentAtOrAbove(std::filesystem::path start) {
 std::filesystem::path findContentFolder() {
     std::error_code ec;
     // The source tree this file was compiled from: game/run/ → the repository root.
-    const std::filesystem::path sourceRoot = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path sourceRoot =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
     for (const std::filesystem::path& start :
          {executableFolder(), std::filesystem::current_path(ec), sourceRoot}) {
-        if (start.empty()) continue;
-        if (std::filesystem::path found = contentAtOrAbove(start); !found.empty()) return found;
+        if (start.empty())
+            continue;
+        if (std::filesystem::path found = contentAtOrAbove(start); !found.empty())
+            return found;
     }
-    log::error("content: no content/lang folder next to the game, above the working folder or in the source "
-               "tree; texts will be blank");
+    log::error(
+        "content: no content/lang folder next to the game, above the working folder or in the source "
+        "tree; texts will be blank");
     return {};
 }
 
@@ -87,7 +93,8 @@ const std::filesystem::path& contentFolder() {
 
 const CatalogueEntry* getPrefab(const CataloguePool& pool, int id) {
     for (const CatalogueEntry& entry : pool) {
-        if (entry.id == id) return &entry;
+        if (entry.id == id)
+            return &entry;
     }
     return nullptr;
 }
@@ -98,23 +105,30 @@ std::int64_t GameAchievement::currentPlayingAmount(const Prefs& prefs) const {
     return readProgress(prefs, achiePref).total;
 }
 
-int GameAchievement::CurrentState(const Prefs& prefs) const { return readProgress(prefs, achiePref).state; }
+int GameAchievement::CurrentState(const Prefs& prefs) const {
+    return readProgress(prefs, achiePref).state;
+}
 
-int GameAchievement::RewardCount(const Prefs& prefs) const { return readProgress(prefs, achiePref).rewardCount; }
+int GameAchievement::RewardCount(const Prefs& prefs) const {
+    return readProgress(prefs, achiePref).rewardCount;
+}
 
 void GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const {
     AchievementProgress p = readProgress(prefs, achiePref);
-    if (p.state == 2) return;
+    if (p.state == 2)
+        return;
     p.total += amount;
     const bool hasTier = p.rewardCount >= 0 && static_cast<size_t>(p.rewardCount) < achieAmount.size();
-    if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)]) p.state = 1;
+    if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)])
+        p.state = 1;
     writeProgress(prefs, achiePref, p);
 }
 
 // --- texts ------------------------------------------------------------------------------------
 
 std::string langText(const Json& pack, std::string_view key) {
-    if (!pack.is_object()) return "";
+    if (!pack.is_object())
+        return "";
     const auto it = pack.find(key);
     return it != pack.end() && it->is_string() ? it->get<std::string>() : "";
 }
@@ -159,7 +173,8 @@ Json loadLanguagePack(const std::filesystem::path& file) {
     text << in.rdbuf();
     // parseJson logs the one line: the file and where it stopped making sense.
     std::optional<Json> parsed = parseJson(text.str(), "language pack " + file.string());
-    if (!parsed) return Json::object();
+    if (!parsed)
+        return Json::object();
     if (!parsed->is_object()) {
         log::warn("language pack ", file.string(), ": not an object of key to text; its texts will be blank");
         return Json::object();
@@ -178,19 +193,26 @@ Json loadLanguagePack(const std::filesystem::path& file) {
 
 // --- lifetime ---------------------------------------------------------------------------------
 
-GameFlowData* GameFlowData::instance() { return gInstance.get(); }
+GameFlowData* GameFlowData::instance() {
+    return gInstance.get();
+}
 
 GameFlowData* GameFlowData::instance(World& world) {
-    if (GameFlowData* registered = gInstance.get()) return registered;
+    if (GameFlowData* registered = gInstance.get())
+        return registered;
     GameFlowData* found = world.findObjectOfType<GameFlowData>();
-    if (found) found->registerInstance();
+    if (found)
+        found->registerInstance();
     return found;
 }
 
-bool GameFlowData::isInstance() const { return gInstance.get() == this; }
+bool GameFlowData::isInstance() const {
+    return gInstance.get() == this;
+}
 
 void GameFlowData::registerInstance() {
-    if (registered_) return;
+    if (registered_)
+        return;
     registered_ = true;
     gInstance = this;
     LoadLanguagleFile();
@@ -209,12 +231,15 @@ void GameFlowData::awake() {
 }
 
 void GameFlowData::start() {
-    if (!isInstance()) return;
+    if (!isInstance())
+        return;
     if (PlayerPersistentData* player = PlayerPersistentData::instance(world())) {
         Ref<GameFlowData> self(this);
-        achievementReport_ = player->OnAchievementReport.subscribe([self](std::int32_t id, std::int32_t amount) {
-            if (GameFlowData* flow = self.get()) flow->UpdateAchievement(id, amount);
-        });
+        achievementReport_ =
+            player->OnAchievementReport.subscribe([self](std::int32_t id, std::int32_t amount) {
+                if (GameFlowData* flow = self.get())
+                    flow->UpdateAchievement(id, amount);
+            });
     }
     CheckOnlineTime();
 }
@@ -225,7 +250,8 @@ void GameFlowData::onDestroy() {
             player->OnAchievementReport.unsubscribe(achievementReport_);
         achievementReport_ = 0;
     }
-    if (isInstance()) gInstance.reset();
+    if (isInstance())
+        gInstance.reset();
 }
 
 // --- levels -----------------------------------------------------------------------------------
@@ -234,7 +260,8 @@ void GameFlowData::SortLevels() {
     const size_t n = levelList.size();
     for (size_t i = 0; i + 1 < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
-            if (levelList[j].price < levelList[i].price) std::swap(levelList[i], levelList[j]);
+            if (levelList[j].price < levelList[i].price)
+                std::swap(levelList[i], levelList[j]);
         }
     }
 }
@@ -258,16 +285,24 @@ void GameFlowData::LoadLanguagleFile() {
 const Json& GameFlowData::packFor(std::string_view language) const {
     // Only the first two letters count: "zh", "zh_CN" and "zh-TW" all read Chinese.
     std::string code;
-    for (char c : language.substr(0, 2)) code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (code == "zh") return langCN;
-    if (code == "de") return langGER;
-    if (code == "it") return langITA;
-    if (code == "ru") return langRUS;
-    if (code == "es") return langSPN;
+    for (char c : language.substr(0, 2))
+        code += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (code == "zh")
+        return langCN;
+    if (code == "de")
+        return langGER;
+    if (code == "it")
+        return langITA;
+    if (code == "ru")
+        return langRUS;
+    if (code == "es")
+        return langSPN;
     return langEN;
 }
 
-std::string GameFlowData::text(std::string_view key) const { return langText(selectedLangpack, key); }
+std::string GameFlowData::text(std::string_view key) const {
+    return langText(selectedLangpack, key);
+}
 
 // --- daily mission Online ---------------------------------------------------------------------
 
@@ -277,7 +312,8 @@ void GameFlowData::CheckOnlineTime() {
         log::warn("GameFlowData: no player data; the Online mission does not count down");
         return;
     }
-    if (player->ZEB_GetMissionDone(DailyMissionType::Online) != 0) return;
+    if (player->ZEB_GetMissionDone(DailyMissionType::Online) != 0)
+        return;
     onlineTimePlay = player->ZEB_OnlinePlayTime() * 60;
     player->ZEB_ResetDailyMission(DailyMissionType::Online);
     // A new day's mission restarts the countdown: one countdown at a time.
@@ -289,7 +325,8 @@ Routine GameFlowData::onlineCountdown() {
     for (;;) {
         co_await realSeconds(1);
         const int before = onlineTimePlay--;
-        if (before != 1) continue;
+        if (before != 1)
+            continue;
         if (PlayerPersistentData* player = PlayerPersistentData::instance())
             player->ZEB_SetMissionDone(DailyMissionType::Online, 1);
     }
@@ -300,12 +337,14 @@ Routine GameFlowData::onlineCountdown() {
 void GameFlowData::UpdateAchievement(int id, std::int64_t amount) {
     Prefs& prefs = world().system<Storage>().prefs();
     for (const GameAchievement& a : achievementPool) {
-        if (a.achieID == id) a.UpdateAchievement(prefs, amount);
+        if (a.achieID == id)
+            a.UpdateAchievement(prefs, amount);
     }
 }
 
 void GameFlowData::update() {
-    if (!isInstance()) return;
+    if (!isInstance())
+        return;
     PlayerPersistentData* player = PlayerPersistentData::instance();
     const Prefs& prefs = world().system<Storage>().prefs();
     // The badge follows the first achievement that is not still collecting: on when its
@@ -319,7 +358,8 @@ void GameFlowData::update() {
         }
     }
     // Written only when it changes: every store write is a committed transaction.
-    if (player && player->ZEB_Achie() != waiting) player->setZEB_Achie(waiting);
+    if (player && player->ZEB_Achie() != waiting)
+        player->setZEB_Achie(waiting);
 }
 
 }  // namespace ts::game

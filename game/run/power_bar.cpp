@@ -21,7 +21,8 @@ constexpr float kSwingSpeed = 1.8f;
 constexpr float kResetDelay = 1;
 
 void setShown(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* g = object.get()) g->setActive(shown);
+    if (GameObject* g = object.get())
+        g->setActive(shown);
 }
 
 }  // namespace
@@ -30,7 +31,8 @@ void setShown(const Ref<GameObject>& object, bool shown) {
 
 void HoldButton::onPointerPress(bool isDown, Vec2 canvasPoint) {
     Button::onPointerPress(isDown, canvasPoint);
-    if (isDown == held_) return;
+    if (isDown == held_)
+        return;
     held_ = isDown;
     if (isDown) {
         onPress.raise();
@@ -47,7 +49,8 @@ float PowerBar::Value() const {
 }
 
 void PowerBar::setValue(float value) {
-    if (UISprite* sprite = imageSprite.get()) sprite->setFillAmount(clamp01(value));
+    if (UISprite* sprite = imageSprite.get())
+        sprite->setFillAmount(clamp01(value));
 }
 
 void PowerBar::start() {
@@ -58,7 +61,8 @@ void PowerBar::start() {
 }
 
 void PowerBar::update() {
-    if (!down) return;
+    if (!down)
+        return;
     setValue(Value() + world().time().deltaTime() * static_cast<float>(side) * kSwingSpeed);
     if (Value() >= 1) {
         side = -1;
@@ -93,21 +97,26 @@ Routine PowerBar::showResetLater() {
     setShown(reset, true);
 }
 
-void PowerBar::dismountDown() { down = true; }
+void PowerBar::dismountDown() {
+    down = true;
+}
 
 void PowerBar::dismountUp() {
     down = false;
     const float power = Value();
     GameData::forceSimulate = power;
-    if (GameController* controller = gc.get()) controller->startSimulate(power);
+    if (GameController* controller = gc.get())
+        controller->startSimulate(power);
 }
 
 void PowerBar::resetDismount() {
-    if (GameController* controller = gc.get()) controller->resetSimulate();
+    if (GameController* controller = gc.get())
+        controller->resetSimulate();
 }
 
 void PowerBar::readyDismount() {
-    if (GameController* controller = gc.get()) controller->readySimulate();
+    if (GameController* controller = gc.get())
+        controller->readySimulate();
 }
 
 // --- building it ------------------------------------------------------------------------------
@@ -126,7 +135,8 @@ const Color kFillTop = Color::hex(0xff401a);     // everything it has: red hot
 const Color kTrack = Color::hex(0x0f1218, 0.92f);
 
 template <class W, class... Args>
-W* addWidget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Args&&... args) {
+W* addWidget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+             Args&&... args) {
     GameObject* g = world.createObject(name, parent);
     W* w = g->addComponent<W>(std::forward<Args>(args)...);
     w->setLocalPosition(position);
@@ -152,8 +162,9 @@ B* skinButton(World& world, GameObject* parent, const std::string& name, const s
     button->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
     button->setPadding({12, 12, 12, 12});
     const GameFlowData* flow = GameFlowData::instance();
-    Label* caption = addWidget<Label>(world, &face->gameObject(), captionName, {0, -5}, {kButtonSize.x - 40, 80},
-                                      flow ? flow->text(captionKey) : std::string(), 46.0f);
+    Label* caption =
+        addWidget<Label>(world, &face->gameObject(), captionName, {0, -5}, {kButtonSize.x - 40, 80},
+                         flow ? flow->text(captionKey) : std::string(), 46.0f);
     caption->setBold(true);
     caption->setShrinkToFit(true);
     caption->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.4f), {0, 3});
@@ -170,7 +181,8 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
 
     // The meter: a soft shadow, a dark frame, a sunken track, the fill, then the glass.
     GameObject* meter = world.createObject("meter", root);
-    sliced(world, meter, "meterShadow", skin::kShadow, {0, 8}, kFrameSize + Vec2{40, 40}, Color(0, 0, 0, 0.55f));
+    sliced(world, meter, "meterShadow", skin::kShadow, {0, 8}, kFrameSize + Vec2{40, 40},
+           Color(0, 0, 0, 0.55f));
     sliced(world, meter, "meterFrame", skin::kPanelDark, {0, 0}, kFrameSize, Color::white(), 0.8f);
     sliced(world, meter, "meterTrack", skin::kPill, {0, 0}, kTrackSize, kTrack);
     UISprite* fill = addWidget<UISprite>(world, meter, "imageSprite", {0, 0}, kTrackSize, skin::kPill,
@@ -183,12 +195,14 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
     for (int q = 1; q <= 3; ++q) {
         const float y = kTrackSize.y / 2 - kTrackSize.y * static_cast<float>(q) / 4;
         const float width = q == 2 ? kTrackSize.x - 8 : kTrackSize.x - 28;
-        UISprite* tick = addWidget<UISprite>(world, meter, "meterTick" + std::to_string(q), {0, y}, {width, 4});
+        UISprite* tick =
+            addWidget<UISprite>(world, meter, "meterTick" + std::to_string(q), {0, y}, {width, 4});
         tick->setColor(Color(1, 1, 1, q == 2 ? 0.45f : 0.3f));
     }
     sliced(world, meter, "meterGloss", skin::kPill, {-kTrackSize.x / 2 + 17, 0}, {16, kTrackSize.y - 40},
            Color(1, 1, 1, 0.16f));
-    sliced(world, meter, "meterRim", skin::kOutline, {0, 0}, kFrameSize + Vec2{6, 6}, Color(1, 1, 1, 0.35f), 0.8f);
+    sliced(world, meter, "meterRim", skin::kOutline, {0, 0}, kFrameSize + Vec2{6, 6}, Color(1, 1, 1, 0.35f),
+           0.8f);
 
     HoldButton* launch =
         skinButton<HoldButton>(world, root, "dismount", "lbDismount", "dismount", Color::hex(0x34c45a));
@@ -202,16 +216,20 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
 
     const Ref<PowerBar> self(bar);
     launch->onPress.subscribe([self] {
-        if (PowerBar* b = self.get()) b->dismountDown();
+        if (PowerBar* b = self.get())
+            b->dismountDown();
     });
     launch->onRelease.subscribe([self] {
-        if (PowerBar* b = self.get()) b->dismountUp();
+        if (PowerBar* b = self.get())
+            b->dismountUp();
     });
     resetButton->onClick.subscribe([self] {
-        if (PowerBar* b = self.get()) b->resetDismount();
+        if (PowerBar* b = self.get())
+            b->resetDismount();
     });
     readyButton->onClick.subscribe([self] {
-        if (PowerBar* b = self.get()) b->readyDismount();
+        if (PowerBar* b = self.get())
+            b->readyDismount();
     });
     // Until the bar starts only the launch button shows.
     bar->reset->setActive(false);

@@ -7,18 +7,22 @@ namespace ts::game {
 
 void SoundManager::start() {
     instance_ = this;
-    if (!button) button = AudioClips::find("click");
+    if (!button)
+        button = AudioClips::find("click");
     const PlayerPersistentData* player = PlayerPersistentData::instance(world());
-    if (AudioSource* s = source.get()) s->setEnabled(player && player->Sound());
+    if (AudioSource* s = source.get())
+        s->setEnabled(player && player->Sound());
 }
 
 void SoundManager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void SoundManager::OnClickButton() {
     AudioSource* s = source.get();
-    if (s && s->isActiveAndEnabled()) s->playOneShot(button);
+    if (s && s->isActiveAndEnabled())
+        s->playOneShot(button);
 }
 
 }  // namespace ts::game

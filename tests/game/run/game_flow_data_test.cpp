@@ -31,21 +31,24 @@ struct FlowWorld {
     GameFlowData& make(const std::function<void(GameFlowData&)>& setUp = {}) {
         World::BuildScope scope(world);
         GameFlowData* flow = world.createObject("GameFlowData")->addComponent<GameFlowData>();
-        if (setUp) setUp(*flow);
+        if (setUp)
+            setUp(*flow);
         return *flow;
     }
 };
 
 std::vector<std::string> names(const CataloguePool& pool) {
     std::vector<std::string> out;
-    for (const CatalogueEntry& e : pool) out.push_back(e.itemName);
+    for (const CatalogueEntry& e : pool)
+        out.push_back(e.itemName);
     return out;
 }
 
 TEST(GameFlowData, SortsLevelsByPriceWithoutKeepingTiesInOrder) {
     FlowWorld w;
     GameFlowData& flow = w.make([](GameFlowData& f) {
-        f.levelList = {{"level1", 1, 300, "A"}, {"level2", 2, 0, "B"}, {"level3", 3, 300, "C"}, {"level4", 4, 100, "D"}};
+        f.levelList = {
+            {"level1", 1, 300, "A"}, {"level2", 2, 0, "B"}, {"level3", 3, 300, "C"}, {"level4", 4, 100, "D"}};
     });
     EXPECT_EQ(names(flow.levelList), (std::vector<std::string>{"B", "D", "C", "A"}));
 }
@@ -111,15 +114,18 @@ TEST(LangPacks, EveryPackHoldsEveryEnglishKeyWithItsPlaceholders) {
             found.insert(it->str());
         return found;
     };
-    const std::pair<const char*, const Json*> packs[] = {{"ru", &flow.langRUS}, {"de", &flow.langGER},
-                                                         {"es", &flow.langSPN}, {"it", &flow.langITA},
+    const std::pair<const char*, const Json*> packs[] = {{"ru", &flow.langRUS},
+                                                         {"de", &flow.langGER},
+                                                         {"es", &flow.langSPN},
+                                                         {"it", &flow.langITA},
                                                          {"zh", &flow.langCN}};
     for (const auto& [code, pack] : packs) {
         EXPECT_EQ(pack->size(), flow.langEN.size()) << code << " has keys English lacks";
         for (const auto& [key, english] : flow.langEN.items()) {
             ASSERT_TRUE(pack->contains(key)) << code << " lacks \"" << key << "\"";
             const std::string text = (*pack)[key].get<std::string>();
-            EXPECT_EQ(placeholders(text), placeholders(english.get<std::string>())) << code << " \"" << key << "\"";
+            EXPECT_EQ(placeholders(text), placeholders(english.get<std::string>()))
+                << code << " \"" << key << "\"";
             EXPECT_EQ(text.empty(), english.get<std::string>().empty()) << code << " \"" << key << "\"";
         }
     }
@@ -163,7 +169,8 @@ TEST(LangPacks, FormatFillsNumberedPlaceholders) {
         {"{1}/{0}", "3/5000"},
         {"{2} and {x} and {} stay", "{2} and {x} and {} stay"},
     };
-    for (const Case& c : cases) EXPECT_EQ(formatText(c.format, {"5000", "3"}), c.out) << c.format;
+    for (const Case& c : cases)
+        EXPECT_EQ(formatText(c.format, {"5000", "3"}), c.out) << c.format;
 }
 
 // --- the Online daily mission -----------------------------------------------------------------

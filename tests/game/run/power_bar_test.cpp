@@ -34,9 +34,8 @@ TEST(PowerBar, HoldingSwingsTheFillAndReleasingLaunchesWithIt) {
         float power;
     };
     const Case cases[] = {
-        {"released at once", 0, 0},     {"half a second", 30, 0.9f},
-        {"about 0.56 s: full", 34, 1},  {"longer comes back down", 44, 0.7f},
-        {"down to empty", 68, 0},       {"and up again", 70, 0.06f},
+        {"released at once", 0, 0},           {"half a second", 30, 0.9f}, {"about 0.56 s: full", 34, 1},
+        {"longer comes back down", 44, 0.7f}, {"down to empty", 68, 0},    {"and up again", 70, 0.06f},
     };
     for (const Case& c : cases) {
         BarScene s;
@@ -67,7 +66,8 @@ TEST(PowerBar, ATapWithinOneFrameOrLettingGoOffTheButtonStillLaunches) {
     slide.frames(10);
     slide.move({100, 100});  // one more frame held
     slide.release({100, 100});
-    EXPECT_NEAR(GameData::forceSimulate, 0.33f, 1e-4f) << "a launch control lets go wherever the finger lifts";
+    EXPECT_NEAR(GameData::forceSimulate, 0.33f, 1e-4f)
+        << "a launch control lets go wherever the finger lifts";
 }
 
 TEST(PowerBar, ButtonsFollowTheRunAndResetShowsOneSecondAfterTheLaunch) {

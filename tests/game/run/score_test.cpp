@@ -27,8 +27,8 @@ struct ScoredRun {
         score.addScore(469, SCORE_TYPE::DISMEMBER);
     }
     std::int64_t bucketSum() const {
-        return score.damageScore + score.airScore + score.flipScore + score.boneBreakScore + score.vehicleScore +
-               score.dismemberScore;
+        return score.damageScore + score.airScore + score.flipScore + score.boneBreakScore +
+               score.vehicleScore + score.dismemberScore;
     }
 };
 
@@ -83,7 +83,8 @@ TEST(Score, NearestTakesHalvesToTheEvenNeighbour) {
     };
     // The dismemberment amounts of a head, then a plain part, then a foot: 1.25·75·5, 75·6, 0.75·75·7.
     const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {468.75, 469}, {450, 450}, {393.75, 394}};
-    for (const Case& c : cases) EXPECT_EQ(nearest(c.x), c.n) << c.x;
+    for (const Case& c : cases)
+        EXPECT_EQ(nearest(c.x), c.n) << c.x;
 }
 
 }  // namespace
