@@ -15,6 +15,9 @@ public:
     std::string language;
     bool headless = true;
     bool dev = false;
+    // Set by the game when it is done (the demo run has ended); the loop then exits.
+    bool quitRequested = false;
+    int exitCode = 0;
 
     // The system language from LC_ALL, LC_MESSAGES, LANG or LANGUAGE ("en" when unset or "C").
     static std::string systemLanguage();

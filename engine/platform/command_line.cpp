@@ -59,6 +59,26 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             const std::string* v = value("a script file");
             if (!v) return std::nullopt;
             o.script = *v;
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--level" || a == "--doll" || a == "--vehicle" || a == "--kit") {
+            const std::string* v = value("a catalogue id");
+            if (!v) return std::nullopt;
+            int id = 0;
+            if (!parseNumber(*v, id) || id < -1) {
+                error = a + " needs a catalogue id (or -1 for none), not '" + *v + "'";
+                return std::nullopt;
+            }
+            (a == "--level" ? o.level : a == "--doll" ? o.doll : a == "--vehicle" ? o.vehicle : o.kit) = id;
+        } else if (a == "--power") {
+            const std::string* v = value("a power from 0 to 1");
+            if (!v) return std::nullopt;
+            float p = 0;
+            if (!parseNumber(*v, p) || !(p >= 0 && p <= 1)) {
+                error = "--power needs a number from 0 to 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.power = p;
         } else if (a == "--lang") {
             const std::string* v = value("a language code");
             if (!v) return std::nullopt;
@@ -80,6 +100,9 @@ std::string usageText() {
            "  --lang CODE       language to use instead of the system's (en, ru, de, es, it, zh)\n"
            "  --dev             development shortcuts (some of them wipe progress)\n"
            "  --script FILE     run a scripted session, then exit (1 when a check fails)\n"
+           "  --demo            play one run with no one at the controls and print its tally\n"
+           "  --level ID, --doll ID, --vehicle ID, --kit ID   what the demo plays (-1: none)\n"
+           "  --power P         the demo's launch power, 0 to 1 (default 1)\n"
            "  --help            this text\n";
 }
 

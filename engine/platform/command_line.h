@@ -15,6 +15,9 @@ struct LaunchOptions {
     std::optional<std::string> lang;     // --lang CODE: overrides the system language
     bool dev = false;                    // --dev: development shortcuts (some wipe progress)
     std::optional<std::string> script;   // --script FILE: run a scripted session
+    bool demo = false;                   // --demo: one run with no one at the controls
+    std::optional<int> level, doll, vehicle, kit;  // --level/--doll/--vehicle/--kit ID (-1: none)
+    float power = 1;                     // --power P: launch power of the demo, 0 … 1
     bool help = false;                   // --help
 };
 

@@ -18,40 +18,17 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/content/sandbox_art.h"
+#include "game/content/ui_kit.h"
 
 namespace ts::game {
 namespace {
 
-const Color kInk = Color::hex(0x2d2a26);
+using ui::label;
+using ui::widget;
 
-// A widget object under `parent` at a local position (canvas units, y down).
-template <class W, class... Args>
-W* widget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Args&&... args) {
-    GameObject* go = world.createObject(name, parent);
-    W* w = go->addComponent<W>(std::forward<Args>(args)...);
-    w->setLocalPosition(position);
-    w->setSize(size);
-    return w;
-}
-
-Label* label(World& world, GameObject* parent, const std::string& name, Vec2 position, const std::string& text,
-             float size, Color color = kInk) {
-    Label* l = widget<Label>(world, parent, name, position, {0, 0}, text, size);
-    l->setColor(color);
-    return l;
-}
-
-// A button: a sliced picture with a centred caption.
 Button* button(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
                const std::string& caption) {
-    UISprite* face = widget<UISprite>(world, parent, name, position, size, "sandbox_button", UISprite::Type::Sliced);
-    Button* b = face->gameObject().addComponent<Button>();
-    b->setSize(size);
-    b->setTarget(face);
-    Label* text = label(world, &face->gameObject(), name + "Label", {0, -4}, caption, 40, Color::white());
-    text->setBold(true);
-    text->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
-    return b;
+    return ui::button(world, parent, name, position, size, caption, "sandbox_button", Color::white());
 }
 
 GameObject* body(World& world, const std::string& name, Vec2 at, bool round) {

@@ -62,6 +62,9 @@ void GameController::toLevels() {}
 void GameController::endGameToLevels() {}
 void GameController::toMenu() {}
 void GameController::showUIs(bool) {}
+void GameController::SetNewItemNotify() {}
+void GameController::createGDLinks(Transform&) {}
+int GameController::RateType() const { return 0; }
 void GameController::EnablePanelReset() {}
 void GameController::DisablePanelReset() {}
 void GameController::startCountEndGame() {}

@@ -54,6 +54,10 @@ public:
     // --- scene references ------------------------------------------------------------------------
     Ref<GameObject> propsButton, useKitButton, ejectButton;
     Ref<GameParticlesManager> gameParticles;
+    Ref<GameFlowData> gFData;
+    // Until the follow camera arrives the controller keeps its prop-view state.
+    std::vector<Ref<GameObject>> loadedPropPlacers;
+    bool propsView = false;
     Ref<AudioSource> explodeAudio;
     Ref<GameObject> UIs;
     Ref<AudioSource> gameActive, endGameAudio, countDownAudio;
@@ -112,6 +116,8 @@ public:
     void endGameToLevels();
     void toMenu();
     void showUIs(bool flag);
+    void SetNewItemNotify();
+    void createGDLinks(Transform& root);
 
     // Run ending and second chance.
     void EnablePanelReset();
@@ -128,6 +134,8 @@ public:
     void NeverRate();
     // Whether the second-chance panel is showing.
     bool panelResetShowing() const;
+    // How the rate dialog words its offer (remote configuration; 0 until it says otherwise).
+    int RateType() const;
 
     void awake() override;
     void start() override;
@@ -138,6 +146,9 @@ private:
     Routine delayPanelReset();
     Routine countDown();
     Routine ResetAddForce();
+    void showPowerIcon();
+    void leaveScene(bool toLevelList);
+
 
     GAMESTATE currentState_ = GAMESTATE::JUST_LOADED;
     inline static Ref<GameController> instance_;

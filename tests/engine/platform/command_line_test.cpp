@@ -17,11 +17,20 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(o->seed, 42u);
     EXPECT_EQ(o->lang, "de");
     EXPECT_TRUE(o->dev);
+
+    auto demo = parseCommandLine({"--demo", "--doll", "3", "--vehicle", "-1", "--power", "0.75"}, error);
+    ASSERT_TRUE(demo) << error;
+    EXPECT_TRUE(demo->demo);
+    EXPECT_EQ(demo->doll, 3);
+    EXPECT_EQ(demo->vehicle, -1);
+    EXPECT_FLOAT_EQ(demo->power, 0.75f);
+    EXPECT_FALSE(demo->level);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
         {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"}, {"--data-dir", ""}, {"--nope"},
+        {"--power", "1.5"}, {"--power", "-0.1"}, {"--vehicle", "-2"}, {"--doll", "x"},
     };
     for (const auto& args : cases) {
         std::string error;

@@ -1,0 +1,37 @@
+#pragma once
+// DemoRun: one run with no one at the controls. It picks what the command line
+// asked for, holds the launch button until the bar reaches the chosen power,
+// releases it, lets the run end by itself and prints one JSON line of the tally.
+// The same seed and choices print the same line.
+#include <optional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/store/json.h"
+
+namespace ts::game {
+
+struct DemoSettings {
+    std::optional<int> level, doll, vehicle, kit;  // unset: the player's last choices
+    float power = 1;
+};
+
+class DemoRun : public Component {
+public:
+    explicit DemoRun(DemoSettings settings) : settings_(settings) {}
+
+    void update() override;
+
+    // The run's figures as the demo prints them.
+    static Json tally(World& world);
+
+private:
+    enum class Phase { Waiting, Holding, Running, Done };
+    DemoSettings settings_;
+    Phase phase_ = Phase::Waiting;
+};
+
+// Loads the gameplay scene with a DemoRun driving it.
+void startDemo(World& world, const DemoSettings& settings);
+
+}  // namespace ts::game
