@@ -1,0 +1,99 @@
+#include "game/ragdoll/game_particles_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "game/ragdoll/doll_part.h"
+
+namespace ts::game {
+
+void GameParticlesManager::awake() {
+    if (instance_ && instance_.get() != this) {
+        world().destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    instantiatedPaticles.clear();
+}
+
+void GameParticlesManager::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void GameParticlesManager::ShowHeroBloodParticle(const Vec3& position, int id) {
+    if (id > 9) return;
+    const size_t entry = id >= 4 ? static_cast<size_t>(id - 3) : 0;
+    if (entry >= heroBloodParticlePrefabs.size()) return;
+    showParticle(heroBloodParticlePrefabs[entry], position, {}, nullptr, 3);
+}
+
+void GameParticlesManager::showTearParticle(const std::string& particle, DollPart* part) {
+    if (!part || particle.empty()) return;
+    startRoutine(bleeding(particle, part));
+}
+
+void GameParticlesManager::showDustParticle(const Vec3& position) {
+    showParticle(dustParticlePrefab, position, {}, nullptr, 2);
+}
+
+void GameParticlesManager::showGearParticle(const Vec3& position) {
+    showParticle(gearParticlePrefab, position, {}, nullptr, 1);
+}
+
+void GameParticlesManager::showMeteorParticle(const Vec3& position) {
+    showParticle(meteorParticle, position, {}, nullptr, 1.5f);
+}
+
+void GameParticlesManager::showExplodeParticle(const Vec3& position) {
+    showParticle(explodeParticle, position, {}, nullptr, 5);
+}
+
+void GameParticlesManager::ShowExplodeIronManRocketParticle(const Vec3& position) {
+    showParticle(explodeIronManRocket, position, {}, nullptr, 2);
+}
+
+void GameParticlesManager::showExplodeSmallParticle(const Vec3& position) {
+    showParticle(exploSmallParticle, position, {}, nullptr, 1);
+}
+
+void GameParticlesManager::showParticle(const std::string& particle, const Vec3& position, const Vec3& euler,
+                                        GameObject* parent, float aliveTime) {
+    if (particle.empty()) return;
+    startRoutine(particleLife(particle, position, euler, parent, aliveTime));
+}
+
+Routine GameParticlesManager::particleLife(std::string particle, Vec3 position, Vec3 euler, Ref<GameObject> parent,
+                                           float aliveTime) {
+    GameObject* effect = world().spawn(particle, position, euler);
+    if (!effect) co_return;
+    Ref<GameObject> handle = effect;
+    instantiatedPaticles.push_back(handle);
+    if (GameObject* p = parent.get()) effect->transform().setParent(p, true);
+    co_await seconds(aliveTime);
+    std::erase(instantiatedPaticles, handle);
+    if (GameObject* e = handle.get()) world().destroy(e);
+}
+
+Routine GameParticlesManager::bleeding(std::string particle, Ref<DollPart> part) {
+    // 75 spurts, 0.04 s apart: three seconds of bleeding.
+    for (int spurt = 0; spurt < 75; ++spurt) {
+        DollPart* p = part.get();
+        if (!p) co_return;
+        const Transform& t = p->transform();
+        const GameObject* point = t.child(2);
+        const Vec3 at = point ? point->transform().position() : t.position();
+        showParticle(particle, at, t.eulerAngles(), nullptr, 1);
+        co_await seconds(0.04);
+    }
+}
+
+void GameParticlesManager::ResetParticles() {
+    stopAllRoutines();
+    for (const Ref<GameObject>& effect : instantiatedPaticles) {
+        if (GameObject* e = effect.get()) world().destroy(e);
+    }
+    instantiatedPaticles.clear();
+}
+
+}  // namespace ts::game
