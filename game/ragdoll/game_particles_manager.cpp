@@ -76,15 +76,21 @@ Routine GameParticlesManager::particleLife(std::string particle, Vec3 position, 
 }
 
 Routine GameParticlesManager::bleeding(std::string particle, Ref<DollPart> part) {
-    // 75 spurts, 0.04 s apart: three seconds of bleeding.
-    for (int spurt = 0; spurt < 75; ++spurt) {
-        DollPart* p = part.get();
-        if (!p) co_return;
-        const Transform& t = p->transform();
-        const GameObject* point = t.child(2);
-        const Vec3 at = point ? point->transform().position() : t.position();
-        showParticle(particle, at, t.eulerAngles(), nullptr, 1);
-        co_await seconds(0.04);
+    // 75 spurts, one every 0.04 s of game time: three seconds of bleeding. Frames are
+    // longer than that, so each frame lets out the spurts that fell due in it.
+    constexpr int kSpurts = 75;
+    constexpr double kEvery = 0.04;
+    const double start = world().time().time();
+    for (int spurt = 0; spurt < kSpurts;) {
+        while (spurt < kSpurts && world().time().time() - start + 1e-7 >= spurt * kEvery) {
+            DollPart* p = part.get();
+            if (!p) co_return;
+            const Transform& t = p->transform();
+            const GameObject* point = t.child(2);
+            showParticle(particle, point ? point->transform().position() : t.position(), t.eulerAngles(), nullptr, 1);
+            ++spurt;
+        }
+        co_await nextFrame();
     }
 }
 

@@ -421,36 +421,40 @@ DollLook elf() {
     d.id = 8;
     d.itemName = "Fern";
     d.price = 12000;
-    const Color skin = hex(0xf3cfa6), hood = hex(0x3f7d3a), leather = hex(0x8a5a3c), hair = hex(0xf2d16b);
-    const Color green = hex(0x4f8f45), dark = hex(0x5a3a22);
+    const Color skin = hex(0xf3cfa6), hood = hex(0xb5562b), leather = hex(0x8a5a3c), braid = hex(0x3b2416);
+    const Color tunic = hex(0x2f5d50), dark = hex(0x5a3a22), paint = hex(0x3fb8af);
     Costume& k = d.costume;
     k.head = k.neck = k.hand = skin;
-    k.chest = k.belly = k.hip = leather;
-    k.upperArm = green;
+    k.chest = k.belly = tunic;
+    k.hip = leather;
+    k.upperArm = tunic;
     k.forearm = leather;
-    k.thigh = k.shin = hex(0x3f6e37);
+    k.thigh = k.shin = hex(0x6b4a2e);
     k.foot = dark;
     k.details = [=](const Painter& p, K kind, bool) {
         switch (kind) {
             case K::Head:
-                // The ear through the hood, the hood with its tip, and a fringe of hair.
-                p.polygon({{-0.2f, 0.1f}, {-0.22f, 0.3f}, {-0.13f, 0.42f}, {0.05f, 0.44f}, {0.17f, 0.37f}, {0.2f, 0.3f},
-                           {0.1f, 0.35f}, {0.0f, 0.33f}, {-0.05f, 0.24f}, {-0.05f, 0.1f}},
-                          hood);
-                p.polygon({{-0.12f, 0.41f}, {-0.32f, 0.56f}, {-0.2f, 0.34f}}, hood);
-                p.flat({{0.0f, 0.335f}, {0.1f, 0.35f}, {0.17f, 0.31f}, {0.12f, 0.3f}, {0.06f, 0.31f}, {0.03f, 0.29f}}, hair);
-                p.polygon({{-0.02f, 0.22f}, {-0.01f, 0.28f}, {-0.14f, 0.37f}}, skin);
-                p.line({0.0f, 0.1f}, {-0.2f, 0.15f}, 0.03f, hood);
+                // A braid from under a round hood, and two stripes of paint on the cheek.
+                for (float t = 0; t < 1; t += 0.25f) p.circle({-0.2f - 0.04f * t, 0.18f - 0.2f * t}, 0.04f, braid);
+                p.polygon({{-0.21f, 0.08f}, {-0.23f, 0.28f}, {-0.15f, 0.41f}, {0.0f, 0.45f}, {0.14f, 0.4f}, {0.2f, 0.3f},
+                           {0.11f, 0.34f}, {0.02f, 0.32f}, {-0.04f, 0.22f}, {-0.04f, 0.08f}},
+                          Paint::linear({0, 0.45f}, {0, 0.08f}, hex(0xd06a36), hood));
+                p.line({-0.04f, 0.12f}, {-0.06f, 0.3f}, 0.012f, hex(0x8a3c1c));
+                p.line({0.06f, 0.205f}, {0.14f, 0.2f}, 0.016f, paint);
+                p.line({0.07f, 0.18f}, {0.13f, 0.175f}, 0.016f, paint);
                 break;
             case K::Chest:
-                p.flatBox({-0.145f, 0.3f}, {0.145f, 0.36f}, 0.04f, green);
+                p.flatBox({-0.145f, 0.28f}, {0.145f, 0.36f}, 0.04f, hood);
                 p.line({-0.12f, 0.33f}, {0.12f, 0.0f}, 0.025f, dark);
+                p.dot({0.0f, 0.165f}, 0.02f, hex(0xe9c46a));
                 break;
             case K::Hip:
                 p.flatBox({-0.145f, 0.03f}, {0.145f, 0.08f}, 0.01f, dark);
-                p.polygon({{-0.15f, -0.05f}, {0.15f, -0.05f}, {0.17f, -0.17f}, {-0.16f, -0.17f}}, leather);
+                p.polygon({{-0.15f, -0.04f}, {0.15f, -0.04f}, {0.17f, -0.16f}, {-0.16f, -0.16f}}, tunic);
                 break;
-            case K::Forearm: p.line({-0.04f, -0.12f}, {0.04f, -0.16f}, 0.012f, dark); break;
+            case K::Forearm:
+                for (float y : {-0.1f, -0.16f, -0.22f}) p.line({-0.045f, y}, {0.045f, y - 0.02f}, 0.012f, dark);
+                break;
             case K::Foot:
                 p.polygon({{0.15f, -0.01f}, {0.27f, 0.03f}, {0.21f, -0.06f}}, dark);
                 p.limb({0, -0.0f}, {0, 0.04f}, 0.13f, dark);

@@ -33,8 +33,8 @@ struct DollLook {
     std::string idleClip;  // empty: no idle sound
     // Tuning of the template.
     float partMass = 5;
-    int partBreakForce = 60;
-    int partJointBreakForce = 26000;
+    int partBreakForce = 75;
+    int partJointBreakForce = 30000;
     int minDamage = 6;
     float pushForce = 840;
     float springForce = 40;

@@ -69,9 +69,9 @@ struct Grip {
 constexpr Grip kGrips[] = {{"RightHand", {0, -0.355f}}, {"LeftHand", {0, -0.355f}}, {"Hip", {0, -0.1f}},
                            {"RightFoot", {0.08f, -0.06f}}, {"LeftFoot", {0.08f, -0.06f}}};
 
-// Launch point behind the hip, and the push along 25° upward, 2.5 units long.
+// Launch point behind the hip, and the push along 18° upward, 2.5 units long.
 constexpr Vec3 kPushStart{-0.45f, 0.95f, 0};
-constexpr Vec3 kPushEnd{-0.45f + 2.266f, 0.95f + 1.057f, 0};
+constexpr Vec3 kPushEnd{-0.45f + 2.378f, 0.95f + 0.773f, 0};
 
 Vec2 pivotOf(const char* name) {
     for (const Bone& b : kSkeleton) {
@@ -145,7 +145,7 @@ GameObject* buildPart(GameObject& parentObject, const Bone& bone, const DollLook
         case Bone::Shape::Box: collider = part->addComponent<BoxCollider>(Vec2{bone.length, 0.1f}); break;
     }
     collider->setCenter(bone.center);
-    collider->setFriction(0.7f);
+    collider->setFriction(1.2f);
     collider->setBounciness(0.12f);
     return part;
 }
@@ -212,7 +212,7 @@ void buildDoll(GameObject& root, const DollLook& look) {
     GameObject* arrow = child(*pushStart, "arrow");
     const Vec3 along = (kPushEnd - kPushStart).normalized();
     arrow->transform().setLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * kRadToDeg});
-    arrow->addComponent<SpriteRenderer>("doll/push_arrow")->sortingOrder = 11;
+    arrow->addComponent<SpriteRenderer>("doll/push_arrow")->sortingOrder = 0;
     doll->pushStart = pushStart;
     doll->pushEnd = child(root, "pushEnd", kPushEnd.xy());
 
