@@ -16,7 +16,9 @@
 #include "engine/platform/script.h"
 #include "engine/platform/window.h"
 #include "engine/store/storage.h"
+#include "game/content/catalogue.h"
 #include "game/game.h"
+#include "game/run/demo_run.h"
 
 namespace {
 
@@ -65,7 +67,21 @@ int main(int argc, char** argv) {
     if (!window) world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
 
     ts::game::registerAll();
-    world.loadScene(ts::game::defaultScene(), true);
+    // The player's data, the catalogue and its language packs wake before any scene.
+    ts::game::ensureAppObjects(world);
+    // Without a display, a plain start plays the demo run and prints its tally.
+    const bool demo = options->demo || (!window && !options->headless && !script);
+    if (demo) {
+        ts::game::DemoSettings settings;
+        settings.level = options->level;
+        settings.doll = options->doll;
+        settings.vehicle = options->vehicle;
+        settings.kit = options->kit;
+        settings.power = options->power;
+        ts::game::startDemo(world, settings);
+    } else {
+        world.loadScene(ts::game::defaultScene(), true);
+    }
 
     if (script) {
         auto frame = [&] {
@@ -80,9 +96,19 @@ int main(int argc, char** argv) {
 
     if (window) {
         for (int i = 0; options->frames < 0 || i < options->frames; ++i) {
-            if (!window->frame()) break;
+            if (!window->frame() || app.quitRequested) break;
         }
-        return 0;
+        return app.exitCode;
+    }
+    if (demo) {
+        // A run lasts at most 90 game seconds after the launch; a little more covers the set-up.
+        const int limit = options->frames < 0 ? 60 * 120 : options->frames;
+        for (int i = 0; i < limit && !app.quitRequested; ++i) world.frame(1.0 / 60.0);
+        if (!app.quitRequested) {
+            ts::log::error("tumblestick: the demo run did not end within ", limit, " frames");
+            return 1;
+        }
+        return app.exitCode;
     }
     const int frames = options->frames < 0 ? kDefaultHeadlessFrames : options->frames;
     const ts::HeadlessRun run = ts::runHeadless(world, frames);

@@ -1,7 +1,13 @@
 #include "game/game.h"
 
 #include "engine/core/templates.h"
+#include "game/content/gameplay_scene.h"
 #include "game/content/sandbox_scene.h"
+#include "game/data/player_persistent_data.h"
+#include "game/ragdoll/doll.h"
+#include "game/ragdoll/doll_part.h"
+#include "game/run/level.h"
+#include "game/run/game_controller.h"
 
 namespace ts::game {
 
@@ -11,20 +17,47 @@ void registerAll() {
     done = true;
     Scenes::add("empty", [](World&) {});
     registerSandbox();
+    registerGameplayScene();
 }
 
 const std::string& defaultScene() {
-    // Until the game's own scenes exist the binary opens the sandbox.
-    static const std::string name = "sandbox";
+    // Until the menu exists the binary opens straight onto a run.
+    static const std::string name = "gameplay";
     return name;
 }
 
 Script::Hooks scriptHooks() {
     Script::Hooks hooks;
-    // Until the run exists there is no run state: `expect state` fails with a clear line.
+    hooks.gameState = [](World&) -> std::string {
+        const GameController* gc = GameController::instance();
+        return gc ? std::string(toString(gc->State())) : "";
+    };
     hooks.dumpState = [](World& world) {
         Json state = Json::object();
         state["scene"] = world.sceneName();
+        const GameController* gc = GameController::instance();
+        state["state"] = gc ? std::string(toString(gc->State())) : "";
+        if (gc) {
+            const Score& s = gc->score;
+            state["score"] = {{"total", s.totalScore},      {"damage", s.damageScore},
+                              {"air", s.airScore},          {"flip", s.flipScore},
+                              {"bonebreak", s.boneBreakScore}, {"vehicle", s.vehicleScore},
+                              {"dismember", s.dismemberScore}};
+        }
+        const PlayerPersistentData* player = PlayerPersistentData::instance();
+        state["coins"] = player ? player->Coin() : 0;
+        if (const Doll* doll = gc ? gc->currentDoll.get() : nullptr) {
+            Json hip = Json::object();
+            if (const DollPart* h = doll->hip.get()) {
+                const Vec3 p = h->transform().position();
+                hip = {{"x", p.x}, {"y", p.y}};
+            }
+            state["doll"] = {{"id", doll->id}, {"state", static_cast<int>(doll->state)}, {"hip", hip}};
+        } else {
+            state["doll"] = nullptr;
+        }
+        state["vehicle"] = gc ? gc->lastVehicleID : -1;
+        state["level"] = gc && gc->currentLevel ? gc->currentLevel->levelID : -1;
         return state;
     };
     return hooks;

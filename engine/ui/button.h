@@ -13,11 +13,12 @@
 #include "engine/core/object.h"
 #include "engine/render/color.h"
 #include "engine/ui/sprite_mesh.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
 
-class UISprite;
+
 
 class Button : public Widget {
 public:

@@ -1,9 +1,43 @@
 #include "game/run/game_controller.h"
 
+#include <string>
+
+#include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/platform/app_info.h"
+#include "engine/store/storage.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tweens.h"
+#include "game/data/player_persistent_data.h"
+#include "game/props/kit.h"
+#include "game/props/vehicle.h"
+#include "game/ragdoll/doll.h"
+#include "game/ragdoll/game_particles_manager.h"
+#include "game/run/game_data.h"
+#include "game/run/game_flow_data.h"
+#include "game/run/game_time_manager.h"
+#include "game/run/level.h"
+#include "game/services/applovin_bridge.h"
 
 namespace ts::game {
+namespace {
+
+void show(const Ref<GameObject>& object, bool visible) {
+    if (GameObject* go = object.get()) go->setActive(visible);
+}
+
+bool soundOn() {
+    const PlayerPersistentData* p = PlayerPersistentData::instance();
+    return p && p->Sound();
+}
+
+
+}  // namespace
+
+// --- creation and set-up ------------------------------------------------------------------------
 
 void GameController::awake() {
     if (instance_ && instance_.get() != this) {
@@ -11,11 +45,20 @@ void GameController::awake() {
         return;
     }
     instance_ = this;
+    gFData = GameFlowData::instance(world());
     randomDirect = {{-1, 1, 0}, {1, 1, 0}, {1, 3.73f, 0}, {-1, 3.73f, 0}, {0, 1, 0}};
 }
 
 void GameController::onDestroy() {
     if (instance_.get() == this) instance_.reset();
+}
+
+void GameController::start() {
+    if (!gFData) gFData = GameFlowData::instance(world());
+    // Without a catalogue there is nothing to spawn (a bare test scene): the run waits.
+    if (!gFData) return;
+    spawnLevel();
+    startNewGame();
 }
 
 void GameController::setState(GAMESTATE state) {
@@ -24,59 +67,451 @@ void GameController::setState(GAMESTATE state) {
     OnStateChange.raise(state);
 }
 
-// The rest of the run arrives with the doll, the level and the HUD; until then
-// these keep the run's state machine honest without touching what is not built.
-void GameController::start() {}
-void GameController::update() {}
-void GameController::spawnLevel() {}
+void GameController::spawnLevel() {
+    loadedPropPlacers.clear();
+    GameFlowData* flow = gFData.get();
+    const std::string level = flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName
+                                                                              : "level0";
+    GameObject* go = world().spawn(level, Vec3{}, Vec3{});
+    currentLevel = go ? go->getComponent<Level>() : nullptr;
+    if (!currentLevel) {
+        log::error("level '", level, "' did not build a Level; the run has no field");
+        return;
+    }
+    currentLevel->exportPropPlacers(loadedPropPlacers);
+    show(propsButton, currentLevel->hasPlacers());
+}
+
 void GameController::startNewGame() {
     isPressReset = isPressNoThansk = false;
+    show(viewMapButton, true);
+    ZEB_HulkPow = false;
+    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
+    if (GameParticlesManager* p = gameParticles.get()) p->ResetParticles();
+    if (Level* level = currentLevel.get()) level->ResetLevel();
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    createDoll(player ? player->ZEB_LastDoll() : 0, false);
+    createVehicle(player ? player->ZEB_LastVehicle() : -1);
+    createKit(player ? player->ZEB_LastKit() : -1);
     score.reset();
+    showUIs(true);
     setState(GAMESTATE::PREGAME_READY);
     allowSetUseKitCount = allowSetPropCount = true;
     useKitCount = setPropCount = 0;
+    show(tryDollButton, true);
+    SetNewItemNotify();
 }
-void GameController::createDoll(int, bool) {}
-void GameController::createVehicle(int) {}
-void GameController::createKit(int) {}
-void GameController::placeProp(int, PropPlacer*) {}
+
+void GameController::createDoll(int id, bool tryDoll) {
+    std::string prefix;
+    if (Doll* old = currentDoll.get()) {
+        lastSelectedPose = old->currentPose;
+        prefix = old->savedPrefix;
+        world().destroy(&old->gameObject());
+        currentDoll.reset();
+    }
+    const CatalogueEntry* entry = gFData ? getPrefab(gFData->dollPoolPrefab, id) : nullptr;
+    GameObject* go = entry ? world().spawn(entry->templateName, Vec3{}, Vec3{}) : nullptr;
+    Doll* doll = go ? go->getComponent<Doll>() : nullptr;
+    if (!doll) {
+        log::error("no doll with catalogue id ", id);
+        return;
+    }
+    go->setName("Doll");
+    createGDLinks(go->transform());
+    currentDoll = doll;
+    Level* level = currentLevel.get();
+    const bool withVehicle = currentVehicle.get() != nullptr;
+    if (level) {
+        const GameObject* spawn = (withVehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
+        if (spawn) go->transform().setPosition(spawn->transform().position());
+    }
+    if (GameObject* push = doll->pushStart.get()) push->setActive(!withVehicle);
+    // A first doll has no pose to carry over: the vehicle choice that follows sets it.
+    if (!prefix.empty()) doll->loadPose(prefix, lastSelectedPose);
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    if (tryDoll) {
+        if (player && player->hasShopItem(itemString(SHOP_TYPE::DOLL, id), id)) player->setZEB_LastDoll(doll->id);
+    } else {
+        lastDollID = id;
+        if (player && GameData::gameMode == GameMode::NORMAL) player->setZEB_LastDoll(id);
+    }
+    show(powButton, false);
+}
+
+void GameController::createVehicle(int id) {
+    if (Vehicle* old = currentVehicle.get()) {
+        if (id != lastVehicleID) lastSelectedPose = 0;
+        world().destroy(&old->gameObject());
+        currentVehicle.reset();
+    }
+    lastVehicleID = id;
+    Doll* doll = currentDoll.get();
+    Level* level = currentLevel.get();
+    Vehicle* vehicle = nullptr;
+    if (id >= 0 && gFData) {
+        if (const CatalogueEntry* entry = getPrefab(gFData->vehiclePoolPrefab, id)) {
+            if (GameObject* go = world().spawn(entry->templateName, Vec3{}, Vec3{})) {
+                vehicle = go->getComponent<Vehicle>();
+                createGDLinks(go->transform());
+                go->setName("Vehicle");
+            }
+        }
+    }
+    currentVehicle = vehicle;
+    if (doll && level) {
+        const GameObject* spawn = (vehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
+        if (spawn) {
+            doll->transform().setPosition(spawn->transform().position());
+            if (vehicle) vehicle->transform().setPosition(spawn->transform().position());
+        }
+        if (GameObject* push = doll->pushStart.get()) push->setActive(!vehicle);
+    }
+    if (doll) doll->loadPose(vehicle ? vehicle->prefix : "NoVehicle", lastSelectedPose);
+    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->setZEB_LastVehicle(id);
+}
+
+void GameController::createKit(int id) {
+    if (Kit* old = currentKit.get()) world().destroy(&old->gameObject());
+    currentKit.reset();
+    lastKitID = id;
+    if (id >= 0 && gFData) {
+        if (const CatalogueEntry* entry = getPrefab(gFData->kitPoolPrefab, id)) {
+            if (GameObject* go = world().spawn(entry->templateName, Vec3{}, Vec3{})) {
+                currentKit = go->getComponent<Kit>();
+                if (Kit* kit = currentKit.get()) kit->Attach(currentDoll.get());
+            }
+        }
+    }
+    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->setZEB_LastKit(id);
+}
+
+void GameController::placeProp(int id, PropPlacer* propPlacer) {
+    InstantiateObject* prop = nullptr;
+    if (gFData) {
+        if (const CatalogueEntry* entry = getPrefab(gFData->propPoolPrefab, id)) {
+            if (GameObject* go = world().spawn(entry->templateName, Vec3{}, Vec3{})) {
+                prop = go->getComponent<InstantiateObject>();
+            }
+        }
+    }
+    if (propPlacer) propPlacer->PlaceProp(prop);
+}
+
+void GameController::createGDLinks(Transform& root) {
+    for (GroundDetector* gd : root.gameObject().getComponentsInChildren<GroundDetector>()) {
+        GameObject* parent = gd->transform().parent();
+        if (!parent) continue;
+        if (GroundDetector* up = parent->getComponent<GroundDetector>()) up->AddLink(gd);
+    }
+}
+
+// --- choosing before the launch -------------------------------------------------------------------
+
 void GameController::selectDolls() {}
 void GameController::selectVehicles() {}
 void GameController::selectKits() {}
-void GameController::selectProps() { setState(GAMESTATE::PREGAME_PROPS); }
-void GameController::readySimulate() { setState(GAMESTATE::PREGAME_READY); }
-void GameController::ClearProps() {}
-void GameController::nextPose() {}
-void GameController::prevPose() {}
-void GameController::startSimulate(float) { setState(GAMESTATE::SIMULATING); }
-void GameController::Eject() {}
-void GameController::UseKit() {}
-void GameController::ZEB_Pow() {}
-void GameController::resetSimulate() {}
+
+void GameController::selectProps() {
+    propsView = true;
+    if (Level* level = currentLevel.get()) level->showPropPlacers();
+    setState(GAMESTATE::PREGAME_PROPS);
+}
+
+void GameController::readySimulate() {
+    propsView = false;
+    if (Level* level = currentLevel.get()) level->hidePropPlacers();
+    setState(GAMESTATE::PREGAME_READY);
+}
+
+void GameController::ClearProps() {
+    if (Level* level = currentLevel.get()) level->clearProps();
+}
+
+void GameController::SetNewItemNotify() {
+    const PlayerPersistentData* p = PlayerPersistentData::instance();
+    if (!p) return;
+    const bool active[4] = {p->NewDollActive(), p->NewVehicleActive(), p->NewKitActive(), p->NewPropActive()};
+    for (size_t i = 0; i < newItemNotifyList.size() && i < 4; ++i) {
+        if (active[i]) show(newItemNotifyList[i], true);
+    }
+}
+
+void GameController::nextPose() {
+    if (Doll* doll = currentDoll.get()) doll->nextPose();
+}
+
+void GameController::prevPose() {
+    if (Doll* doll = currentDoll.get()) doll->prevPose();
+}
+
+// --- the launch and the run -------------------------------------------------------------------------
+
+void GameController::startSimulate(float amount) {
+    show(viewMapButton, false);
+    if (PlayerPersistentData* p = PlayerPersistentData::instance()) {
+        p->ZEB_SetMissionProgressCount(DailyMissionType::Dismount, 1);
+        p->ZEB_SetAFMissionProgressCount(AvatarFrameMissionType::Dismount, 1, 0);
+        p->ZEB_SetAMissionProgressCount(AvatarMissionType::Dismount, 1, 2);
+    }
+    Doll* doll = currentDoll.get();
+    if (doll) doll->StartSimulate(amount, currentVehicle.get());
+    if (Kit* kit = currentKit.get()) kit->StartSimulate(doll);
+    show(useKitButton, currentKit.get() != nullptr);
+    show(ejectButton, currentVehicle.get() != nullptr);
+    setState(GAMESTATE::SIMULATING);
+    show(tryDollButton, false);
+    if (doll && doll->id == 7) {
+        ZEB_HulkPow = true;
+        show(powButton, false);
+    } else {
+        ZEB_HulkPow = false;
+        show(powButton, doll && doll->id > 3);
+        showPowerIcon();
+    }
+}
+
+void GameController::showPowerIcon() {
+    GameObject* pow = powButton.get();
+    const Doll* doll = currentDoll.get();
+    if (!pow || !doll) return;
+    for (int i = 4; i <= 8; ++i) {
+        if (GameObject* icon = pow->transform().child(i)) icon->setActive(false);
+    }
+    if (GameObject* icon = pow->transform().child(doll->id)) icon->setActive(true);
+}
+
+void GameController::Eject() {
+    if (Doll* doll = currentDoll.get()) doll->eject();
+}
+
+void GameController::UseKit() {
+    if (PlayerPersistentData* p = PlayerPersistentData::instance()) {
+        p->ZEB_SetMissionProgressCount(DailyMissionType::UseKit, 1);
+    }
+    if (allowSetUseKitCount) {
+        allowSetUseKitCount = false;
+        useKitCount = 1;
+    }
+    Kit* kit = currentKit.get();
+    const int left = kit ? kit->useKit() : 0;
+    show(useKitButton, left > 0);
+}
+
+void GameController::ZEB_Pow() {
+    if (panelResetShowing()) return;
+    Doll* doll = currentDoll.get();
+    if (!doll) return;
+    if (doll->id == 9) {
+        if (PlayerPersistentData* p = PlayerPersistentData::instance()) {
+            p->ZEB_SetAMissionProgressCount(AvatarMissionType::UseSpearStickPow, 1, 13);
+        }
+    }
+    doll->ZEB_Pow(doll->id);
+    show(powButton, false);
+}
+
+void GameController::resetSimulate() {
+    if (panelResetShowing()) return;
+    SetDisablePanelReset();
+    stopCountEndgame();
+    if (Level* level = currentLevel.get()) world().destroy(&level->gameObject());
+    currentLevel.reset();
+    spawnLevel();
+    startNewGame();
+    stopRoutine(cou);
+    showPowerIcon();
+}
+
 void GameController::pauseGame() {
     prevPause = State();
+    if (GameTimeManager* t = GameTimeManager::instance()) t->StopTime();
     setState(GAMESTATE::PAUSE);
 }
-void GameController::resumeGame() { setState(prevPause); }
-void GameController::toLevels() {}
-void GameController::endGameToLevels() {}
-void GameController::toMenu() {}
-void GameController::showUIs(bool) {}
-void GameController::SetNewItemNotify() {}
-void GameController::createGDLinks(Transform&) {}
-int GameController::RateType() const { return 0; }
-void GameController::EnablePanelReset() {}
-void GameController::DisablePanelReset() {}
-void GameController::startCountEndGame() {}
-void GameController::stopCountEndgame() {}
-void GameController::SetDisablePanelReset() {}
-void GameController::ForceLighting() {}
-void GameController::ForceLightingReward() {}
-void GameController::endGame() { setState(GAMESTATE::POSTGAME); }
-void GameController::CheckShowRate() {}
-void GameController::RateNow() {}
-void GameController::RateLater() {}
-void GameController::NeverRate() {}
+
+void GameController::resumeGame() {
+    setState(prevPause);
+    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
+}
+
+void GameController::leaveScene(bool toLevelList) {
+    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
+    if (GameFlowData* flow = gFData.get()) flow->loadLevelsList = toLevelList;
+    // The menu arrives with its own issue; until then the run scene starts over.
+    world().loadScene("gameplay");
+}
+
+void GameController::toLevels() { leaveScene(true); }
+void GameController::endGameToLevels() { leaveScene(true); }
+void GameController::toMenu() { leaveScene(false); }
+
+void GameController::showUIs(bool flag) { show(UIs, flag); }
+
+void GameController::update() {
+    const AppInfo& app = world().system<AppInfo>();
+    if (!app.dev) return;
+    // Development shortcuts, only with --dev.
+    const Input& input = world().system<Input>();
+    if (input.getKeyDown(keyFromName("S"))) showUIs(false);
+    if (input.getKeyDown(keyFromName("D"))) resetSimulate();
+    if (input.getKeyDown(keyFromName("E"))) Eject();
+    if (input.getKeyDown(keyFromName("R"))) UseKit();
+    // Wiping every preference needs L with Shift and Ctrl held, so no stray key
+    // press can destroy a player's progress.
+    const bool guard = input.getKey(keyFromName("Left Shift")) && input.getKey(keyFromName("Left Ctrl"));
+    if (input.getKeyDown(keyFromName("L")) && guard) {
+        log::warn("development shortcut: every saved preference deleted");
+        world().system<Storage>().prefs().deleteAll();
+    }
+}
+
+// --- run ending and second chance ---------------------------------------------------------------------
+
+void GameController::EnablePanelReset() {
+    if (reset) return;
+    reset = true;
+    stopRoutine(cou);
+    cou = startRoutine(delayPanelReset());
+}
+
+Routine GameController::delayPanelReset() {
+    co_await seconds(3);
+    show(panel_reset, true);
+    startCountEndGame();
+    show(reset_button, false);
+    show(skill_button, false);
+    show(back_levels, false);
+}
+
+void GameController::DisablePanelReset() {
+    reset = false;
+    stopRoutine(cou);
+}
+
+void GameController::startCountEndGame() {
+    if (counting) return;
+    counting = true;
+    if (Label* l = lbCount.get()) l->gameObject().setActive(true);
+    stopRoutine(counter);
+    counter = startRoutine(countDown());
+}
+
+Routine GameController::countDown() {
+    Label* label = lbCount.get();
+    if (label) label->setText("");
+    co_await seconds(1);
+    for (const char* digit : {"3", "2", "1"}) {
+        if (soundOn()) {
+            if (AudioSource* a = countDownAudio.get()) a->playOneShot(countDownClip);
+        }
+        if (Label* l = lbCount.get()) {
+            l->setText(digit);
+            if (auto* pop = l->gameObject().getComponent<TweenScale>()) {
+                pop->resetToBeginning();
+                pop->playForward();
+            }
+        }
+        co_await seconds(1);
+    }
+    if (Label* l = lbCount.get()) l->gameObject().setActive(false);
+    if (soundOn()) {
+        if (AudioSource* a = endGameAudio.get()) a->play();
+    }
+    endGame();
+}
+
+void GameController::stopCountEndgame() {
+    counting = false;
+    stopRoutine(counter);
+    if (Label* l = lbCount.get()) l->gameObject().setActive(false);
+    show(panel_reset, false);
+}
+
+void GameController::SetDisablePanelReset() {
+    isPressNoThansk = true;
+    show(panel_reset, false);
+    show(reset_button, true);
+    show(skill_button, true);
+    show(back_levels, true);
+}
+
+void GameController::ForceLighting() {
+    show(panel_reset, false);
+    Ref<GameController> self = this;
+    ApplovinBridge::get(world()).ShowRewarAdsApplovin(
+        [self] {
+            if (GameController* gc = self.get()) gc->startRoutine(gc->ResetAddForce());
+        },
+        [] {});
+}
+
+void GameController::ForceLightingReward() { startRoutine(ResetAddForce()); }
+
+Routine GameController::ResetAddForce() {
+    const int k = world().random().range(0, 5);
+    isPressReset = true;
+    show(panel_reset, false);
+    const Vec3 follow = camFollow ? camFollow->transform().position() : Vec3{};
+    const Vec3 p{follow.x, follow.y, 0};
+    const Vec3 d = randomDirect[static_cast<size_t>(k)].normalized();
+    co_await seconds(0.5);
+    if (GameObject* bolt = set.get()) {
+        bolt->transform().setPosition({follow.x, follow.y + 12, 0});
+        bolt->setActive(true);
+    }
+    co_await seconds(0.2);
+    show(set, false);
+    if (Doll* doll = currentDoll.get()) doll->AddForceRandom(3, p, d);
+}
+
+void GameController::endGame() {
+    show(panel_reset, false);
+    CheckShowRate();
+    showUIs(true);
+    Doll* doll = currentDoll.get();
+    if (Level* level = currentLevel.get()) {
+        level->specialUnlock.AddUnlock(score.totalScore, lastVehicleID != -1, setPropCount, useKitCount, 0,
+                                       doll ? static_cast<int>(doll->TotalFlipCount) : 0);
+    }
+    setState(GAMESTATE::POSTGAME);
+    if (PlayerPersistentData* p = PlayerPersistentData::instance(); p && doll) {
+        p->ZEB_SetMissionProgressCount(DailyMissionType::DoFlip, static_cast<int>(doll->TotalFlipCount));
+        p->ZEB_SetMissionProgressCount(DailyMissionType::BreakBone, static_cast<int>(doll->listBreakPart.size()));
+        for (int id : {3, 6, 7, 8, 9, 10, 11, 15}) p->ZEB_SetAMissionProgressCount(AvatarMissionType::Play, 1, id);
+    }
+    ApplovinBridge::get(world()).ShowInterAdsApplovin();
+}
+
+void GameController::CheckShowRate() {
+    Prefs& prefs = world().system<Storage>().prefs();
+    if (prefs.getInt("RateTheGame", 0) != 0) return;
+    const int count = prefs.getInt("PlayCountForRate", 0) + 1;
+    prefs.setInt("PlayCountForRate", count);
+    if (count <= 4) return;
+    if (Label* t = rateText.get()) {
+        t->setText(RateType() != 0 ? "Having fun?\nRate us for 100000 coins" : "Like our game? Please let us know");
+    }
+    show(rateDialog, true);
+    prefs.setInt("PlayCountForRate", 0);
+}
+
+int GameController::RateType() const { return world().system<Storage>().prefs().getInt("RateType", 0); }
+
+void GameController::RateNow() {
+    world().system<Storage>().prefs().setInt("RateTheGame", 1);
+    if (RateType() == 1) {
+        if (PlayerPersistentData* p = PlayerPersistentData::instance()) p->setCoin(p->Coin() + 100000);
+    }
+    show(rateDialog, false);
+}
+
+void GameController::RateLater() { show(rateDialog, false); }
+
+void GameController::NeverRate() {
+    world().system<Storage>().prefs().setInt("RateTheGame", 1);
+    show(rateDialog, false);
+}
+
 bool GameController::panelResetShowing() const {
     const GameObject* panel = panel_reset.get();
     return panel && panel->activeInHierarchy();

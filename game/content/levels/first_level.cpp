@@ -8,6 +8,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_canvas.h"
+#include "game/ragdoll/ground.h"
+#include "game/ragdoll/ragdoll_layers.h"
 #include "game/run/level.h"
 
 namespace ts::game {
@@ -54,7 +56,8 @@ void registerArt() {
                                      c.strokeLine({0, 128}, {256, 0}, 8, Color::hex(0x6b3f1d));
                                  }});
     // Far hills, drawn behind everything.
-    Pictures::add("level/hills", {512, 128, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
+    Pictures::add("level/hills", {1024, 256, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                      c.scale({2, 2});
                                       std::vector<Vec2> hill = {{0, 128}};
                                       for (int i = 0; i <= 16; ++i) {
                                           const float x = 32.0f * i;
@@ -71,7 +74,9 @@ GameObject* block(World& world, GameObject* parent, const std::string& name, Vec
                   const std::string& picture) {
     GameObject* go = world.createObject(name, parent);
     go->transform().setLocalPosition({center.x, center.y, 0});
+    go->setLayer(kGroundLayer);
     go->addComponent<BoxCollider>(size);
+    go->addComponent<Ground>();
     GameObject* art = world.createObject(name + "Art", go);
     const Picture* pic = Pictures::find(picture);
     const float w = pic ? pic->width() / pic->pixelsPerUnit : 1, h = pic ? pic->height() / pic->pixelsPerUnit : 1;
@@ -101,8 +106,8 @@ void buildFirstLevel(GameObject& root) {
     level->specialUnlock.unlockSIDFirst = 500;
 
     GameObject* hills = world.createObject("hills", &root);
-    hills->transform().setLocalPosition({18, 3, 20});
-    hills->transform().setLocalScale({3, 3, 1});
+    hills->transform().setLocalPosition({18, 4, 20});
+    hills->transform().setLocalScale({1.6f, 1.2f, 1});
     hills->addComponent<SpriteRenderer>("level/hills")->sortingOrder = -10;
 
     // The floor, the cliff and the stairs down from it.
@@ -115,21 +120,24 @@ void buildFirstLevel(GameObject& root) {
     // A kicker ramp, and a wall to crash into at the far end.
     GameObject* ramp = world.createObject("ramp", &root);
     ramp->transform().setLocalPosition({14, 0, 0});
+    ramp->setLayer(kGroundLayer);
     ramp->addComponent<PolygonCollider>(std::vector<Vec2>{{-4, 0}, {4, 0}, {4, 2.5f}});
+    ramp->addComponent<Ground>();
     GameObject* rampArt = world.createObject("rampArt", ramp);
     rampArt->transform().setLocalPosition({0, 1.25f, 0});
     rampArt->transform().setLocalScale({2, 1.25f, 1});
     rampArt->addComponent<SpriteRenderer>("level/ramp")->sortingOrder = 1;
     block(world, &root, "wall", {46, 3}, {2, 6}, "level/stone");
 
-    level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-12, 9});
-    level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-17, 9});
+    level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-11.5f, 8.02f});
+    level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-16, 8.02f});
     level->points = {point(world, &root, "viewLeft", {-22, 12}), point(world, &root, "viewRight", {48, -1})};
 }
 
 }  // namespace
 
 void registerFirstLevel() {
+    registerRagdollLayers();
     registerArt();
     Templates::add("level0", buildFirstLevel);
 }

@@ -1,0 +1,50 @@
+#include "game/content/catalogue.h"
+
+#include "engine/core/world.h"
+#include "game/content/dolls/dolls.h"
+#include "game/content/levels/first_level.h"
+#include "game/data/player_persistent_data.h"
+#include "game/run/game_flow_data.h"
+#include "game/services/applovin_bridge.h"
+
+namespace ts::game {
+namespace {
+
+// Dolls: the plain stickman, then the heroes; prices rise with what they can do.
+const CatalogueEntry kDolls[] = {
+    {"doll0", 0, 0, "Stickman"},         {"doll1", 1, 1500, "Guard Stick"},   {"doll2", 2, 2000, "Runner Stick"},
+    {"doll3", 3, 2500, "Masked Stick"},  {"doll4", 4, 5000, "Swing Stick"},   {"doll5", 5, 6500, "Hook Stick"},
+    {"doll6", 6, 8000, "Rocket Stick"},  {"doll7", 7, 10000, "Rage Stick"},   {"doll8", 8, 12000, "Spear Stick"},
+    {"doll9", 9, 15000, "Shield Stick"},
+};
+
+}  // namespace
+
+void registerCatalogueContent() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerFirstLevel();
+    registerDolls();
+}
+
+void ensureAppObjects(World& world) {
+    // Fields first, then awake (GameFlowData sorts its levels as it wakes).
+    World::BuildScope scope(world);
+    if (!PlayerPersistentData::instance(world)) {
+        GameObject* go = world.createObject("PlayerPersistentData");
+        go->addComponent<PlayerPersistentData>();
+        world.dontDestroyOnLoad(go);
+    }
+    if (!GameFlowData::instance(world)) {
+        GameObject* go = world.createObject("GameFlowData");
+        GameFlowData* flow = go->addComponent<GameFlowData>();
+        flow->levelList = {{"level0", 0, 0, "Cliffside"}};
+        flow->levelPrefab = flow->levelList[0];
+        flow->dollPoolPrefab.assign(std::begin(kDolls), std::end(kDolls));
+        world.dontDestroyOnLoad(go);
+    }
+    ApplovinBridge::get(world);
+}
+
+}  // namespace ts::game

@@ -1,0 +1,87 @@
+#include "game/run/demo_run.h"
+
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_info.h"
+#include "game/content/catalogue.h"
+#include "game/props/vehicle.h"
+#include "game/ragdoll/doll.h"
+#include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
+#include "game/run/level.h"
+#include "game/run/power_bar.h"
+
+namespace ts::game {
+
+void startDemo(World& world, const DemoSettings& settings) {
+    ensureAppObjects(world);
+    if (settings.level) {
+        GameFlowData* flow = GameFlowData::instance(world);
+        if (const CatalogueEntry* level = flow ? getPrefab(flow->levelList, *settings.level) : nullptr) {
+            flow->levelPrefab = *level;
+        }
+    }
+    GameObject* driver = world.createObject("DemoRun");
+    world.dontDestroyOnLoad(driver);
+    driver->addComponent<DemoRun>(settings);
+    world.loadScene("gameplay", true);
+}
+
+void DemoRun::update() {
+    GameController* gc = GameController::instance();
+    PowerBar* bar = world().findObjectOfType<PowerBar>();
+    if (!gc || !bar) return;
+    switch (phase_) {
+        case Phase::Waiting:
+            if (gc->State() != GAMESTATE::PREGAME_READY) return;
+            if (settings_.doll) gc->createDoll(*settings_.doll, false);
+            if (settings_.vehicle) gc->createVehicle(*settings_.vehicle);
+            if (settings_.kit) gc->createKit(*settings_.kit);
+            bar->dismountDown();
+            phase_ = Phase::Holding;
+            return;
+        case Phase::Holding:
+            // Held until the swing reaches the chosen power, then let go.
+            if (bar->Value() + 1e-4f < settings_.power && settings_.power > 0) return;
+            bar->dismountUp();
+            phase_ = Phase::Running;
+            return;
+        case Phase::Running: {
+            if (gc->State() != GAMESTATE::POSTGAME) return;
+            const std::string line = tally(world()).dump();
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            phase_ = Phase::Done;
+            world().system<AppInfo>().quitRequested = true;
+            return;
+        }
+        case Phase::Done: return;
+    }
+}
+
+Json DemoRun::tally(World& world) {
+    Json out = Json::object();
+    GameController* gc = GameController::instance();
+    if (!gc) return out;
+    const Score& s = gc->score;
+    Doll* doll = gc->currentDoll.get();
+    out["level"] = gc->currentLevel ? gc->currentLevel->levelID : -1;
+    out["doll"] = doll ? doll->id : -1;
+    out["vehicle"] = gc->lastVehicleID;
+    out["kit"] = gc->lastKitID;
+    out["score"] = {{"total", s.totalScore},        {"damage", s.damageScore},     {"air", s.airScore},
+                    {"flip", s.flipScore},          {"bonebreak", s.boneBreakScore}, {"vehicle", s.vehicleScore},
+                    {"dismember", s.dismemberScore}};
+    if (doll) {
+        out["flips"] = static_cast<int>(doll->TotalFlipCount);
+        out["airTime"] = std::round(doll->TotalAirTime * 100) / 100;
+        out["brokenParts"] = doll->listBreakPart;
+        out["tornParts"] = doll->listTearedPart;
+    }
+    out["seconds"] = std::round(world.time().time() * 100) / 100;
+    return out;
+}
+
+}  // namespace ts::game
