@@ -1,5 +1,7 @@
 #include "game/content/levels/first_level.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/templates.h"
@@ -32,6 +34,16 @@ void registerArt() {
                                                               Color::hex(0x4fb840)));
                                      for (int x = 0; x < 256; x += 16) c.fillCircle({x + 8.0f, 22}, 8, Color::hex(0x4fb840));
                                  }});
+    // Soil below the turf.
+    Pictures::add("level/turf_fill", {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                          c.fillRect(0, 0, 256, 128,
+                                                     Paint::linear({0, 0}, {0, 128}, Color::hex(0x6b4529),
+                                                                   Color::hex(0x55361f)));
+                                          for (int i = 0; i < 7; ++i) {
+                                              c.fillEllipse({20.0f + 36 * i, 30.0f + (i % 3) * 30}, {8, 5},
+                                                            Color::hex(0x4a2f1b));
+                                          }
+                                      }});
     // Cut stone blocks for the cliff and the stairs.
     Pictures::add("level/stone", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
                                       c.fillRect(0, 0, 128, 128, Color::hex(0x8d8f99));
@@ -45,6 +57,14 @@ void registerArt() {
                                       }
                                       c.strokeRoundedRect(1, 1, 126, 126, 4, 2, mortar);
                                   }});
+    Pictures::add("level/stone_fill", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                           c.fillRect(0, 0, 128, 128, Color::hex(0x7d7f89));
+                                           c.fillRoundedRect(3, 3, 58, 58, 6, Color::hex(0x9597a1));
+                                           c.fillRoundedRect(67, 3, 58, 58, 6, Color::hex(0x8c8e98));
+                                           c.fillRoundedRect(35, 67, 58, 58, 6, Color::hex(0x9193a0));
+                                           c.fillRoundedRect(-29, 67, 58, 58, 6, Color::hex(0x8a8c96));
+                                           c.fillRoundedRect(99, 67, 58, 58, 6, Color::hex(0x8a8c96));
+                                       }});
     // A wooden kicker: a wedge rising to the right.
     Pictures::add("level/ramp", {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
                                      const Vec2 wedge[] = {{0, 128}, {256, 128}, {256, 0}};
@@ -64,12 +84,14 @@ void registerArt() {
                                           hill.push_back({x, 60 + 30 * std::sin(i * 1.3f) + 12 * std::cos(i * 2.9f)});
                                       }
                                       hill.push_back({512, 128});
-                                      c.fillPolygon(hill, Paint::linear({0, 20}, {0, 128}, Color::hex(0xa4d98f),
-                                                                         Color::hex(0x78c06a)));
+                                      // Pale, as far hills are in the haze.
+                                      c.fillPolygon(hill, Paint::linear({0, 20}, {0, 128}, Color::hex(0xc3e8c8),
+                                                                         Color::hex(0xa9dcb4)));
                                   }});
 }
 
-// A solid block: collider on the object, the picture stretched over it.
+// A solid block: collider on the object, the picture tiled over it at its own size
+// (stretched a little so whole tiles fit).
 GameObject* block(World& world, GameObject* parent, const std::string& name, Vec2 center, Vec2 size,
                   const std::string& picture) {
     GameObject* go = world.createObject(name, parent);
@@ -77,11 +99,21 @@ GameObject* block(World& world, GameObject* parent, const std::string& name, Vec
     go->setLayer(kGroundLayer);
     go->addComponent<BoxCollider>(size);
     go->addComponent<Ground>();
-    GameObject* art = world.createObject(name + "Art", go);
     const Picture* pic = Pictures::find(picture);
-    const float w = pic ? pic->width() / pic->pixelsPerUnit : 1, h = pic ? pic->height() / pic->pixelsPerUnit : 1;
-    art->transform().setLocalScale({size.x / w, size.y / h, 1});
-    art->addComponent<SpriteRenderer>(picture)->sortingOrder = 1;
+    const float tw = pic ? pic->width() / pic->pixelsPerUnit : 1, th = pic ? pic->height() / pic->pixelsPerUnit : 1;
+    const int nx = std::max(1, static_cast<int>(std::lround(size.x / tw)));
+    const int ny = std::max(1, static_cast<int>(std::lround(size.y / th)));
+    const Vec2 tile{size.x / nx, size.y / ny};
+    for (int y = 0; y < ny; ++y) {
+        for (int x = 0; x < nx; ++x) {
+            GameObject* art = world.createObject(name + "Art", go);
+            art->transform().setLocalPosition(
+                {-size.x / 2 + tile.x * (x + 0.5f), size.y / 2 - tile.y * (y + 0.5f), 0});
+            art->transform().setLocalScale({tile.x / tw * 1.002f, tile.y / th * 1.002f, 1});
+            // Below the top row, soil and stone show without their crest.
+            art->addComponent<SpriteRenderer>(y == 0 ? picture : picture + "_fill")->sortingOrder = 1;
+        }
+    }
     return go;
 }
 
@@ -97,7 +129,7 @@ void buildFirstLevel(GameObject& root) {
     level->levelID = 0;
     level->price = 0;
     level->levelName = "Cliffside";
-    level->xBound = {-24, 60};
+    level->xBound = {-22, 148};
     level->yBound = {-2, 30};
     level->specialUnlock.missionType = MissionType::Score;
     level->specialUnlock.amount = 3000;
@@ -111,15 +143,15 @@ void buildFirstLevel(GameObject& root) {
     hills->addComponent<SpriteRenderer>("level/hills")->sortingOrder = -10;
 
     // The floor, the cliff and the stairs down from it.
-    block(world, &root, "ground", {20, -2}, {110, 4}, "level/turf");
+    block(world, &root, "ground", {60, -2}, {192, 4}, "level/turf");
     block(world, &root, "cliff", {-16, 4}, {12, 8}, "level/stone");
     for (int i = 0; i < 6; ++i) {
         const float top = 8 - 1.25f * (i + 1);
         block(world, &root, "step" + std::to_string(i), {-9 + 1.5f * i, top / 2}, {1.5f, top}, "level/stone");
     }
-    // A kicker ramp, and a wall to crash into at the far end.
+    // A kicker ramp, a low wall to clip, and high walls at both ends keep the doll in play.
     GameObject* ramp = world.createObject("ramp", &root);
-    ramp->transform().setLocalPosition({14, 0, 0});
+    ramp->transform().setLocalPosition({16, 0, 0});
     ramp->setLayer(kGroundLayer);
     ramp->addComponent<PolygonCollider>(std::vector<Vec2>{{-4, 0}, {4, 0}, {4, 2.5f}});
     ramp->addComponent<Ground>();
@@ -127,11 +159,13 @@ void buildFirstLevel(GameObject& root) {
     rampArt->transform().setLocalPosition({0, 1.25f, 0});
     rampArt->transform().setLocalScale({2, 1.25f, 1});
     rampArt->addComponent<SpriteRenderer>("level/ramp")->sortingOrder = 1;
-    block(world, &root, "wall", {46, 3}, {2, 6}, "level/stone");
+    block(world, &root, "lowWall", {44, 1}, {2, 2}, "level/stone");
+    block(world, &root, "farWall", {151, 12}, {6, 24}, "level/stone");
+    block(world, &root, "backWall", {-25, 12}, {6, 24}, "level/stone");
 
     level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-11.5f, 8.02f});
     level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-16, 8.02f});
-    level->points = {point(world, &root, "viewLeft", {-22, 12}), point(world, &root, "viewRight", {48, -1})};
+    level->points = {point(world, &root, "viewLeft", {-22, 14}), point(world, &root, "viewRight", {148, -1})};
 }
 
 }  // namespace
