@@ -33,9 +33,10 @@ struct DollLook {
     std::string idleClip;  // empty: no idle sound
     // Tuning of the template.
     float partMass = 5;
-    int partBreakForce = 75;
-    int partJointBreakForce = 30000;
+    int partBreakForce = 65;
+    int partJointBreakForce = 20000;
     int minDamage = 6;
+    // About 105 units/s at full power for a doll of partMass 5: heavier dolls push harder.
     float pushForce = 840;
     float springForce = 40;
     float flyDownPhaseTime = 0.5f;
