@@ -75,7 +75,7 @@ DollLook dummy() {
             default: break;
         }
     };
-    d.partJointBreakForce = 24000;  // built to be crashed
+    d.partJointBreakForce = 14000;  // built to be crashed
     return d;
 }
 
@@ -128,7 +128,7 @@ DollLook astronaut() {
     d.decorations.push_back({"Chest", "doll2/backpack", {-0.17f, 0.19f}, 0, 1});
     d.idleClip = "doll/breath";
     d.partMass = 5.5f;
-    d.pushForce = 924;
+    d.pushForce = 396;
     return d;
 }
 
@@ -360,7 +360,7 @@ DollLook ninja() {
         }
     };
     d.partMass = 4.5f;
-    d.pushForce = 756;
+    d.pushForce = 324;
     d.springForce = 44;
     return d;
 }
@@ -411,8 +411,8 @@ DollLook strongman() {
         }
     };
     d.partMass = 6;
-    d.partJointBreakForce = 26000;  // tough as they come
-    d.pushForce = 1008;
+    d.partJointBreakForce = 16000;  // tough as they come
+    d.pushForce = 432;
     return d;
 }
 
@@ -474,7 +474,7 @@ DollLook elf() {
     });
     d.decorations.push_back({"Chest", "doll8/quiver", {-0.15f, 0.17f}, -20, 1});
     d.partMass = 4.5f;
-    d.pushForce = 756;
+    d.pushForce = 324;
     return d;
 }
 
@@ -547,8 +547,8 @@ DollLook hoplite() {
     d.decorations.push_back({"Chest", "doll9/cape", {-0.13f, -0.06f}, 8, 1});
     d.decorations.push_back({"LeftHand", "doll9/shield", {0.05f, -0.3f}, 0, 3});
     d.partMass = 5.5f;
-    d.pushForce = 924;
-    d.partJointBreakForce = 22000;
+    d.pushForce = 396;
+    d.partJointBreakForce = 13000;
     return d;
 }
 

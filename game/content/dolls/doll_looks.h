@@ -33,11 +33,11 @@ struct DollLook {
     std::string idleClip;  // empty: no idle sound
     // Tuning of the template.
     float partMass = 5;
-    int partBreakForce = 65;
-    int partJointBreakForce = 20000;
+    int partBreakForce = 35;
+    int partJointBreakForce = 12000;
     int minDamage = 6;
-    // About 105 units/s at full power for a doll of partMass 5: heavier dolls push harder.
-    float pushForce = 840;
+    // About 45 units/s at full power for a doll of partMass 5: heavier dolls push harder.
+    float pushForce = 360;
     float springForce = 40;
     float flyDownPhaseTime = 0.5f;
     float holderBreakForce = 30000;

@@ -69,9 +69,9 @@ struct Grip {
 constexpr Grip kGrips[] = {{"RightHand", {0, -0.355f}}, {"LeftHand", {0, -0.355f}}, {"Hip", {0, -0.1f}},
                            {"RightFoot", {0.08f, -0.06f}}, {"LeftFoot", {0.08f, -0.06f}}};
 
-// Launch point behind the hip, and the push along 18° upward, 2.5 units long.
+// Launch point behind the hip, and the push along 15° upward, 2.5 units long.
 constexpr Vec3 kPushStart{-0.45f, 0.95f, 0};
-constexpr Vec3 kPushEnd{-0.45f + 2.378f, 0.95f + 0.773f, 0};
+constexpr Vec3 kPushEnd{-0.45f + 2.415f, 0.95f + 0.647f, 0};
 
 Vec2 pivotOf(const char* name) {
     for (const Bone& b : kSkeleton) {

@@ -37,22 +37,22 @@ struct FloatingScene : RagdollScene {
 // --- the launch ---------------------------------------------------------------------------
 
 TEST(DollLaunch, ThePushGrowsWithThePowerAndHidesTheLaunchPoint) {
-    struct Case {
-        float amount, minSpeed, maxSpeed;
-    };
-    for (const Case& c : {Case{0, 0, 0.01f}, Case{0.5f, 45, 60}, Case{1, 90, 120}}) {
+    for (float amount : {0.0f, 0.5f, 1.0f}) {
         RagdollScene s;
         s.ground();
         Doll* d = s.doll(0);
-        s.launch(d, c.amount);
-        const float speed = d->hip->rigidbody->velocity().magnitude();
-        EXPECT_GE(speed, c.minSpeed) << "power " << c.amount;
-        EXPECT_LE(speed, c.maxSpeed) << "power " << c.amount;
-        EXPECT_FALSE(d->pushStart->activeSelf());
+        s.launch(d, amount);
+        // Every part takes the same impulse (pushEnd − pushStart) × r × pushForce × amount / 4, r in [0.9, 1.1].
+        const float length = distance(d->pushEnd->transform().position(), d->pushStart->transform().position());
+        const float nominal = length * d->pushForce * amount * 0.25f / d->hip->rigidbody->mass();
         for (const auto& [name, part] : d->parts) {
+            const float speed = part->rigidbody->velocity().magnitude();
+            EXPECT_GE(speed, 0.9f * nominal - 1e-3f) << name << " at power " << amount;
+            EXPECT_LE(speed, 1.1f * nominal + 1e-3f) << name << " at power " << amount;
             EXPECT_FALSE(part->rigidbody->isKinematic()) << name;
             EXPECT_EQ(part->transform().parent(), &d->gameObject()) << name << " hangs from the root";
         }
+        EXPECT_FALSE(d->pushStart->activeSelf());
     }
 }
 
