@@ -10,8 +10,8 @@ namespace ts::game {
 
 class IngameCamera : public Component {
 public:
-    Vec2 offset{4, 1.5f};  // where the doll sits off the centre of the view, units
-    float smoothTime = 0.35f;  // seconds to close most of the gap
+    Vec2 offset{1.5f, 1};  // where the doll sits off the centre of the view, units
+    float smoothTime = 0.06f;  // seconds to close most of the gap
 
     void lateUpdate() override;
 

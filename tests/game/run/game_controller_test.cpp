@@ -1,0 +1,113 @@
+// The run end to end in the real gameplay scene, driven headless.
+#include "game/run/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/store/storage.h"
+#include "game/content/catalogue.h"
+#include "game/game.h"
+#include "game/ragdoll/doll.h"
+#include "game/services/applovin_bridge.h"
+
+namespace ts::game {
+namespace {
+
+struct GameplayRun {
+    World world{11};
+    GameController* gc = nullptr;
+
+    GameplayRun() {
+        registerAll();
+        world.system<Storage>().prefs().setString("dev.adMode", "nofill");  // no advert in the way
+        ensureAppObjects(world);
+        world.loadScene("gameplay", true);
+        world.runFrames(2);
+        gc = GameController::instance();
+    }
+    // Runs until `done` or `limit` frames; true when done.
+    template <class F>
+    bool until(F&& done, int limit = 60 * 150) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            world.frame(1.0 / 60);
+        }
+        return done();
+    }
+    bool panelShowing() const { return gc->panelResetShowing(); }
+};
+
+TEST(GameControllerRun, ALaunchScoresSettlesOffersTheSecondChanceAndEnds) {
+    GameplayRun run;
+    ASSERT_NE(run.gc, nullptr);
+    ASSERT_EQ(run.gc->State(), GAMESTATE::PREGAME_READY);
+    ASSERT_TRUE(run.gc->currentDoll);
+    run.gc->startSimulate(1);
+    EXPECT_EQ(run.gc->State(), GAMESTATE::SIMULATING);
+    ASSERT_TRUE(run.until([&] { return run.panelShowing() || run.gc->State() == GAMESTATE::POSTGAME; }));
+    EXPECT_GT(run.gc->score.totalScore, 0);
+    // Nobody answers the panel: the countdown ends the run.
+    ASSERT_TRUE(run.until([&] { return run.gc->State() == GAMESTATE::POSTGAME; }));
+    EXPECT_FALSE(run.panelShowing());
+}
+
+TEST(GameControllerRun, DecliningEndsByTheCountdownAndThePanelIsNotOfferedAgain) {
+    GameplayRun run;
+    run.gc->startSimulate(0.3f);
+    ASSERT_TRUE(run.until([&] { return run.panelShowing(); }));
+    run.gc->SetDisablePanelReset();
+    EXPECT_TRUE(run.gc->isPressNoThansk);
+    bool offeredAgain = false;
+    ASSERT_TRUE(run.until([&] {
+        offeredAgain = offeredAgain || run.panelShowing();
+        return run.gc->State() == GAMESTATE::POSTGAME;
+    }));
+    EXPECT_FALSE(offeredAgain);
+}
+
+TEST(GameControllerRun, PausingFreezesTheCountdownAndResumingContinuesIt) {
+    GameplayRun run;
+    run.gc->startSimulate(0.3f);
+    ASSERT_TRUE(run.until([&] { return run.gc->counting; }));
+    run.gc->pauseGame();
+    EXPECT_EQ(run.gc->State(), GAMESTATE::PAUSE);
+    run.world.runFrames(60 * 10);  // ten seconds paused: nothing ends
+    EXPECT_EQ(run.gc->State(), GAMESTATE::PAUSE);
+    EXPECT_TRUE(run.gc->counting);
+    run.gc->resumeGame();
+    EXPECT_EQ(run.gc->State(), GAMESTATE::SIMULATING);
+    EXPECT_TRUE(run.until([&] { return run.gc->State() == GAMESTATE::POSTGAME; }, 60 * 10));
+}
+
+TEST(GameControllerRun, TheRateDialogShowsAtTheFifthEndUntilAnswered) {
+    GameplayRun run;
+    Prefs& prefs = run.world.system<Storage>().prefs();
+    GameObject* dialog = run.gc->rateDialog.get();
+    ASSERT_NE(dialog, nullptr);
+    for (int end = 1; end <= 4; ++end) {
+        run.gc->CheckShowRate();
+        EXPECT_FALSE(dialog->activeSelf()) << end;
+    }
+    run.gc->CheckShowRate();
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(prefs.getInt("PlayCountForRate"), 0);
+    run.gc->NeverRate();
+    EXPECT_FALSE(dialog->activeSelf());
+    for (int end = 0; end < 10; ++end) run.gc->CheckShowRate();
+    EXPECT_FALSE(dialog->activeSelf());
+}
+
+TEST(GameControllerRun, StateChangesFireOnceEachAndPointsCountOnlyWhileSimulating) {
+    GameplayRun run;
+    std::vector<GAMESTATE> seen;
+    run.gc->OnStateChange.subscribe([&](GAMESTATE s) { seen.push_back(s); });
+    run.gc->setState(GAMESTATE::PREGAME_READY);  // the state it has: nothing
+    run.gc->selectProps();
+    run.gc->score.addScore(500, SCORE_TYPE::DAMAGE);
+    run.gc->readySimulate();
+    EXPECT_EQ(seen, (std::vector<GAMESTATE>{GAMESTATE::PREGAME_PROPS, GAMESTATE::PREGAME_READY}));
+    EXPECT_EQ(run.gc->score.totalScore, 0);
+}
+
+}  // namespace
+}  // namespace ts::game
