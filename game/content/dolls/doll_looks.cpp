@@ -75,7 +75,7 @@ DollLook dummy() {
             default: break;
         }
     };
-    d.partJointBreakForce = 14000;  // built to be crashed
+    d.partJointBreakForce = 22000;  // built to be crashed
     return d;
 }
 
@@ -411,7 +411,7 @@ DollLook strongman() {
         }
     };
     d.partMass = 6;
-    d.partJointBreakForce = 16000;  // tough as they come
+    d.partJointBreakForce = 24000;  // tough as they come
     d.pushForce = 432;
     return d;
 }
@@ -548,7 +548,7 @@ DollLook hoplite() {
     d.decorations.push_back({"LeftHand", "doll9/shield", {0.05f, -0.3f}, 0, 3});
     d.partMass = 5.5f;
     d.pushForce = 396;
-    d.partJointBreakForce = 13000;
+    d.partJointBreakForce = 21000;
     return d;
 }
 

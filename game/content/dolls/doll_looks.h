@@ -34,7 +34,7 @@ struct DollLook {
     // Tuning of the template.
     float partMass = 5;
     int partBreakForce = 35;
-    int partJointBreakForce = 12000;
+    int partJointBreakForce = 20000;
     int minDamage = 6;
     // About 45 units/s at full power for a doll of partMass 5: heavier dolls push harder.
     float pushForce = 360;

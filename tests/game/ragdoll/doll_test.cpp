@@ -114,6 +114,8 @@ TEST(DollGrip, GripPointsHoldTheVehicleUntilEject) {
     for (const Ref<FixedJoint>& j : s.d->holderJoints) EXPECT_FALSE(j) << "a let-go joint reads empty";
     EXPECT_GT(s.d->hip->rigidbody->velocity().y, 10) << "the hop";
     EXPECT_FALSE(s.vehicle->running);
+    s.frames(30);
+    EXPECT_TRUE(s.d->listTearedPart.empty()) << "the hop pulls the doll along, it does not tear it";
 }
 
 // --- air time and flips ----------------------------------------------------------------------------
