@@ -12,10 +12,10 @@ namespace {
 
 // Dolls: the plain stickman, then the heroes; prices rise with what they can do.
 const CatalogueEntry kDolls[] = {
-    {"doll0", 0, 0, "Stickman"},         {"doll1", 1, 1500, "Guard Stick"},   {"doll2", 2, 2000, "Runner Stick"},
-    {"doll3", 3, 2500, "Masked Stick"},  {"doll4", 4, 5000, "Swing Stick"},   {"doll5", 5, 6500, "Hook Stick"},
-    {"doll6", 6, 8000, "Rocket Stick"},  {"doll7", 7, 10000, "Rage Stick"},   {"doll8", 8, 12000, "Spear Stick"},
-    {"doll9", 9, 15000, "Shield Stick"},
+    {"doll0", 0, 0, "Stickman"},        {"doll1", 1, 1500, "Buckle"},      {"doll2", 2, 2000, "Orbit"},
+    {"doll3", 3, 2500, "El Trueno"},    {"doll4", 4, 5000, "Dusty"},       {"doll5", 5, 6500, "Captain Barnacle"},
+    {"doll6", 6, 8000, "Kage"},         {"doll7", 7, 10000, "Big Bruno"},  {"doll8", 8, 12000, "Fern"},
+    {"doll9", 9, 15000, "Leon"},
 };
 
 }  // namespace
