@@ -47,17 +47,27 @@ void Pictures::add(const std::string& name, Spec spec) {
     e.drawn = false;  // drawn again, into the same Picture, when next asked for
 }
 
-Picture* Pictures::addImage(const std::string& name, Image image, float pixelsPerUnit) {
-    Entry& e = registry().entries[name];
-    e.spec = {};
-    e.drawn = true;
+namespace {
+
+// The entry's picture, made on first use; a picture drawn again keeps its address
+// and bumps its version so textures made from it are refreshed.
+Picture& freshPicture(Entry& e, const std::string& name) {
     if (!e.picture) {
         e.picture = std::make_unique<Picture>();
         e.picture->name = name;
     } else {
         ++e.picture->version;
     }
-    Picture& p = *e.picture;
+    return *e.picture;
+}
+
+}  // namespace
+
+Picture* Pictures::addImage(const std::string& name, Image image, float pixelsPerUnit) {
+    Entry& e = registry().entries[name];
+    e.spec = {};
+    e.drawn = true;
+    Picture& p = freshPicture(e, name);
     p.image = std::move(image);
     p.pixelsPerUnit = pixelsPerUnit;
     p.borderLeft = p.borderBottom = p.borderRight = p.borderTop = 0;
@@ -74,13 +84,7 @@ Picture* Pictures::find(const std::string& name) {
     }
     Entry& e = it->second;
     if (!e.drawn) {
-        if (!e.picture) {
-            e.picture = std::make_unique<Picture>();
-            e.picture->name = name;
-        } else {
-            ++e.picture->version;
-        }
-        Picture& p = *e.picture;
+        Picture& p = freshPicture(e, name);
         p.image = rasterize(e.spec.width, e.spec.height, e.spec.draw);
         p.pixelsPerUnit = e.spec.pixelsPerUnit;
         p.borderLeft = e.spec.borderLeft;
