@@ -215,6 +215,11 @@ void PlayerPersistentData::setCoin(int32_t value) {
     OnCoinChange.raise(value);
 }
 
+void PlayerPersistentData::addCoin(int64_t amount) {
+    const int64_t sum = static_cast<int64_t>(Coin()) + amount;
+    setCoin(static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max())));
+}
+
 bool PlayerPersistentData::checkBuy(int32_t price) {
     if (price < 0) {
         log::warn("checkBuy: refused the negative price ", price);

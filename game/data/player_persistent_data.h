@@ -57,6 +57,9 @@ public:
     // the coin achievement, the daily EarnCoin mission and the frame missions (OwnedCoin, 3) and
     // (OwnedCoin, 4) — spending counts as a gain of 0. Then OnCoinChange(value).
     void setCoin(int32_t value);
+    // Adds (or with a negative amount takes) coins, held to 0 … 2^31 − 1: a reward on
+    // a balance near the top stops at the top instead of wrapping negative.
+    void addCoin(int64_t amount);
     // False, changing nothing, when the balance is below `price` (or the price is negative);
     // otherwise takes the price from the balance and returns true.
     bool checkBuy(int32_t price);

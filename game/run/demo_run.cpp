@@ -1,5 +1,6 @@
 #include "game/run/demo_run.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/game_object.h"
@@ -61,26 +62,24 @@ void DemoRun::update() {
     }
 }
 
-Json DemoRun::tally(World& world) {
+Json DemoRun::tally(World&) {
     Json out = Json::object();
     GameController* gc = GameController::instance();
     if (!gc) return out;
     const Score& s = gc->score;
-    Doll* doll = gc->currentDoll.get();
-    out["level"] = gc->currentLevel ? gc->currentLevel->levelID : -1;
-    out["doll"] = doll ? doll->id : -1;
-    out["vehicle"] = gc->lastVehicleID;
-    out["kit"] = gc->lastKitID;
-    out["score"] = {{"total", s.totalScore},        {"damage", s.damageScore},     {"air", s.airScore},
-                    {"flip", s.flipScore},          {"bonebreak", s.boneBreakScore}, {"vehicle", s.vehicleScore},
-                    {"dismember", s.dismemberScore}};
-    if (doll) {
-        out["flips"] = static_cast<int>(doll->TotalFlipCount);
-        out["airTime"] = std::round(doll->TotalAirTime * 100) / 100;
-        out["brokenParts"] = doll->listBreakPart;
-        out["tornParts"] = doll->listTearedPart;
-    }
-    out["seconds"] = std::round(world.time().time() * 100) / 100;
+    const Doll* doll = gc->currentDoll.get();
+    out["total"] = s.totalScore;
+    out["damage"] = s.damageScore;
+    out["air"] = s.airScore;
+    out["flip"] = s.flipScore;
+    out["bonebreak"] = s.boneBreakScore;
+    out["vehicle"] = s.vehicleScore;
+    out["dismember"] = s.dismemberScore;
+    out["flips"] = doll ? static_cast<int>(doll->TotalFlipCount) : 0;
+    out["airTime"] = doll ? std::round(doll->TotalAirTime * 100.0) / 100.0 : 0.0;
+    out["broken"] = doll ? doll->listBreakPart : std::vector<std::string>{};
+    out["torn"] = doll ? doll->listTearedPart : std::vector<std::string>{};
+    out["state"] = std::string(toString(gc->State()));
     return out;
 }
 

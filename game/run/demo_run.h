@@ -23,7 +23,7 @@ public:
     void update() override;
 
     // The run's figures as the demo prints them.
-    static Json tally(World& world);
+    static Json tally(World& world);  // {"total", the buckets, "flips", "airTime", "broken", "torn", "state"}
 
 private:
     enum class Phase { Waiting, Holding, Running, Done };

@@ -1,5 +1,7 @@
 #include "game/run/game_controller.h"
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 
 #include "engine/audio/audio_clips.h"
@@ -356,13 +358,25 @@ void GameController::update() {
     if (input.getKeyDown(keyFromName("D"))) resetSimulate();
     if (input.getKeyDown(keyFromName("E"))) Eject();
     if (input.getKeyDown(keyFromName("R"))) UseKit();
-    // Wiping every preference needs L with Shift and Ctrl held, so no stray key
-    // press can destroy a player's progress.
-    const bool guard = input.getKey(keyFromName("Left Shift")) && input.getKey(keyFromName("Left Ctrl"));
-    if (input.getKeyDown(keyFromName("L")) && guard) {
-        log::warn("development shortcut: every saved preference deleted");
-        world().system<Storage>().prefs().deleteAll();
+    if (input.getKeyDown(keyFromName("L"))) wipePreferences();
+}
+
+void GameController::wipePreferences() {
+    // A keypress must never destroy a player's progress: the whole store is copied
+    // aside first, and nothing is wiped if the copy could not be made.
+    Storage& storage = world().system<Storage>();
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count();
+    const auto copy = storage.data().dataPath() / ("prefs.before-wipe-" + std::to_string(stamp) + ".sqlite");
+    std::error_code ec;
+    std::filesystem::create_directories(copy.parent_path(), ec);
+    if (!storage.prefs().backupTo(copy)) {
+        log::error("development shortcut: preferences not wiped, the safety copy failed");
+        return;
     }
+    storage.prefs().deleteAll();
+    log::warn("development shortcut: every preference deleted; the old ones are in ", copy.string());
 }
 
 // --- run ending and second chance ---------------------------------------------------------------------
@@ -500,7 +514,7 @@ int GameController::RateType() const { return world().system<Storage>().prefs().
 void GameController::RateNow() {
     world().system<Storage>().prefs().setInt("RateTheGame", 1);
     if (RateType() == 1) {
-        if (PlayerPersistentData* p = PlayerPersistentData::instance()) p->setCoin(p->Coin() + 100000);
+        if (PlayerPersistentData* p = PlayerPersistentData::instance()) p->addCoin(100000);
     }
     show(rateDialog, false);
 }

@@ -147,6 +147,8 @@ private:
     Routine countDown();
     Routine ResetAddForce();
     void showPowerIcon();
+    // The development shortcut L: every preference goes, after a copy of the store is kept.
+    void wipePreferences();
     void leaveScene(bool toLevelList);
 
 

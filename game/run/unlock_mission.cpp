@@ -80,7 +80,7 @@ void UnlockMission::Unlock(int value) {
     if (progress < requireTime) return;
     // The count is not capped: every later qualifying run grants the rewards again.
     auto grant = [&](const std::string& item, int id) {
-        if (item.find("COIN") != std::string::npos) player->setCoin(player->Coin() + id);
+        if (item.find("COIN") != std::string::npos) player->addCoin(id);
         player->unlockItem(item);
     };
     grant(itemString(), unlockSIDFirst);

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -86,6 +88,29 @@ TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
     EXPECT_NE(text.find("\"Name\": \"Ada Lovelace\""), std::string::npos) << text;
     EXPECT_TRUE(fs::exists(data / "ui.json"));
     EXPECT_TRUE(fs::exists(data / "prefs.sqlite"));
+    fs::remove_all(data);
+}
+
+TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
+    const fs::path data = scratch("run");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path script = data / "run.script";
+    const fs::path state = data / "state.json";
+    std::ofstream(script) << "set-pref dev.adMode string nofill\nscene gameplay\nwait 0.5\nhold dismount 0.5\n"
+                          << "wait 40\nexpect state POSTGAME\ndump-state " << state.string() << "\n";
+    const Result r = runScript(script, data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(state);
+    const auto json = nlohmann::json::parse(in);
+    EXPECT_EQ(json["state"], "POSTGAME");
+    const auto& s = json["score"];
+    const long long sum = s["damage"].get<long long>() + s["air"].get<long long>() + s["flip"].get<long long>() +
+                          s["bonebreak"].get<long long>() + s["vehicle"].get<long long>() +
+                          s["dismember"].get<long long>();
+    EXPECT_GT(s["total"].get<long long>(), 0);
+    EXPECT_EQ(s["total"].get<long long>(), sum);
+    EXPECT_EQ(json["doll"]["id"], 0);
     fs::remove_all(data);
 }
 
