@@ -1,6 +1,7 @@
 #include "game/data/player_persistent_data.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "game/data/shop_type.h"
 #include "game/data/json_helper.h"
 
 namespace ts::game {
@@ -234,14 +236,55 @@ bool PlayerPersistentData::checkBuy(int32_t price) {
 
 // --- owned items -----------------------------------------------------------------------------
 
+namespace {
+
+// An item string: a kind's name and a decimal id ("DOLL3", "LEVEL40").
+bool isItemString(std::string_view item) {
+    size_t digits = item.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(item[digits - 1])))
+        --digits;
+    return digits < item.size() && shopTypeFromString(item.substr(0, digits)).has_value();
+}
+
+}  // namespace
+
 std::vector<std::string> PlayerPersistentData::listShopItemOwned() const {
     const std::string text = read(keys::ShopItemOwned);
     std::vector<std::string> owned;
+    bool damaged = false;
     for (std::string_view item : splitNonEmpty(text, '-')) {
+        if (!isItemString(item)) {
+            damaged = true;  // skipped; the rest of the list still counts
+            continue;
+        }
         if (std::find(owned.begin(), owned.end(), item) == owned.end())
             owned.emplace_back(item);
     }
+    if (owned.empty() && !text.empty()) {
+        log::warn("ShopItemOwned: \"", text, "\" names no item; reading the default");
+        for (std::string_view item : splitNonEmpty(keys::ShopItemOwned.def, '-'))
+            owned.emplace_back(item);
+    } else if (damaged) {
+        log::warn("ShopItemOwned: skipped entries that are not item strings in \"", text, "\"");
+    }
     return owned;
+}
+
+std::string PlayerPersistentData::DailyReward() const {
+    const std::string text = read(keys::DailyReward);
+    // Four integers joined by ':' (the index may be -1).
+    int fields = 0;
+    bool ok = true;
+    for (std::string_view part : splitNonEmpty(text, ':')) {
+        ++fields;
+        std::string_view digits = part.substr(part.size() > 1 && part[0] == '-' ? 1 : 0);
+        ok = ok && !digits.empty() &&
+             std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    }
+    if (ok && fields == 4 && std::count(text.begin(), text.end(), ':') == 3)
+        return text;
+    log::warn("DailyReward: \"", text, "\" is not year:month:day:index; reading the default");
+    return std::string(keys::DailyReward.def);
 }
 
 void PlayerPersistentData::unlockItem(std::string_view stringData) {

@@ -134,7 +134,8 @@ public:
     int32_t Spin() const { return read(player_keys::Spin); }
     void setSpin(int32_t value) { write(player_keys::Spin, value); }
     // "year:month:day:index" of the last daily-reward claim.
-    std::string DailyReward() const { return read(player_keys::DailyReward); }
+    // "year:month:day:index"; a stored text of another form reads as the default, with a log line.
+    std::string DailyReward() const;
     void setDailyReward(std::string_view value) { write(player_keys::DailyReward, value); }
     int32_t DailyRewardWeekCount() const { return read(player_keys::DailyRewardWeekCount); }
     void setDailyRewardWeekCount(int32_t value) { write(player_keys::DailyRewardWeekCount, value); }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
+#include "engine/store/storage.h"
 #include "game/data/player_persistent_data.h"
 
 namespace ts::game {
@@ -27,6 +28,37 @@ TEST(CoinBalance, AddCoinHoldsTheBalanceWithinItsRange) {
         data->addCoin(c.add);
         EXPECT_EQ(data->Coin(), c.expected) << c.balance << " + " << c.add;
     }
+}
+
+}  // namespace
+}  // namespace ts::game
+
+namespace ts::game {
+namespace {
+
+TEST(StoredTexts, AMalformedTextReadsAsItsDefaultWithoutLosingGoodEntries) {
+    World world;
+    auto* data = world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
+    Prefs& prefs = world.system<Storage>().prefs();
+    struct Case {
+        const char* stored;
+        std::vector<std::string> owned;
+    };
+    const Case cases[] = {
+        {"%%%", {"LEVEL0", "DOLL0"}},                       // nothing usable: the default
+        {"LEVEL0-DOLL0-junk-DOLL4", {"LEVEL0", "DOLL0", "DOLL4"}},  // the good ones stay
+        {"VEHICLE2", {"VEHICLE2"}},
+    };
+    for (const Case& c : cases) {
+        prefs.setString("ShopItemOwned", c.stored);
+        EXPECT_EQ(data->listShopItemOwned(), c.owned) << c.stored;
+    }
+    for (const char* bad : {"yesterday", "2024:1:2", "2024:1:x:0", "::::"}) {
+        prefs.setString("DailyReward", bad);
+        EXPECT_EQ(data->DailyReward(), "2017:12:20:-1") << bad;
+    }
+    prefs.setString("DailyReward", "2026:12:23:3");
+    EXPECT_EQ(data->DailyReward(), "2026:12:23:3");
 }
 
 }  // namespace
