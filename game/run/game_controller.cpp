@@ -210,14 +210,38 @@ void GameController::createGDLinks(Transform& root) {
 
 // --- choosing before the launch -------------------------------------------------------------------
 
-void GameController::selectDolls() {}
-void GameController::selectVehicles() {}
-void GameController::selectKits() {}
+// The in-run item lists open here once the shop screens exist; the new-item badge
+// of the list is cleared as the player opens it.
+void GameController::selectDolls() {
+    PlayerPersistentData* p = PlayerPersistentData::instance();
+    if (!p || !p->NewDollActive()) return;
+    p->setNewDollActive(false);
+    if (!newItemNotifyList.empty()) show(newItemNotifyList[0], false);
+}
+
+void GameController::selectVehicles() {
+    PlayerPersistentData* p = PlayerPersistentData::instance();
+    if (!p || !p->NewVehicleActive()) return;
+    p->setNewVehicleActive(false);
+    if (newItemNotifyList.size() > 1) show(newItemNotifyList[1], false);
+}
+
+void GameController::selectKits() {
+    PlayerPersistentData* p = PlayerPersistentData::instance();
+    if (!p || !p->NewKitActive()) return;
+    p->setNewKitActive(false);
+    if (newItemNotifyList.size() > 2) show(newItemNotifyList[2], false);
+}
 
 void GameController::selectProps() {
     propsView = true;
     if (Level* level = currentLevel.get()) level->showPropPlacers();
     setState(GAMESTATE::PREGAME_PROPS);
+    PlayerPersistentData* p = PlayerPersistentData::instance();
+    if (p && p->NewPropActive()) {
+        p->setNewPropActive(false);
+        if (newItemNotifyList.size() > 3) show(newItemNotifyList[3], false);
+    }
 }
 
 void GameController::readySimulate() {
