@@ -75,6 +75,14 @@ void registerArt() {
                                      }
                                      c.strokeLine({0, 128}, {256, 0}, 8, Color::hex(0x6b3f1d));
                                  }});
+    // A soft cloud.
+    Pictures::add("level/cloud", {256, 128, 48, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                      const Color white(1, 1, 1, 0.92f);
+                                      c.fillEllipse({128, 84}, {112, 34}, white);
+                                      c.fillCircle({90, 66}, 40, white);
+                                      c.fillCircle({150, 54}, 50, white);
+                                      c.fillCircle({196, 76}, 30, white);
+                                  }});
     // Far hills, drawn behind everything.
     Pictures::add("level/hills", {1024, 256, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
                                       c.scale({2, 2});
@@ -141,6 +149,17 @@ void buildFirstLevel(GameObject& root) {
     hills->transform().setLocalPosition({18, 4, 20});
     hills->transform().setLocalScale({1.6f, 1.2f, 1});
     hills->addComponent<SpriteRenderer>("level/hills")->sortingOrder = -10;
+
+    // Clouds at every height the doll reaches, so a flight always has something passing by.
+    for (int i = 0; i < 40; ++i) {
+        GameObject* cloud = world.createObject("cloud", &root);
+        const float x = -30.0f + 5.0f * static_cast<float>(i) + 3.0f * std::sin(i * 7.1f);
+        const float y = 6.0f + std::fmod(i * 7.3f, 38.0f);
+        cloud->transform().setLocalPosition({x, y, 15});
+        const float size = 0.7f + 0.5f * std::fabs(std::sin(i * 2.3f));
+        cloud->transform().setLocalScale({size, size, 1});
+        cloud->addComponent<SpriteRenderer>("level/cloud")->sortingOrder = -5;
+    }
 
     // The floor, the cliff and the stairs down from it.
     block(world, &root, "ground", {60, -2}, {192, 4}, "level/turf");
