@@ -6,6 +6,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
+#include "game/services/corvel_bridge.h"
 
 namespace ts::game {
 namespace {
@@ -45,6 +46,7 @@ void ensureAppObjects(World& world) {
         world.dontDestroyOnLoad(go);
     }
     ApplovinBridge::get(world);
+    CorvelBridge::get(world);
 }
 
 }  // namespace ts::game

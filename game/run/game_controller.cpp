@@ -23,6 +23,7 @@
 #include "game/run/game_time_manager.h"
 #include "game/run/level.h"
 #include "game/services/applovin_bridge.h"
+#include "game/services/corvel_bridge.h"
 
 namespace ts::game {
 namespace {
@@ -138,8 +139,36 @@ void GameController::createDoll(int id, bool tryDoll) {
         lastDollID = id;
         if (player && GameData::gameMode == GameMode::NORMAL) player->setZEB_LastDoll(id);
     }
+    const Vec2 screen = world().system<Input>().screenSize();
+    ShowFace(capturedFace, screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f);
     show(powButton, false);
+    if (doll->id != 0) CorvelBridge::LogEvent("play_hero_" + std::to_string(doll->id));
 }
+
+void GameController::ShowFace(const Picture* texture, float aspectRatio) {
+    capturedFace = texture;
+    if (Doll* doll = currentDoll.get(); doll && texture) doll->SetFace(texture, aspectRatio);
+}
+
+void GameController::OnViewMapButton() {
+    viewMap = !viewMap;
+    show(minimap, viewMap);
+    show(bgMiniMap, viewMap);
+    CorvelBridge::LogEvent("view_mini_map");
+}
+
+void GameController::SetDollInfo(int dollId, const std::string& name) {
+    static const char* const kInfoKeys[] = {"",          "ZEB_squidgame1", "ZEB_squidgame2", "ZEB_squidgame3",
+                                            "ZEB_spiderman", "ZEB_batman",  "ZEB_ironman",    "ZEB_hulk",
+                                            "ZEB_blackpanther", "ZEB_captain"};
+    if (Label* l = dollName.get()) l->setText(name);
+    const bool known = dollId >= 1 && dollId <= 9;
+    if (Label* l = dollInfo.get()) l->setText(known && gFData ? gFData->text(kInfoKeys[dollId]) : "");
+}
+
+void GameController::OnCloseDollInfoButton() { show(infoPanel, false); }
+
+void GameController::OnTryDollButton() { show(tryDollPanel, true); }
 
 void GameController::createVehicle(int id) {
     if (Vehicle* old = currentVehicle.get()) {

@@ -19,6 +19,7 @@
 
 namespace ts {
 class Label;
+struct Picture;
 }
 
 namespace ts::game {
@@ -67,6 +68,11 @@ public:
     Ref<Label> lbCount;
     Ref<GameObject> powButton;
     Ref<GameObject> viewMapButton, tryDollButton;
+    Ref<GameObject> minimap, bgMiniMap;
+    Ref<GameObject> infoPanel, tryDollPanel;
+    Ref<Label> dollName, dollInfo;
+    const Picture* capturedFace = nullptr;  // none unless set through ShowFace
+    bool viewMap = false;
     std::vector<Ref<GameObject>> newItemNotifyList;
     Ref<GameObject> panel_reset;
     Ref<GameObject> reset_button, back_levels, skill_button;
@@ -117,6 +123,11 @@ public:
     void toMenu();
     void showUIs(bool flag);
     void SetNewItemNotify();
+    void OnViewMapButton();
+    void SetDollInfo(int dollId, const std::string& name);
+    void OnCloseDollInfoButton();
+    void OnTryDollButton();
+    void ShowFace(const Picture* texture, float aspectRatio);
     void createGDLinks(Transform& root);
 
     // Run ending and second chance.

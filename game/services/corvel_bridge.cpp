@@ -1,0 +1,49 @@
+#include "game/services/corvel_bridge.h"
+
+#include <fstream>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/store/json.h"
+#include "engine/store/storage.h"
+
+namespace ts::game {
+
+CorvelBridge& CorvelBridge::get(World& world) {
+    if (CorvelBridge* b = instance()) return *b;
+    GameObject* go = world.createObject("CorvelBridge");
+    world.dontDestroyOnLoad(go);
+    CorvelBridge* bridge = go->addComponent<CorvelBridge>();
+    instance_ = bridge;  // usable at once, even inside a scene build
+    return *bridge;
+}
+
+void CorvelBridge::awake() {
+    if (instance_ && instance_.get() != this) {
+        world().destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    world().dontDestroyOnLoad(&gameObject());
+}
+
+void CorvelBridge::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void CorvelBridge::LogEvent(const std::string& name) {
+    if (CorvelBridge* b = instance()) b->append(name);
+}
+
+void CorvelBridge::RateGame() { LogEvent("rate_game"); }
+
+void CorvelBridge::append(const std::string& name) {
+    // A log, not saved progress: appended in place, one line an event.
+    const auto file = world().system<Storage>().data().dataPath() / "analytics.jsonl";
+    Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
+    std::ofstream out(file, std::ios::app);
+    if (!out || !(out << line.dump() << '\n')) log::warn("analytics: could not record '", name, "'");
+}
+
+}  // namespace ts::game

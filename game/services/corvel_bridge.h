@@ -1,0 +1,29 @@
+#pragma once
+// CorvelBridge: the publisher bridge. There is no analytics service here: events
+// are appended as JSON lines to "analytics.jsonl" in the data folder, where a
+// developer can read what a session did. Rating opens nothing yet.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ts::game {
+
+class CorvelBridge : public Component {
+public:
+    static CorvelBridge* instance() { return instance_.get(); }
+    static CorvelBridge& get(World& world);
+
+    // Records one analytics event by name (quietly nothing before the bridge exists).
+    static void LogEvent(const std::string& name);
+    static void RateGame();
+
+    void awake() override;
+    void onDestroy() override;
+
+private:
+    void append(const std::string& name);
+    inline static Ref<CorvelBridge> instance_;
+};
+
+}  // namespace ts::game
