@@ -1,16 +1,20 @@
 #include "game/services/applovin_bridge.h"
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/store/json.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/run/game_flow_data.h"
 
 namespace ts::game {
 
@@ -42,8 +46,26 @@ void ApplovinBridge::setTimeShowAds(float seconds) {
     world().system<Storage>().prefs().setFloat("Applovin_TimeShowAds", seconds);
 }
 
+namespace {
+
+// The deployment's fill setting, read once from content/deploy.json ("fill" without one).
+const std::string& deployedAdMode() {
+    static const std::string mode = [] {
+        std::ifstream in(contentFolder() / "deploy.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        const auto json = in ? parseJson(text.str(), "content/deploy.json") : std::nullopt;
+        return json && json->contains("adverts") && (*json)["adverts"].is_string()
+                   ? (*json)["adverts"].get<std::string>()
+                   : std::string("fill");
+    }();
+    return mode;
+}
+
+}  // namespace
+
 std::string ApplovinBridge::adMode() const {
-    const std::string mode = world().system<Storage>().prefs().getString("dev.adMode", "fill");
+    const std::string mode = world().system<Storage>().prefs().getString("dev.adMode", deployedAdMode());
     if (mode == "fill" || mode == "nofill" || mode == "fail") return mode;
     log::warn("adverts: unknown mode '", mode, "'; filling");
     return "fill";
