@@ -154,7 +154,7 @@ void buildFirstLevel(GameObject& root) {
     for (int i = 0; i < 40; ++i) {
         GameObject* cloud = world.createObject("cloud", &root);
         const float x = -30.0f + 5.0f * static_cast<float>(i) + 3.0f * std::sin(i * 7.1f);
-        const float y = 6.0f + std::fmod(i * 7.3f, 38.0f);
+        const float y = 14.0f + std::fmod(i * 7.3f, 34.0f);  // above the launch, up to where flights peak
         cloud->transform().setLocalPosition({x, y, 15});
         const float size = 0.7f + 0.5f * std::fabs(std::sin(i * 2.3f));
         cloud->transform().setLocalScale({size, size, 1});
