@@ -447,6 +447,10 @@ void report(benchmark::State& state, const RunFigures& r) {
 }
 
 void BM_HeadlessRun(benchmark::State& state) {
+    // The first run in a process also makes what the game keeps for good: its sound
+    // clips are synthesised and its pictures drawn on first use. The binary pays that
+    // once a launch; it is reported apart (coldMs), and the timed runs come after it.
+    const RunFigures cold = runDemo(nullptr, nullptr, -1);
     RunFigures last;
     double wall = 0;
     int runs = 0;
@@ -455,7 +459,14 @@ void BM_HeadlessRun(benchmark::State& state) {
         wall += last.wallSeconds;
         ++runs;
     }
+    if (last.box2dSteps.size() != cold.box2dSteps.size() || last.score != cold.score) {
+        std::fprintf(stderr, "headless bench: runs differ (%zu steps, score %g; first %zu, %g)\n",
+                     last.box2dSteps.size(), last.score, cold.box2dSteps.size(), cold.score);
+        std::abort();
+    }
     report(state, last);
+    state.counters["coldMs"] = cold.wallSeconds * 1e3;
+
     state.counters["score"] = last.score;
     state.counters["x_realtime"] = last.gameSeconds * runs / wall;
     std::fprintf(stderr, "headless bench: tally %s\n", last.tally.dump().c_str());
