@@ -5,7 +5,9 @@
 // startDemo (the scene load) to the quit request. Not timed: making the World and its
 // data folder, and tearing them down. Reported: x_realtime (game seconds simulated per
 // wall second; the aim is at least 500), the run's fixed steps, Box2D steps and game
-// seconds, and its score, so a change of run is seen beside a change of time.
+// seconds, and its score, so a change of run is seen beside a change of time. One
+// untimed run comes first, as the first run in a process synthesises the sound clips
+// and draws the pictures; its wall time is reported as coldMs.
 //
 // BM_HeadlessRun_BareBox2D: the yardstick. At the first fixed step after the launch,
 // the Box2D world the engine built (doll, vehicle, props and the level's static shapes)
