@@ -10,7 +10,6 @@
 namespace ts {
 namespace {
 
-constexpr std::size_t kSilentChunk = 1024;  // frames mixed at a time by the silent device
 
 void mixInto(void* mixer, Uint8* stream, int bytes) {
     const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
@@ -19,7 +18,7 @@ void mixInto(void* mixer, Uint8* stream, int bytes) {
 
 }  // namespace
 
-Audio::Audio(World& world) : world_(world), scratch_(2 * kSilentChunk, 0.0f) {}
+Audio::Audio(World& world) : world_(world) {}
 
 Audio::~Audio() { closeDevice(); }
 
@@ -76,12 +75,7 @@ void Audio::frameEnd() {
         owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime()) * kAudioSampleRate;
         auto frames = static_cast<std::size_t>(owedFrames_);
         owedFrames_ -= static_cast<double>(frames);
-        if (mixer_.voiceCount() == 0) frames = 0;  // nothing to consume
-        while (frames > 0) {
-            const std::size_t count = std::min(frames, kSilentChunk);
-            mixer_.render(scratch_.data(), count);
-            frames -= count;
-        }
+        if (frames > 0 && mixer_.voiceCount() > 0) mixer_.advance(frames);
     }
     mixer_.collect();
 }

@@ -246,6 +246,32 @@ void Mixer::render(float* out, std::size_t frames) {
     }
 }
 
+void Mixer::advance(std::size_t frames) {
+    std::lock_guard lock(mutex_);
+    const float masterTarget = muted_ ? 0.0f : masterVolume_;
+    const float steps = static_cast<float>(frames) * kGainStep;
+    masterGain_ = masterGain_ < masterTarget ? std::min(masterTarget, masterGain_ + steps)
+                                             : std::max(masterTarget, masterGain_ - steps);
+    for (Voice& v : voices_) {
+        if (v.ended || v.paused) continue;
+        // The same clock as render, without the samples: where each voice would be.
+        v.gain = v.gain < v.target ? std::min(v.target, v.gain + steps) : std::max(v.target, v.gain - steps);
+        if (v.releasing && v.gain <= 0) {
+            v.ended = true;
+            continue;
+        }
+        const double end = static_cast<double>(v.clip->samples.size());
+        v.position += v.pitch * static_cast<double>(frames);
+        if (v.position >= end) {
+            if (v.loop && end > 0) {
+                v.position = std::fmod(v.position, end);
+            } else {
+                v.ended = true;
+            }
+        }
+    }
+}
+
 void Mixer::collect() {
     std::vector<Voice> ended;
     {

@@ -70,6 +70,9 @@ public:
     std::size_t voiceCount() const;
 
     // Device side: writes `frames` stereo frames (interleaved L R) into `out`.
+    // Moves every voice on by `frames` as render would, without making sound (the
+    // silent device: no one listens, but sounds must still end on time).
+    void advance(std::size_t frames);
     void render(float* out, std::size_t frames);
     // Main thread: drops the voices that have ended.
     void collect();

@@ -116,9 +116,22 @@ void Canvas::draw(RenderDevice& device) const {
     device.setClip(std::nullopt);
 }
 
+namespace {
+
+// The world's live canvases in the order they came alive: asked for every frame by
+// the pointer, so kept as a list instead of searched for among all components.
+struct CanvasList : System {
+    explicit CanvasList(World&) {}
+    std::vector<Ref<Canvas>> live;
+};
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::inDrawOrder(World& world) {
-    std::vector<Canvas*> all = world.findObjectsOfType<Canvas>();
-    std::erase_if(all, [](const Canvas* c) { return !c->isActiveAndEnabled(); });
+    std::vector<Canvas*> all;
+    for (const Ref<Canvas>& c : world.system<CanvasList>().live) {
+        if (Canvas* canvas = c.get(); canvas && canvas->isActiveAndEnabled()) all.push_back(canvas);
+    }
     std::stable_sort(all.begin(), all.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
     return all;
@@ -133,8 +146,17 @@ Widget* Canvas::hitTestAll(World& world, Vec2 p) {
 }
 
 void Canvas::awake() { registerUiSkin(); }
-void Canvas::onEnable() { addOverlay(); }
-void Canvas::onDisable() { removeOverlay(); }
+void Canvas::onEnable() {
+    addOverlay();
+    auto& live = world().system<CanvasList>().live;
+    std::erase_if(live, [](const Ref<Canvas>& c) { return !c; });
+    live.push_back(this);
+}
+
+void Canvas::onDisable() {
+    removeOverlay();
+    std::erase(world().system<CanvasList>().live, Ref<Canvas>(this));
+}
 void Canvas::update() { world().system<UiPointer>().process(); }
 
 void Canvas::addOverlay() {

@@ -48,8 +48,15 @@ void UiPointer::process() {
         }
         if (s.up && holding_) releaseAt(p, s.canceled);
     }
+    const bool moved = p.x != position_.x || p.y != position_.y;
     position_ = p;
 
+    // A pointer standing still over a still screen needs no new hit test every
+    // frame: it is redone when the pointer acts or moves, and now and then for
+    // widgets that move under it.
+    const bool idle = !moved && !s.down && !s.up && !s.held && !holding_ && input->mouseScrollDelta() == 0;
+    if (idle && frame - lastHitTest_ < kIdleHitTestFrames) return;
+    lastHitTest_ = frame;
     Widget* under = Canvas::hitTestAll(world_, p);
     under_ = under;
     const auto pressable = [](const Widget& w) { return w.handlesPress(); };

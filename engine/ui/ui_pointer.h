@@ -55,6 +55,8 @@ private:
     void setHovered(Widget* widget);
 
     World& world_;
+    static constexpr std::uint64_t kIdleHitTestFrames = 10;
+    std::uint64_t lastHitTest_ = 0;
     std::uint64_t frame_ = 0;
     Vec2 position_;
     Vec2 pressPosition_;
