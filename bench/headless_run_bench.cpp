@@ -2,8 +2,9 @@
 // it: the game's templates and scenes registered, the app objects woken, the gameplay
 // scene loaded with a DemoRun at the controls, then frames of 1/60 s until the run
 // reaches POSTGAME and asks to quit. No window, no sound, no render device. Timed:
-// startDemo (the scene load) to the quit request. Not timed: making the World and its
-// data folder, and tearing them down. Reported: x_realtime (game seconds simulated per
+// the launch (the first frame in SIMULATING) to the quit request. Not timed: making the
+// World and its data folder, loading the scene, the frames before the launch, and tearing
+// them down. Reported: x_realtime (game seconds simulated per
 // wall second; the aim is at least 500), the run's fixed steps, Box2D steps and game
 // seconds, and its score, so a change of run is seen beside a change of time. One
 // untimed run comes first, as the first run in a process synthesises the sound clips
@@ -13,7 +14,7 @@
 // the Box2D world the engine built (doll, vehicle, props and the level's static shapes)
 // is cloned, body for body, fixture for fixture and joint for joint, with the same
 // definitions, masses and velocities, into a fresh b2World. That clone is then stepped
-// as many Box2D steps, of the same lengths, as the whole engine run took (slow motion
+// as many Box2D steps, of the same lengths, as the engine took from the launch on (slow motion
 // after a vital break shortens steps; the lengths are recorded as the engine steps).
 // It does by hand only what the engine must do for the same physics: hinge springs
 // before each step, the cap on angular speed after it, the layer filter, and a contact
@@ -405,12 +406,25 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
         game::registerAll();
         game::ensureAppObjects(w);
         game::DemoSettings settings;  // the player's last choices, full power
+        size_t launchStep = 0;
+        double launchTime = 0;
         {
             QuietStdout quiet;
-            resume();
-            const auto t0 = std::chrono::steady_clock::now();
+            // Timed from the launch: the scene load and the frames before it are set-up.
             game::startDemo(w, settings);
-            for (; out.frames < kFrameLimit && !app.quitRequested; ++out.frames) w.frame(kFrameSeconds);
+            auto t0 = std::chrono::steady_clock::now();
+            bool launched = false;
+            for (; out.frames < kFrameLimit && !app.quitRequested; ++out.frames) {
+                const game::GameController* gc = game::GameController::instance();
+                if (!launched && gc && gc->State() == game::GAMESTATE::SIMULATING) {
+                    launched = true;
+                    launchStep = log.fixedSteps.size();
+                    launchTime = w.time().time();
+                    resume();
+                    t0 = std::chrono::steady_clock::now();
+                }
+                w.frame(kFrameSeconds);
+            }
             const auto t1 = std::chrono::steady_clock::now();
             pause();
             out.wallSeconds = std::chrono::duration<double>(t1 - t0).count();
@@ -423,7 +437,7 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
             std::fprintf(stderr, "headless bench: the run never reached SIMULATING\n");
             std::abort();
         }
-        for (const float dt : log.fixedSteps) box2dSteps(dt, out.box2dSteps);
+        for (size_t i = launchStep; i < log.fixedSteps.size(); ++i) box2dSteps(log.fixedSteps[i], out.box2dSteps);
         out.fixedSteps = static_cast<int>(log.fixedSteps.size());
         if (physics.stepCount() != log.fixedSteps.size()) {
             std::fprintf(stderr, "headless bench: %llu physics steps, %zu logged\n",
@@ -431,7 +445,7 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
             std::abort();
         }
         out.tally = game::DemoRun::tally(w);
-        out.gameSeconds = w.time().time();
+        out.gameSeconds = w.time().time() - launchTime;  // launch to the end
         if (const game::GameController* gc = game::GameController::instance()) out.score = gc->score.totalScore;
         log.afterStep = nullptr;
         world.reset();
