@@ -93,7 +93,12 @@ void GameController::startNewGame() {
     if (GameParticlesManager* p = gameParticles.get()) p->ResetParticles();
     if (Level* level = currentLevel.get()) level->ResetLevel();
     PlayerPersistentData* player = PlayerPersistentData::instance();
-    createDoll(player ? player->ZEB_LastDoll() : 0, false);
+    if (GameData::gameMode == GameMode::EDITOR) {
+        createDoll(GetDoll(), false);
+        if (Doll* doll = currentDoll.get()) doll->transform().setPosition(posDoll);
+    } else {
+        createDoll(player ? player->ZEB_LastDoll() : 0, false);
+    }
     createVehicle(player ? player->ZEB_LastVehicle() : -1);
     createKit(player ? player->ZEB_LastKit() : -1);
     score.reset();
@@ -143,6 +148,12 @@ void GameController::createDoll(int id, bool tryDoll) {
     ShowFace(capturedFace, screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f);
     show(powButton, false);
     if (doll->id != 0) CorvelBridge::LogEvent("play_hero_" + std::to_string(doll->id));
+}
+
+int GameController::GetDoll() {
+    // Custom maps arrive with the map editor; until then no record matches, so the
+    // doll is doll 0 and posDoll stays where it was.
+    return 0;
 }
 
 void GameController::ShowFace(const Picture* texture, float aspectRatio) {

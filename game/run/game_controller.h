@@ -129,6 +129,8 @@ public:
     void OnTryDollButton();
     void ShowFace(const Picture* texture, float aspectRatio);
     void createGDLinks(Transform& root);
+    // The doll of the custom map being played (0 when there is none); copies its start into posDoll.
+    int GetDoll();
 
     // Run ending and second chance.
     void EnablePanelReset();
