@@ -39,11 +39,11 @@ constexpr float kViewHalfHeight = 5;  // 72 output pixels per unit
 
 void addPictures() {
     auto add = [](const char* name, int w, int h, std::function<void(VectorCanvas&)> draw) {
-        Pictures::Spec spec;
-        spec.width = w;
-        spec.height = h;
-        spec.draw = std::move(draw);
-        Pictures::add(name, std::move(spec));
+        Pictures::Drawing drawing;
+        drawing.width = w;
+        drawing.height = h;
+        drawing.draw = std::move(draw);
+        Pictures::add(name, std::move(drawing));
     };
     add("bench/crate", 64, 64, [](VectorCanvas& c) {
         c.fillRoundedRect(2, 2, 60, 60, 6,

@@ -16,16 +16,16 @@ constexpr const char* kDotPicture = "engine/particle-dot";
 // A white disc whose edge fades out, so a particle reads as round and soft.
 const Picture* dotPicture() {
     if (!Pictures::contains(kDotPicture)) {
-        Pictures::Spec spec;
-        spec.width = spec.height = 32;
-        spec.draw = [](VectorCanvas& c) {
+        Pictures::Drawing drawing;
+        drawing.width = drawing.height = 32;
+        drawing.draw = [](VectorCanvas& c) {
             c.fillCircle(
                 {16, 16}, 16,
                 Paint::radial(
                     {16, 16}, 16,
                     {{0, Color::white()}, {0.55f, Color::white()}, {1, Color::white().withAlpha(0)}}));
         };
-        Pictures::add(kDotPicture, std::move(spec));
+        Pictures::add(kDotPicture, std::move(drawing));
     }
     return Pictures::find(kDotPicture);
 }

@@ -11,8 +11,8 @@ namespace ts {
 namespace {
 
 struct Entry {
-    Pictures::Spec spec;
-    bool drawn = false;  // the picture holds the spec's current drawing
+    Pictures::Drawing drawing;
+    bool drawn = false;  // the picture holds its current drawing
     std::unique_ptr<Picture> picture;
 };
 
@@ -41,9 +41,9 @@ Image rasterize(int width, int height, const std::function<void(VectorCanvas&)>&
     return canvas.toImage();
 }
 
-void Pictures::add(const std::string& name, Spec spec) {
+void Pictures::add(const std::string& name, Drawing drawing) {
     Entry& e = registry().entries[name];
-    e.spec = std::move(spec);
+    e.drawing = std::move(drawing);
     e.drawn = false;  // drawn again, into the same Picture, when next asked for
 }
 
@@ -65,7 +65,7 @@ Picture& freshPicture(Entry& e, const std::string& name) {
 
 Picture* Pictures::addImage(const std::string& name, Image image, float pixelsPerUnit) {
     Entry& e = registry().entries[name];
-    e.spec = {};
+    e.drawing = {};
     e.drawn = true;
     Picture& p = freshPicture(e, name);
     p.image = std::move(image);
@@ -85,12 +85,12 @@ Picture* Pictures::find(const std::string& name) {
     Entry& e = it->second;
     if (!e.drawn) {
         Picture& p = freshPicture(e, name);
-        p.image = rasterize(e.spec.width, e.spec.height, e.spec.draw);
-        p.pixelsPerUnit = e.spec.pixelsPerUnit;
-        p.borderLeft = e.spec.borderLeft;
-        p.borderBottom = e.spec.borderBottom;
-        p.borderRight = e.spec.borderRight;
-        p.borderTop = e.spec.borderTop;
+        p.image = rasterize(e.drawing.width, e.drawing.height, e.drawing.draw);
+        p.pixelsPerUnit = e.drawing.pixelsPerUnit;
+        p.borderLeft = e.drawing.borderLeft;
+        p.borderBottom = e.drawing.borderBottom;
+        p.borderRight = e.drawing.borderRight;
+        p.borderTop = e.drawing.borderTop;
         e.drawn = true;
     }
     return e.picture.get();

@@ -36,13 +36,13 @@ struct Picture {
 // The registry of named pictures.
 class Pictures {
 public:
-    struct Spec {
+    struct Drawing {
         int width = 64, height = 64;  // pixels
         float pixelsPerUnit = 100;
         float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;
         std::function<void(VectorCanvas&)> draw;
     };
-    static void add(const std::string& name, Spec spec);
+    static void add(const std::string& name, Drawing drawing);
     // Adds a ready image (a rendered thumbnail, a level picture …), replacing one of the same name.
     static Picture* addImage(const std::string& name, Image image, float pixelsPerUnit = 100);
     // The picture, rasterised on first use; nullptr (and one log line per name) when unknown.

@@ -8,9 +8,9 @@ namespace {
 
 Color grey(float v, float a = 1) { return {v, v, v, a}; }
 
-Pictures::Spec sliced(int w, int h, float left, float top, float right, float bottom,
+Pictures::Drawing sliced(int w, int h, float left, float top, float right, float bottom,
                       std::function<void(VectorCanvas&)> draw) {
-    Pictures::Spec s;
+    Pictures::Drawing s;
     s.width = w;
     s.height = h;
     s.borderLeft = left;

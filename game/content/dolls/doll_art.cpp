@@ -104,13 +104,13 @@ void drawPicture(VectorCanvas& canvas, PartFrame frame, Color outline,
     draw(Painter(canvas, outline, 0.02f));
 }
 
-Pictures::Spec specFor(PartFrame frame, std::function<void(VectorCanvas&)> draw) {
-    Pictures::Spec spec;
-    spec.width = static_cast<int>(std::lround((frame.max.x - frame.min.x) * kDollPixelsPerUnit));
-    spec.height = static_cast<int>(std::lround((frame.max.y - frame.min.y) * kDollPixelsPerUnit));
-    spec.pixelsPerUnit = kDollPixelsPerUnit;
-    spec.draw = std::move(draw);
-    return spec;
+Pictures::Drawing drawingFor(PartFrame frame, std::function<void(VectorCanvas&)> draw) {
+    Pictures::Drawing drawing;
+    drawing.width = static_cast<int>(std::lround((frame.max.x - frame.min.x) * kDollPixelsPerUnit));
+    drawing.height = static_cast<int>(std::lround((frame.max.y - frame.min.y) * kDollPixelsPerUnit));
+    drawing.pixelsPerUnit = kDollPixelsPerUnit;
+    drawing.draw = std::move(draw);
+    return drawing;
 }
 
 }  // namespace
@@ -175,7 +175,7 @@ void registerPartPictures(int dollId, const Costume& costume) {
             if (left && !hasSides(kind)) continue;
             const PartFrame frame = partFrame(kind);
             Pictures::add(partPictureName(dollId, kind, left),
-                          specFor(frame, [costume, kind, left, frame](VectorCanvas& canvas) {
+                          drawingFor(frame, [costume, kind, left, frame](VectorCanvas& canvas) {
                               drawPicture(canvas, frame, costume.outline, [&](const Painter& p) {
                                   drawBase(p, costume, kind);
                                   if (kind == PartKind::Head && !costume.stick) {
@@ -194,7 +194,7 @@ void registerPartPictures(int dollId, const Costume& costume) {
 
 void registerUnitPicture(const std::string& name, PartFrame frame, const std::function<void(const Painter&)>& draw,
                          Color outline) {
-    Pictures::add(name, specFor(frame, [frame, draw, outline](VectorCanvas& canvas) {
+    Pictures::add(name, drawingFor(frame, [frame, draw, outline](VectorCanvas& canvas) {
                       drawPicture(canvas, frame, outline, draw);
                   }));
 }

@@ -45,13 +45,13 @@ inline ::testing::AssertionResult near(Rgba actual, Rgba expected, int tolerance
 inline void addSquarePicture(const std::string& name, int pixels = 32) {
     if (Pictures::contains(name))
         return;
-    Pictures::Spec spec;
-    spec.width = spec.height = pixels;
-    spec.pixelsPerUnit = static_cast<float>(pixels);
-    spec.draw = [pixels](VectorCanvas& c) {
+    Pictures::Drawing drawing;
+    drawing.width = drawing.height = pixels;
+    drawing.pixelsPerUnit = static_cast<float>(pixels);
+    drawing.draw = [pixels](VectorCanvas& c) {
         c.fillRect(0, 0, static_cast<float>(pixels), static_cast<float>(pixels), Color::white());
     };
-    Pictures::add(name, std::move(spec));
+    Pictures::add(name, std::move(drawing));
 }
 
 inline constexpr Rgba kBackground{40, 60, 80, 255};

@@ -164,14 +164,14 @@ TEST(VectorCanvas, TheTransformMovesTurnsAndScalesShapes) {
 
 TEST(Pictures, DrawOnFirstUseAndRedrawIntoTheSamePicture) {
     int draws = 0;
-    Pictures::Spec spec;
-    spec.width = 8;
-    spec.height = 4;
-    spec.draw = [&draws](VectorCanvas& c) {
+    Pictures::Drawing drawing;
+    drawing.width = 8;
+    drawing.height = 4;
+    drawing.draw = [&draws](VectorCanvas& c) {
         ++draws;
         c.fillRect(0, 0, 8, 4, Color(1, 0, 0));
     };
-    Pictures::add("test/lazy", spec);
+    Pictures::add("test/lazy", drawing);
     EXPECT_EQ(draws, 0);
     Picture* p = Pictures::find("test/lazy");
     ASSERT_NE(p, nullptr);
@@ -181,7 +181,7 @@ TEST(Pictures, DrawOnFirstUseAndRedrawIntoTheSamePicture) {
     EXPECT_EQ(p->height(), 4);
     const auto version = p->version;
 
-    Pictures::add("test/lazy", spec);
+    Pictures::add("test/lazy", drawing);
     EXPECT_EQ(Pictures::find("test/lazy"), p);
     EXPECT_EQ(draws, 2);
     EXPECT_GT(p->version, version);
