@@ -48,10 +48,12 @@ public:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void onGUI() {}
+    // The per-frame handlers. The base versions note that they are not overridden, so
+    // the world stops calling them (an override must not call the base version).
+    virtual void fixedUpdate() { quiet_ |= kQuietFixedUpdate; }
+    virtual void update() { quiet_ |= kQuietUpdate; }
+    virtual void lateUpdate() { quiet_ |= kQuietLateUpdate; }
+    virtual void onGUI() { quiet_ |= kQuietOnGUI; }
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onCollisionStay(const Collision&) {}
     virtual void onCollisionExit(const Collision&) {}
@@ -72,6 +74,9 @@ private:
     friend class GameObject;
     friend class World;
     void refreshLive();
+
+    static constexpr unsigned char kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietLateUpdate = 4, kQuietOnGUI = 8;
+    unsigned char quiet_ = 0;  // per-frame handlers found not overridden
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;

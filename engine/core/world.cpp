@@ -203,20 +203,21 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachLive(const std::vector<Component*>& list, F&& f) {
+void World::forEachLive(const std::vector<Component*>& list, unsigned char quietBit, F&& f) {
     const size_t n = list.size();  // components added now run from the next pass
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         // One that went live during this frame waits for its start (at the next
-        // runStarts) before it gets any per-frame handler.
-        if (c->isActiveAndEnabled() && c->started_) f(*c);
+        // runStarts) before it gets any per-frame handler; one that has no such
+        // handler is not asked again.
+        if ((c->quiet_ & quietBit) == 0 && c->isActiveAndEnabled() && c->started_) f(*c);
     }
 }
 
 void World::fixedStep() {
     time_.inFixedStep_ = true;
     time_.fixedTime_ += time_.fixedDeltaTime_;
-    forEachLive(components_, [](Component& c) { c.fixedUpdate(); });
+    forEachLive(components_, Component::kQuietFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     scheduler_.resume(WaitKind::FixedStep);
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
@@ -250,12 +251,12 @@ void World::frame(double realDelta) {
     if (time_.owed_ < 0) time_.owed_ = 0;
 
     runStarts();
-    forEachLive(components_, [](Component& c) { c.update(); });
+    forEachLive(components_, Component::kQuietUpdate, [](Component& c) { c.update(); });
     scheduler_.resume(WaitKind::NextFrame);
-    forEachLive(components_, [](Component& c) { c.lateUpdate(); });
+    forEachLive(components_, Component::kQuietLateUpdate, [](Component& c) { c.lateUpdate(); });
 
     // onGUI first: what it asks to draw (immediate-mode buttons) goes out with this frame.
-    forEachLive(components_, [](Component& c) { c.onGUI(); });
+    forEachLive(components_, Component::kQuietOnGUI, [](Component& c) { c.onGUI(); });
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render();
     scheduler_.resume(WaitKind::EndOfFrame);
 

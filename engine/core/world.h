@@ -148,7 +148,7 @@ private:
     void registerComponent(Component* c) { components_.push_back(c); }
     void runStarts();
     template <class F>
-    static void forEachLive(const std::vector<Component*>& list, F&& f);
+    static void forEachLive(const std::vector<Component*>& list, unsigned char quietBit, F&& f);
     void flushAwake();
     void fixedStep();
     void flushDestroyed();
