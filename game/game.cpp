@@ -37,13 +37,7 @@ Script::Hooks scriptHooks() {
         state["scene"] = world.sceneName();
         const GameController* gc = GameController::instance();
         state["state"] = gc ? std::string(toString(gc->State())) : "";
-        if (gc) {
-            const Score& s = gc->score;
-            state["score"] = {{"total", s.totalScore},      {"damage", s.damageScore},
-                              {"air", s.airScore},          {"flip", s.flipScore},
-                              {"bonebreak", s.boneBreakScore}, {"vehicle", s.vehicleScore},
-                              {"dismember", s.dismemberScore}};
-        }
+        if (gc) state["score"] = gc->score.toJson();
         const PlayerPersistentData* player = PlayerPersistentData::instance();
         state["coins"] = player ? player->Coin() : 0;
         if (const Doll* doll = gc ? gc->currentDoll.get() : nullptr) {

@@ -20,7 +20,7 @@
 #include "game/ragdoll/dont_go_through_things.h"
 #include "game/ragdoll/editor_pose_prefixes.h"
 #include "game/ragdoll/ground.h"
-#include "game/ragdoll/sound_setting.h"
+#include "game/data/sound_setting.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
 #include "game/run/score.h"

@@ -12,7 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/game_particles_manager.h"
-#include "game/ragdoll/sound_setting.h"
+#include "game/data/sound_setting.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
 

@@ -63,18 +63,10 @@ void DemoRun::update() {
 }
 
 Json DemoRun::tally(World&) {
-    Json out = Json::object();
     GameController* gc = GameController::instance();
-    if (!gc) return out;
-    const Score& s = gc->score;
+    if (!gc) return Json::object();
+    Json out = gc->score.toJson();
     const Doll* doll = gc->currentDoll.get();
-    out["total"] = s.totalScore;
-    out["damage"] = s.damageScore;
-    out["air"] = s.airScore;
-    out["flip"] = s.flipScore;
-    out["bonebreak"] = s.boneBreakScore;
-    out["vehicle"] = s.vehicleScore;
-    out["dismember"] = s.dismemberScore;
     out["flips"] = doll ? static_cast<int>(doll->TotalFlipCount) : 0;
     out["airTime"] = doll ? std::round(doll->TotalAirTime * 100.0) / 100.0 : 0.0;
     out["broken"] = doll ? doll->listBreakPart : std::vector<std::string>{};

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "game/data/player_persistent_data.h"
+#include "game/data/sound_setting.h"
 #include "game/props/kit.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll.h"
@@ -30,11 +31,6 @@ namespace {
 
 void show(const Ref<GameObject>& object, bool visible) {
     if (GameObject* go = object.get()) go->setActive(visible);
-}
-
-bool soundOn() {
-    const PlayerPersistentData* p = PlayerPersistentData::instance();
-    return p && p->Sound();
 }
 
 

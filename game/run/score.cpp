@@ -29,4 +29,16 @@ void Score::reset() {
     OnScoreChange.raise(0);
 }
 
+Json Score::toJson() const {
+    Json out = Json::object();
+    out["total"] = totalScore;
+    out["damage"] = damageScore;
+    out["air"] = airScore;
+    out["flip"] = flipScore;
+    out["bonebreak"] = boneBreakScore;
+    out["vehicle"] = vehicleScore;
+    out["dismember"] = dismemberScore;
+    return out;
+}
+
 }  // namespace ts::game

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/event.h"
+#include "engine/store/json.h"
 #include "game/run/game_state.h"
 
 namespace ts::game {
@@ -23,6 +24,8 @@ public:
 
     void addScore(std::int64_t amount, SCORE_TYPE type);
     void reset();
+    // {"total", "damage", "air", "flip", "bonebreak", "vehicle", "dismember"}, in that order.
+    Json toJson() const;
 };
 
 // x taken to the nearest integer, a half going to the even neighbour.
