@@ -17,6 +17,15 @@ Mat3 Mat3::inverse() const {
 }
 
 Mat3 Mat3::fromEuler(const Vec3& e) {
+    if (e.x == 0 && e.y == 0) {  // a turn in the plane, as nearly everything in a flat world
+        const float g = e.z * kDegToRad;
+        const float c = std::cos(g), s = std::sin(g);
+        Mat3 m;
+        m.c[0] = {c, s, 0};
+        m.c[1] = {-s, c, 0};
+        m.c[2] = {0, 0, 1};
+        return m;
+    }
     float a = e.x * kDegToRad, b = e.y * kDegToRad, g = e.z * kDegToRad;
     float ca = std::cos(a), sa = std::sin(a);
     float cb = std::cos(b), sb = std::sin(b);

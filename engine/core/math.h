@@ -91,6 +91,9 @@ inline float wrapDegrees(float deg) {
 struct Mat3 {
     Vec3 c[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
+    constexpr bool operator==(const Mat3&) const = default;
+    bool isIdentity() const { return *this == Mat3{}; }
+
     constexpr Vec3 operator*(const Vec3& v) const { return c[0] * v.x + c[1] * v.y + c[2] * v.z; }
     constexpr Mat3 operator*(const Mat3& o) const {
         Mat3 r;

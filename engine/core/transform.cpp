@@ -160,7 +160,14 @@ void Transform::setEulerAngles(const Vec3& e) {
 
 void Transform::setPositionAndEuler(const Vec3& p, const Vec3& e) {
     if (parent_) {
-        setLocalFromWorld(p, Mat3::fromEuler(e));
+        const Affine& pw = parent_->transform().world();
+        if (pw.linear.isIdentity()) {
+            // A parent that is only moved (a doll's root, most of the time): no matrices.
+            localPosition_ = p - pw.translation;
+            localEuler_ = e;
+        } else {
+            setLocalFromWorld(p, Mat3::fromEuler(e));
+        }
     } else {
         localPosition_ = p;
         localEuler_ = e;

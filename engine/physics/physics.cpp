@@ -199,18 +199,26 @@ void PhysicsAccess::syncBodiesOut() {
             t.version() == rb->syncedVersion_) {
             continue;
         }
-        const Vec3 pos(fromB2(p), t.position().z);
-        const Mat3 r = t.worldRotation();
-        if (std::fabs(r.c[2].z - 1.0f) < 1e-6f) {
+        // Unless something else moved the transform since the last write, its depth and
+        // planarity are still what that write left, and need no world pose worked out.
+        const bool known = t.version() == rb->writtenVersion_;
+        const float z = known ? rb->writtenZ_ : t.position().z;
+        const bool planar = known ? rb->writtenPlanar_ : std::fabs(t.worldRotation().c[2].z - 1.0f) < 1e-6f;
+        const Vec3 pos(fromB2(p), z);
+        if (planar) {
             t.setPositionAndEuler(pos, {0, 0, angle * kRadToDeg});
         } else {
             // Rotated out of the x–y plane (a mirrored part): turn about z only, from
             // where the transform stands now to the body's angle.
+            const Mat3 r = t.worldRotation();
             const float turn = std::remainder(angle - std::atan2(r.c[0].y, r.c[0].x), 2.0f * b2_pi);
             t.setPositionAndRotation(pos, Mat3::fromEuler({0, 0, turn * kRadToDeg}) * r);
         }
         rb->lastPosition_ = {p.x, p.y};
         rb->lastAngle_ = angle;
+        rb->writtenVersion_ = t.version();
+        rb->writtenZ_ = z;
+        rb->writtenPlanar_ = planar;
     }
     // A disabled body was not synced: a move made meanwhile teleports it once it is back.
     for (Rigidbody* rb : bodies) {
@@ -405,14 +413,37 @@ struct AabbQuery : b2QueryCallback {
     bool ReportFixture(b2Fixture* fixture) override { return f(fixture); }
 };
 
+// A ray through the broad phase that asks the layer filter before it tests a shape, so
+// the fixtures a query leaves out (a doll's own parts, for a ray cast from one of them)
+// cost a box test and no more. `report` answers as b2RayCastCallback::ReportFixture does:
+// -1 to go on as before, 0 to stop, a fraction to clip the ray there.
 template <class F>
-struct RayQuery : b2RayCastCallback {
-    F f;
-    explicit RayQuery(F fn) : f(std::move(fn)) {}
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        return f(fixture, point, normal, fraction);
-    }
-};
+void castRay(const b2World& world, const b2Vec2& p1, const b2Vec2& p2, LayerMask mask, QueryTriggers triggers,
+             F report) {
+    struct Walker {
+        const b2BroadPhase& broadPhase;
+        LayerMask mask;
+        QueryTriggers triggers;
+        F& report;
+        float RayCastCallback(const b2RayCastInput& input, std::int32_t proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!passes(f, mask, triggers)) return -1.0f;
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, input, proxy->childIndex)) return -1.0f;
+            const b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
+            return report(f, point, out.normal, out.fraction);
+        }
+    };
+    if (b2DistanceSquared(p1, p2) <= 0) return;
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    Walker walker{broadPhase, mask, triggers, report};
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = p2;
+    input.maxFraction = 1.0f;
+    broadPhase.RayCast(&walker, input);
+}
 
 // Whether a child shape comes within `radius` of `center` (Box2D units), on the
 // exact shape: no skin, no padded box.
@@ -473,18 +504,16 @@ std::vector<Collider*> Physics::overlapCircle(Vec2 center, float radius, LayerMa
 
 std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers) const {
-    std::vector<RaycastHit> all;
     const Vec2 dir = direction.normalized();
     if (dir.sqrLength() == 0 || !(maxDistance > 0)) return std::nullopt;
     const float length = std::min(maxDistance, 1e5f);
     const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + dir * length);
     std::optional<RaycastHit> best;
-    RayQuery query([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-        if (!passes(f, mask, triggers)) return -1.0f;
-        best = hitOf(f, point, normal, fraction * length);
-        return fraction;  // clip the ray: only nearer hits from now on
-    });
-    impl_->world.RayCast(&query, p1, p2);
+    castRay(impl_->world, p1, p2, mask, triggers,
+            [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
+                best = hitOf(f, point, normal, fraction * length);
+                return fraction;  // clip the ray: only nearer hits from now on
+            });
     return best;
 }
 
@@ -494,8 +523,8 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float m
     const Vec2 dir = direction.normalized();
     if (dir.sqrLength() == 0 || !(maxDistance > 0)) return hits;
     const float length = std::min(maxDistance, 1e5f);
-    RayQuery query([&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-        if (!passes(f, mask, triggers)) return -1.0f;
+    castRay(impl_->world, toB2(origin), toB2(origin + dir * length), mask, triggers,
+            [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
         RaycastHit h = hitOf(f, point, normal, fraction * length);
         auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });
         if (same == hits.end()) {
@@ -505,7 +534,6 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float m
         }
         return 1.0f;  // keep going
     });
-    impl_->world.RayCast(&query, toB2(origin), toB2(origin + dir * length));
     std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }

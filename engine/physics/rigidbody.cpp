@@ -152,7 +152,9 @@ Vec3 Rigidbody::getPointVelocity(const Vec3& p) const {
 }
 
 Vec3 Rigidbody::position() const {
-    return body_ ? Vec3(fromB2(body_->GetPosition()), transform().position().z) : transform().position();
+    if (!body_) return transform().position();
+    const Transform& t = transform();
+    return Vec3(fromB2(body_->GetPosition()), t.version() == writtenVersion_ ? writtenZ_ : t.position().z);
 }
 
 float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().eulerAngles().z; }

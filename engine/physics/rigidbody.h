@@ -112,6 +112,11 @@ private:
     int depth_ = 0;
     Vec2 lastPosition_;  // the pose last written to the transform (Box2D units)
     float lastAngle_ = 0;
+    // What the last write left the transform at, valid while its version is still
+    // writtenVersion_: its depth and whether its world rotation turns about z alone.
+    std::uint64_t writtenVersion_ = ~std::uint64_t{0};
+    float writtenZ_ = 0;
+    bool writtenPlanar_ = true;
     // Kinematic move targets for the next step.
     bool moveTarget_ = false;
     Vec2 targetPosition_;

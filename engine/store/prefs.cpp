@@ -230,6 +230,14 @@ void Prefs::put(std::string_view key, const PrefValue& value) {
         bindText(*use, 3, *s);
     if (sqlite3_step(*use) != SQLITE_DONE) {
         log::error("preferences: could not save \"", key, "\": ", sqlite3_errmsg(db_));
+        if (auto it = cache_.find(key); it != cache_.end())
+            cache_.erase(it);
+        return;
+    }
+    if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second = value;
+    } else {
+        cache_.emplace(std::string(key), value);
     }
 }
 
@@ -239,8 +247,14 @@ void Prefs::run(Statement statement, std::string_view key, std::string_view acti
     StatementUse use(statements_[statement]);
     if (statement != DeleteAll)
         bindText(*use, 1, key);
-    if (sqlite3_step(*use) != SQLITE_DONE) {
+    const bool done = sqlite3_step(*use) == SQLITE_DONE;
+    if (!done)
         log::error("preferences: could not ", action, ": ", sqlite3_errmsg(db_));
+    // A failed delete may have done part of its work: forget rather than guess.
+    if (statement == DeleteAll || !done) {
+        cache_.clear();
+    } else if (auto it = cache_.find(key); it != cache_.end()) {
+        it->second = std::nullopt;
     }
 }
 
@@ -257,9 +271,20 @@ void Prefs::setString(std::string_view key, std::string_view value) {
 std::optional<PrefValue> Prefs::value(std::string_view key) const {
     if (db_ == nullptr)
         return std::nullopt;
+    if (auto it = cache_.find(key); it != cache_.end())
+        return it->second;
+    bool answered = false;
+    std::optional<PrefValue> stored = query(key, answered);
+    if (answered)  // a failed read is asked again next time
+        cache_.emplace(std::string(key), stored);
+    return stored;
+}
+
+std::optional<PrefValue> Prefs::query(std::string_view key, bool& answered) const {
     StatementUse use(statements_[Get]);
     bindText(*use, 1, key);
     int rc = sqlite3_step(*use);
+    answered = rc == SQLITE_ROW || rc == SQLITE_DONE;
     if (rc == SQLITE_ROW)
         return readValue(*use, 0);
     if (rc != SQLITE_DONE)
@@ -288,6 +313,8 @@ std::string Prefs::getString(std::string_view key, std::string def) const {
 bool Prefs::hasKey(std::string_view key) const {
     if (db_ == nullptr)
         return false;
+    if (auto it = cache_.find(key); it != cache_.end() && it->second)
+        return true;
     StatementUse use(statements_[Get]);
     bindText(*use, 1, key);
     return sqlite3_step(*use) == SQLITE_ROW;

@@ -8,9 +8,14 @@
 // deleted) and a fresh store is started in its place; if no file can be used at all, the store lives
 // in memory for this run so the game still plays (persistent() then reads false).
 //
+// Reads are served from memory once a key has been read or written: a key read every frame costs a
+// map lookup, not a query. So one running game owns its store; a second process writing the same
+// file meanwhile is not seen until the next open.
+//
 // Single-threaded: used from the main thread. Keys and values are arbitrary bytes.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,8 +79,13 @@ private:
     template <class T>
     T get(std::string_view key, T def) const;
 
+    std::optional<PrefValue> query(std::string_view key, bool& answered) const;
+
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
+    // What each key read or written so far holds (nullopt: missing). A write that fails leaves
+    // the key out, so the next read asks the file again.
+    mutable std::map<std::string, std::optional<PrefValue>, std::less<>> cache_;
     // Prepared once at open; reset after every use so no read holds a snapshot open.
     sqlite3_stmt* statements_[StatementCount] = {};
     bool persistent_ = false;

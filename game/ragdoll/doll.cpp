@@ -1,4 +1,5 @@
 #include "game/ragdoll/doll.h"
+#include "game/ragdoll/ragdoll_layers.h"
 
 #include <algorithm>
 #include <array>
@@ -485,7 +486,9 @@ void Doll::CheckState() {
         bool groundNear = false;
         if (head) {
             const Vec3 probe = head->transform().position() + hipVelocity * 0.5f;
-            for (Collider* c : physics.overlapCircle(probe.xy(), 3.2f)) {
+            // The doll's own parts are never ground: leave them to the layer filter.
+            const LayerMask notDoll = ~Layers::bit(kDollLayer);
+            for (Collider* c : physics.overlapCircle(probe.xy(), 3.2f, notDoll)) {
                 if (c->gameObject().getComponent<Ground>()) {
                     groundNear = true;
                     break;

@@ -32,7 +32,8 @@ void startDemo(World& world, const DemoSettings& settings) {
 
 void DemoRun::update() {
     GameController* gc = GameController::instance();
-    PowerBar* bar = world().findObjectOfType<PowerBar>();
+    if (!bar_) bar_ = world().findObjectOfType<PowerBar>();
+    PowerBar* bar = bar_.get();
     if (!gc || !bar) return;
     switch (phase_) {
         case Phase::Waiting:

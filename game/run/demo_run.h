@@ -7,9 +7,12 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/object.h"
 #include "engine/store/json.h"
 
 namespace ts::game {
+
+class PowerBar;
 
 struct DemoSettings {
     std::optional<int> level, doll, vehicle, kit;  // unset: the player's last choices
@@ -29,6 +32,7 @@ private:
     enum class Phase { Waiting, Holding, Running, Done };
     DemoSettings settings_;
     Phase phase_ = Phase::Waiting;
+    Ref<PowerBar> bar_;  // found once; the scene keeps one bar
 };
 
 // Loads the gameplay scene with a DemoRun driving it.

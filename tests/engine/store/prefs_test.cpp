@@ -116,6 +116,25 @@ TEST(Prefs, ReadsGiveTheDefaultUnlessTheKeyHoldsThatType) {
     prefs.deleteAll();
     EXPECT_TRUE(prefs.keys().empty());
     EXPECT_EQ(prefs.getString("s", "gone"), "gone");
+
+    // Reads come from memory once a key is known: every write and delete must show at once,
+    // a missing key read before it is set included, and the file must hold the same.
+    EXPECT_EQ(prefs.getInt("later", -1), -1);
+    prefs.setInt("later", 5);
+    EXPECT_EQ(prefs.getInt("later", -1), 5);
+    prefs.setString("later", "now text");
+    EXPECT_EQ(prefs.getInt("later", -1), -1);
+    EXPECT_EQ(prefs.getString("later"), "now text");
+    prefs.deleteKey("later");
+    EXPECT_FALSE(prefs.hasKey("later"));
+    prefs.setFloat("kept", 1.5f);
+    EXPECT_EQ(prefs.getFloat("kept"), 1.5f);
+    prefs.deleteAll();
+    EXPECT_EQ(prefs.getFloat("kept", -1), -1);
+    prefs.setInt("last", 9);
+    Prefs reopened(folder / "prefs.sqlite");
+    EXPECT_EQ(reopened.getInt("last"), 9);
+    EXPECT_FALSE(reopened.hasKey("kept"));
 }
 
 TEST(Prefs, KeysAndValuesHoldingSqlAreStoredVerbatim) {
