@@ -15,6 +15,7 @@ World::~World() {
     for (GameObject* root : rootObjects()) teardown(*root);
     scheduler_.collect();
     components_.clear();
+    for (auto& list : handlers_) list.clear();
     startQueue_.clear();
     while (!objects_.empty()) release(*objects_.back());
     systems_.clear();
@@ -203,21 +204,26 @@ void World::runStarts() {
 }
 
 template <class F>
-void World::forEachLive(const std::vector<Component*>& list, unsigned char quietBit, F&& f) {
+void World::forEachLive(std::vector<Component*>& list, unsigned char quietBit, F&& f) {
     const size_t n = list.size();  // components added now run from the next pass
+    bool quieted = false;
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
         // One that went live during this frame waits for its start (at the next
         // runStarts) before it gets any per-frame handler; one that has no such
         // handler is not asked again.
-        if ((c->quiet_ & quietBit) == 0 && c->isActiveAndEnabled() && c->started_) f(*c);
+        if ((c->quiet_ & quietBit) == 0 && c->isActiveAndEnabled() && c->started_) {
+            f(*c);
+            quieted |= (c->quiet_ & quietBit) != 0;
+        }
     }
+    if (quieted) std::erase_if(list, [quietBit](const Component* c) { return (c->quiet_ & quietBit) != 0; });
 }
 
 void World::fixedStep() {
     time_.inFixedStep_ = true;
     time_.fixedTime_ += time_.fixedDeltaTime_;
-    forEachLive(components_, Component::kQuietFixedUpdate, [](Component& c) { c.fixedUpdate(); });
+    forEachLive(handlers_[kFixedUpdate], Component::kQuietFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     scheduler_.resume(WaitKind::FixedStep);
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
@@ -251,12 +257,12 @@ void World::frame(double realDelta) {
     if (time_.owed_ < 0) time_.owed_ = 0;
 
     runStarts();
-    forEachLive(components_, Component::kQuietUpdate, [](Component& c) { c.update(); });
+    forEachLive(handlers_[kUpdate], Component::kQuietUpdate, [](Component& c) { c.update(); });
     scheduler_.resume(WaitKind::NextFrame);
-    forEachLive(components_, Component::kQuietLateUpdate, [](Component& c) { c.lateUpdate(); });
+    forEachLive(handlers_[kLateUpdate], Component::kQuietLateUpdate, [](Component& c) { c.lateUpdate(); });
 
     // onGUI first: what it asks to draw (immediate-mode buttons) goes out with this frame.
-    forEachLive(components_, Component::kQuietOnGUI, [](Component& c) { c.onGUI(); });
+    forEachLive(handlers_[kOnGUI], Component::kQuietOnGUI, [](Component& c) { c.onGUI(); });
     for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render();
     scheduler_.resume(WaitKind::EndOfFrame);
 
@@ -342,6 +348,7 @@ void World::flushDestroyed() {
         }
         auto gone = [](Component* c) { return c->destroying_; };
         std::erase_if(components_, gone);
+        for (auto& list : handlers_) std::erase_if(list, gone);
         std::erase_if(startQueue_, gone);
         std::erase_if(pendingAwake_, gone);
         for (auto& ref : components) {

@@ -145,10 +145,13 @@ private:
     void queueAwake(Component* c) { pendingAwake_.push_back(c); }
     void queueStart(Component* c) { startQueue_.push_back(c); }
     bool deferringAwake() const { return buildDepth_ > 0; }
-    void registerComponent(Component* c) { components_.push_back(c); }
+    void registerComponent(Component* c) {
+        components_.push_back(c);
+        for (auto& list : handlers_) list.push_back(c);
+    }
     void runStarts();
     template <class F>
-    static void forEachLive(const std::vector<Component*>& list, unsigned char quietBit, F&& f);
+    static void forEachLive(std::vector<Component*>& list, unsigned char quietBit, F&& f);
     void flushAwake();
     void fixedStep();
     void flushDestroyed();
@@ -168,6 +171,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // Per per-frame handler, the components still asked for it, in creation order. One
+    // found not to override a handler leaves that handler's list.
+    enum Handler { kFixedUpdate, kUpdate, kLateUpdate, kOnGUI, kHandlerCount };
+    std::vector<Component*> handlers_[kHandlerCount];
     std::vector<Component*> startQueue_;
     std::vector<Component*> pendingAwake_;
     std::vector<Ref<GameObject>> pendingDestroy_;

@@ -99,6 +99,7 @@ Affine PhysicsAccess::colliderToBody(const Collider& c, const Transform* bodyTra
 }
 
 void PhysicsAccess::createFixtures(Collider& c, b2Body* body, const Transform* bodyTransform) {
+    fixturesChanged();
     std::vector<ShapeDesc> shapes;
     c.buildShapes(shapes);
     const Affine m = colliderToBody(c, bodyTransform);
@@ -226,6 +227,7 @@ void Collider::detach() {
     body_ = nullptr;
     staticBody_ = nullptr;
     attached_ = false;
+    p.fixturesChanged();
 }
 
 void Collider::forgetFixtures() {

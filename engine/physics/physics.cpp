@@ -129,10 +129,38 @@ void PhysicsAccess::SayGoodbye(b2Joint* joint) {
 
 void PhysicsAccess::SayGoodbye(b2Fixture* fixture) {
     if (Collider* c = colliderOf(fixture)) std::erase(c->fixtures_, fixture);
+    fixturesChanged();
 }
 
 void PhysicsAccess::refilter(Collider* c) {
     for (b2Fixture* f : c->fixtures_) f->Refilter();
+    fixturesChanged();
+}
+
+void PhysicsAccess::refreshStaticIndex() {
+    if (staticIndexStamp == fixturesStamp) return;
+    staticIndexStamp = fixturesStamp;
+    staticTree = std::make_unique<b2DynamicTree>();
+    staticProxies.clear();
+    movingLayers = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const Collider* c = colliderOf(f);
+            if (!c) continue;
+            if (b->GetType() != b2_staticBody) {
+                movingLayers |= Layers::bit(c->gameObject().layer());
+                continue;
+            }
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) staticProxies.push_back({f, child});
+        }
+    }
+    // Proxies carry an index: the vector may grow while they are added.
+    for (size_t i = 0; i < staticProxies.size(); ++i) {
+        const StaticProxy& sp = staticProxies[i];
+        b2AABB box;
+        sp.fixture->GetShape()->ComputeAABB(&box, sp.fixture->GetBody()->GetTransform(), sp.child);
+        staticTree->CreateProxy(box, reinterpret_cast<void*>(i));
+    }
 }
 
 void PhysicsAccess::syncBodiesIn(float dt) {
@@ -418,31 +446,46 @@ struct AabbQuery : b2QueryCallback {
 // cost a box test and no more. `report` answers as b2RayCastCallback::ReportFixture does:
 // -1 to go on as before, 0 to stop, a fraction to clip the ray there.
 template <class F>
-void castRay(const b2World& world, const b2Vec2& p1, const b2Vec2& p2, LayerMask mask, QueryTriggers triggers,
+void castRay(PhysicsAccess& impl, const b2Vec2& p1, const b2Vec2& p2, LayerMask mask, QueryTriggers triggers,
              F report) {
     struct Walker {
-        const b2BroadPhase& broadPhase;
+        PhysicsAccess& impl;
+        bool staticOnly;
         LayerMask mask;
         QueryTriggers triggers;
         F& report;
         float RayCastCallback(const b2RayCastInput& input, std::int32_t proxyId) {
-            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase.GetUserData(proxyId));
-            b2Fixture* f = proxy->fixture;
+            b2Fixture* f;
+            int child;
+            if (staticOnly) {
+                const auto i = reinterpret_cast<std::uintptr_t>(impl.staticTree->GetUserData(proxyId));
+                f = impl.staticProxies[i].fixture;
+                child = impl.staticProxies[i].child;
+            } else {
+                const auto* proxy =
+                    static_cast<const b2FixtureProxy*>(impl.world.GetContactManager().m_broadPhase.GetUserData(proxyId));
+                f = proxy->fixture;
+                child = proxy->childIndex;
+            }
             if (!passes(f, mask, triggers)) return -1.0f;
             b2RayCastOutput out;
-            if (!f->RayCast(&out, input, proxy->childIndex)) return -1.0f;
+            if (!f->RayCast(&out, input, child)) return -1.0f;
             const b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
             return report(f, point, out.normal, out.fraction);
         }
     };
     if (b2DistanceSquared(p1, p2) <= 0) return;
-    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
-    Walker walker{broadPhase, mask, triggers, report};
+    impl.refreshStaticIndex();
+    Walker walker{impl, (mask & impl.movingLayers) == 0, mask, triggers, report};
     b2RayCastInput input;
     input.p1 = p1;
     input.p2 = p2;
     input.maxFraction = 1.0f;
-    broadPhase.RayCast(&walker, input);
+    if (walker.staticOnly) {
+        impl.staticTree->RayCast(&walker, input);
+    } else {
+        impl.world.GetContactManager().m_broadPhase.RayCast(&walker, input);
+    }
 }
 
 // Whether a child shape comes within `radius` of `center` (Box2D units), on the
@@ -509,7 +552,7 @@ std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float ma
     const float length = std::min(maxDistance, 1e5f);
     const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + dir * length);
     std::optional<RaycastHit> best;
-    castRay(impl_->world, p1, p2, mask, triggers,
+    castRay(*impl_, p1, p2, mask, triggers,
             [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
                 best = hitOf(f, point, normal, fraction * length);
                 return fraction;  // clip the ray: only nearer hits from now on
@@ -523,7 +566,7 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float m
     const Vec2 dir = direction.normalized();
     if (dir.sqrLength() == 0 || !(maxDistance > 0)) return hits;
     const float length = std::min(maxDistance, 1e5f);
-    castRay(impl_->world, toB2(origin), toB2(origin + dir * length), mask, triggers,
+    castRay(*impl_, toB2(origin), toB2(origin + dir * length), mask, triggers,
             [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
         RaycastHit h = hitOf(f, point, normal, fraction * length);
         auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -40,6 +41,23 @@ struct PhysicsAccess : b2ContactListener, b2ContactFilter, b2DestructionListener
     bool bodiesSorted = true;
     std::vector<Collider*> staticColliders;
     std::vector<Joint*> joints;
+
+    // Queries that only look at layers with nothing but static colliders on them (a
+    // tunnelling guard's ray against the level's ground) walk a tree of the static
+    // fixtures alone, not the broad phase, where a doll's own parts crowd every ray.
+    // Both are worked out again on the first query after any fixture came, went or
+    // changed layer.
+    struct StaticProxy {
+        b2Fixture* fixture;
+        int child;
+    };
+    std::uint64_t fixturesStamp = 1;  // bumped on every such change
+    std::uint64_t staticIndexStamp = 0;
+    LayerMask movingLayers = 0;  // layers with a fixture on a body that is not static
+    std::unique_ptr<b2DynamicTree> staticTree;
+    std::vector<StaticProxy> staticProxies;
+    void fixturesChanged() { ++fixturesStamp; }
+    void refreshStaticIndex();
 
     // A pair of colliders in contact, with the Box2D contacts between their fixtures.
     struct Pair {

@@ -164,7 +164,34 @@ Prefs::Prefs(fs::path file) : file_(std::move(file)) {
 }
 
 Prefs::~Prefs() {
+    if (batchOpen_) {
+        batchDepth_ = 1;
+        endBatch();
+    }
     close();
+}
+
+void Prefs::beginBatch() {
+    if (batchDepth_++ > 0 || db_ == nullptr)
+        return;
+    // IMMEDIATE: take the write lock now, so the commit cannot find another writer first.
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    batchOpen_ = rc == SQLITE_OK;
+    if (!batchOpen_)
+        log::error("preferences: could not start a batch of writes (", sqlite3_errmsg(db_),
+                   "); each write commits on its own");
+}
+
+void Prefs::endBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !batchOpen_)
+        return;
+    batchOpen_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return;
+    log::error("preferences: could not save a batch of writes: ", sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // What the batch wrote is not in the file: read from the file again.
+    cache_.clear();
 }
 
 int Prefs::open(const std::string& location, std::string& error) {

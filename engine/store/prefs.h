@@ -65,6 +65,20 @@ public:
     // exist). False, with a log line, when the copy could not be made.
     bool backupTo(const std::filesystem::path& file) const;
 
+    // While a Batch lives, writes go out as one transaction, committed when the outermost
+    // batch ends: a step of the game that saves many keys (the end of a run) pays for one
+    // commit, and its keys land together or not at all. Reads see the writes at once.
+    class Batch {
+    public:
+        explicit Batch(Prefs& prefs) : prefs_(prefs) { prefs_.beginBatch(); }
+        ~Batch() { prefs_.endBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& prefs_;
+    };
+
     // False when the store fell back to memory: nothing set in this run will be kept.
     bool persistent() const { return persistent_; }
     const std::filesystem::path& file() const { return file_; }
@@ -80,6 +94,8 @@ private:
     T get(std::string_view key, T def) const;
 
     std::optional<PrefValue> query(std::string_view key, bool& answered) const;
+    void beginBatch();
+    void endBatch();
 
     std::filesystem::path file_;
     sqlite3* db_ = nullptr;
@@ -89,6 +105,8 @@ private:
     // Prepared once at open; reset after every use so no read holds a snapshot open.
     sqlite3_stmt* statements_[StatementCount] = {};
     bool persistent_ = false;
+    int batchDepth_ = 0;
+    bool batchOpen_ = false;  // a transaction was begun for the outermost batch
 };
 
 }  // namespace ts

@@ -82,6 +82,7 @@ void GameController::spawnLevel() {
 }
 
 void GameController::startNewGame() {
+    Prefs::Batch saves(world().system<Storage>().prefs());
     isPressReset = isPressNoThansk = false;
     show(viewMapButton, true);
     ZEB_HulkPow = false;
@@ -310,6 +311,7 @@ void GameController::prevPose() {
 // --- the launch and the run -------------------------------------------------------------------------
 
 void GameController::startSimulate(float amount) {
+    Prefs::Batch saves(world().system<Storage>().prefs());  // the launch's counters commit together
     show(viewMapButton, false);
     if (PlayerPersistentData* p = PlayerPersistentData::instance()) {
         p->ZEB_SetMissionProgressCount(DailyMissionType::Dismount, 1);
@@ -539,6 +541,8 @@ Routine GameController::ResetAddForce() {
 }
 
 void GameController::endGame() {
+    // Everything the end of a run saves (counters, missions, the tally) commits together.
+    Prefs::Batch saves(world().system<Storage>().prefs());
     show(panel_reset, false);
     CheckShowRate();
     showUIs(true);

@@ -109,6 +109,38 @@ TEST(QueryRaycast, MasksTriggersAndLengthChooseWhatIsHit) {
     }
 }
 
+// A ray against layers that hold only static colliders takes a shortcut past the moving
+// bodies; it must still see every change to what those layers hold.
+TEST(QueryRaycast, RaysAgainstStaticOnlyLayersFollowWhatTheLayersHold) {
+    PhysicsScene s;
+    const LayerMask layer9 = Layers::bit(9);
+    GameObject* wall = s.staticBox({5, 0});
+    wall->setLayer(9);
+    s.ball({2, 3})->getComponent<Rigidbody>()->setUseGravity(false);  // another layer, in the way of nothing
+    s.frames(1);
+    auto distance = [&] {
+        const auto hit = s.physics.raycast({0, 0}, {1, 0}, 30, layer9);
+        return hit ? hit->distance : -1.0f;
+    };
+    EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+    wall->transform().setPosition({8, 0, 0});  // a moved static is rebuilt at the next step
+    s.frames(1);
+    EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+    GameObject* ball = s.ball({3, 0});
+    ball->getComponent<Rigidbody>()->setUseGravity(false);
+    ball->setLayer(9);
+    s.frames(1);
+    EXPECT_NEAR(distance(), 2.5f, 1e-3f) << "a moving body on the layer";
+    s.world.destroy(ball);
+    s.world.destroy(wall);
+    s.frames(1);
+    EXPECT_EQ(distance(), -1.0f);
+    GameObject* late = s.staticBox({4, 0});
+    EXPECT_EQ(distance(), -1.0f) << "layer 0 for now";
+    late->setLayer(9);
+    EXPECT_NEAR(distance(), 3.5f, 1e-3f);
+}
+
 TEST(QueryRaycast, ClosestHitReportsPointNormalAndDistanceOnAnAngledRay) {
     PhysicsScene s;
     s.ground();

@@ -137,6 +137,30 @@ TEST(Prefs, ReadsGiveTheDefaultUnlessTheKeyHoldsThatType) {
     EXPECT_FALSE(reopened.hasKey("kept"));
 }
 
+TEST(Prefs, ABatchCommitsOnceWhenTheOutermostBatchEnds) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    Prefs prefs(file);
+    prefs.setInt("before", 1);
+    {
+        Prefs::Batch outer(prefs);
+        prefs.setInt("a", 2);
+        {
+            Prefs::Batch inner(prefs);
+            prefs.setString("b", "three");
+            prefs.deleteKey("before");
+        }
+        EXPECT_EQ(prefs.getString("b"), "three") << "the batch's own reads see its writes";
+        Prefs other(file);  // another reader sees the file as it was before the batch
+        EXPECT_FALSE(other.hasKey("a"));
+        EXPECT_EQ(other.getInt("before"), 1);
+    }
+    Prefs after(file);
+    EXPECT_EQ(after.getInt("a"), 2);
+    EXPECT_EQ(after.getString("b"), "three");
+    EXPECT_FALSE(after.hasKey("before"));
+}
+
 TEST(Prefs, KeysAndValuesHoldingSqlAreStoredVerbatim) {
     TempFolder folder;
     const std::vector<std::string> texts = {
