@@ -31,6 +31,8 @@ class Level;
 class PropPlacer;
 class GameFlowData;
 class GameParticlesManager;
+class IngameCamera;
+class IngameShopUI;
 
 class GameController : public Component {
 public:
@@ -56,6 +58,8 @@ public:
     Ref<GameObject> propsButton, useKitButton, ejectButton;
     Ref<GameParticlesManager> gameParticles;
     Ref<GameFlowData> gFData;
+    Ref<IngameCamera> iCamera;
+    Ref<IngameShopUI> ingameShopUI;
     // Until the follow camera arrives the controller keeps its prop-view state.
     std::vector<Ref<GameObject>> loadedPropPlacers;
     bool propsView = false;
