@@ -49,13 +49,27 @@ void buildController(World& world) {
     cam->setTag("MainCamera");
     cam->transform().setPosition({-8, 7, -10});
     Camera* camera = cam->addComponent<Camera>();
-    camera->orthographicSize = 5.5f;
+    // The chase zooms to 0.7 of this with the doll in reach, and out as it pulls away.
+    camera->orthographicSize = 8;
     camera->backgroundColor = Color::hex(0x9ad8f5);
-    cam->addComponent<IngameCamera>();
+    IngameCamera* follow = cam->addComponent<IngameCamera>();
+    follow->cam = camera;
+    // A full-power launch leaves at about 45 units a second. The chase closes the gap in
+    // three dimensions, the camera standing 10 back, so it gains on the doll sideways
+    // only at a fraction of this: the doll pulls ahead and the view widens, and the
+    // camera catches up as it lands. The cap keeps a doll in flight big enough to read.
+    follow->moveForwardVal = 60;
+    follow->maxZoom = 24;
+    // What the grappling gadgets aim at: up ahead of the view.
+    follow->ropeTargetPoint = world.createObject("ropeTargetPoint", cam);
+    follow->ropeTargetPoint->transform().setLocalPosition({6, 7, 10});
+    follow->batManTargetPoint = world.createObject("batManTargetPoint", cam);
+    follow->batManTargetPoint->transform().setLocalPosition({9, 5, 10});
 
     GameObject* root = world.createObject("GameController");
     root->addComponent<GameTimeManager>();
     GameController* gc = root->addComponent<GameController>();
+    gc->iCamera = follow;
     gc->gameParticles = world.createObject("GameParticles", root)->addComponent<GameParticlesManager>();
     gc->explodeAudio = sound(world, root, "explodeAudio", "explosion");
     gc->gameActive = sound(world, root, "gameActive", "whoosh");

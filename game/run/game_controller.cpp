@@ -13,6 +13,7 @@
 #include "engine/store/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
+#include "game/camera/ingame_camera.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
 #include "game/props/kit.h"
@@ -67,7 +68,8 @@ void GameController::setState(GAMESTATE state) {
 }
 
 void GameController::spawnLevel() {
-    loadedPropPlacers.clear();
+    IngameCamera* camera = iCamera.get();
+    if (camera) camera->loadedPropPlacers = {};
     GameFlowData* flow = gFData.get();
     const std::string level = flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName
                                                                               : "level0";
@@ -77,7 +79,7 @@ void GameController::spawnLevel() {
         log::error("level '", level, "' did not build a Level; the run has no field");
         return;
     }
-    currentLevel->exportPropPlacers(loadedPropPlacers);
+    if (camera) currentLevel->exportPropPlacers(*camera);
     show(propsButton, currentLevel->hasPlacers());
 }
 
@@ -271,7 +273,7 @@ void GameController::selectKits() {
 }
 
 void GameController::selectProps() {
-    propsView = true;
+    if (IngameCamera* camera = iCamera.get()) camera->propsView = true;
     if (Level* level = currentLevel.get()) level->showPropPlacers();
     setState(GAMESTATE::PREGAME_PROPS);
     PlayerPersistentData* p = PlayerPersistentData::instance();
@@ -282,7 +284,7 @@ void GameController::selectProps() {
 }
 
 void GameController::readySimulate() {
-    propsView = false;
+    if (IngameCamera* camera = iCamera.get()) camera->propsView = false;
     if (Level* level = currentLevel.get()) level->hidePropPlacers();
     setState(GAMESTATE::PREGAME_READY);
 }

@@ -60,9 +60,6 @@ public:
     Ref<GameFlowData> gFData;
     Ref<IngameCamera> iCamera;
     Ref<IngameShopUI> ingameShopUI;
-    // Until the follow camera arrives the controller keeps its prop-view state.
-    std::vector<Ref<GameObject>> loadedPropPlacers;
-    bool propsView = false;
     Ref<AudioSource> explodeAudio;
     Ref<GameObject> UIs;
     Ref<AudioSource> gameActive, endGameAudio, countDownAudio;

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/camera/ingame_camera.h"
 #include "game/run/game_controller.h"
 
 namespace ts::game {
@@ -64,9 +65,9 @@ void Level::hidePropPlacers() {
     }
 }
 
-void Level::exportPropPlacers(std::vector<Ref<GameObject>>& loaded) const {
+void Level::exportPropPlacers(IngameCamera& ic) const {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) loaded.push_back(&placer->gameObject());
+        if (PropPlacer* placer = p.get()) ic.loadedPropPlacers.push_back(&placer->gameObject());
     }
 }
 

@@ -14,6 +14,7 @@
 namespace ts::game {
 
 class GameController;
+class IngameCamera;
 
 class PropPlacer : public Component {
 public:
@@ -47,8 +48,8 @@ public:
     void ResetLevel();
     void showPropPlacers();
     void hidePropPlacers();
-    // Appends every placer's object to the camera's list of placer positions.
-    void exportPropPlacers(std::vector<Ref<GameObject>>& loadedPropPlacers) const;
+    // Appends every placer's object to the camera's list of placers.
+    void exportPropPlacers(IngameCamera& ic) const;
     void clearProps();
 
     void awake() override;
