@@ -158,11 +158,11 @@ ScorePanel scorePill(World& world, GameObject* parent, const std::string& name, 
     UISprite* pill = ui::widget<UISprite>(world, parent, name + "Pill", position, size, skin::kPill,
                                           UISprite::Type::Sliced);
     pill->setColor(kPill);
-    Label* cap = ui::label(world, &pill->gameObject(), name + "Caption", {-10, 0}, "", captionSize,
+    Label* cap = ui::label(world, &pill->gameObject(), name + "Caption", {-12, 0}, "", captionSize,
                            Color(1, 1, 1, 0.85f));
     cap->setPivot({1, 0.5f});
     cap->setBold(true);
-    Label* num = ui::label(world, &pill->gameObject(), name, {10, -2}, "0", numberSize, numberColor);
+    Label* num = ui::label(world, &pill->gameObject(), name, {12, -2}, "0", numberSize, numberColor);
     num->setPivot({0, 0.5f});
     num->setBold(true);
     num->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
@@ -197,10 +197,10 @@ void buildTopBar(Hud& h, GameObject* screen) {
     wire(mapButton, h.gc, &GameController::OnViewMapButton);
     h.gc.viewMapButton = &mapButton->gameObject();
 
-    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1640, 322}, {500, 300}, skin::kPanelDark,
+    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 272}, {440, 264}, skin::kPanelDark,
                                            UISprite::Type::Sliced);
     frame->setColor(Color(1, 1, 1, 0.92f));
-    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1640, 322}, {460, 260}, "hud/minimap_view");
+    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1440, 272}, {404, 228}, "hud/minimap_view");
     frame->gameObject().setActive(false);
     view->gameObject().setActive(false);
     h.gc.bgMiniMap = &frame->gameObject();
@@ -409,11 +409,11 @@ void buildRateDialog(Hud& h) {
 
 void buildDollInfo(Hud& h) {
     World& world = h.world;
-    GameObject* veil = dialog(world, h.root, "infoPanel", "", {900, 560});
+    GameObject* veil = dialog(world, h.root, "infoPanel", "", {900, 440});
     GameObject* box = panelOf(veil);
     Label* name = labelAt(*box, "infoPanelTitle");
     name->gameObject().setName("dollName");
-    Label* info = ui::label(world, box, "dollInfo", {0, 50}, "", 38);
+    Label* info = ui::label(world, box, "dollInfo", {0, 40}, "", 38);
     info->setWrapWidth(760);
     wire(closeButton(world, box, "OnCloseDollInfoButton"), h.gc, &GameController::OnCloseDollInfoButton);
     h.gc.infoPanel = veil;

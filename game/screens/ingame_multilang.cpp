@@ -9,7 +9,9 @@ namespace ts::game {
 
 using M = IngameMultilang;
 
-const IngameMultilang::Entry IngameMultilang::kTexts[] = {
+namespace {
+
+const IngameMultilang::Entry kTexts[] = {
     {&M::lbScore, "score", ":"},
     {&M::lbBest, "best", ":"},
     {&M::lbDismount, "dismount", ""},
@@ -38,10 +40,13 @@ const IngameMultilang::Entry IngameMultilang::kTexts[] = {
     {&M::lbPose, "nextpose", ""},
     {&M::lbPauseToLevels, "tolevels", ""},
 };
-const int IngameMultilang::kTextCount = static_cast<int>(std::size(kTexts));
+
+}  // namespace
+
+std::span<const IngameMultilang::Entry> IngameMultilang::texts() { return kTexts; }
 
 void IngameMultilang::ChangeLanguage(const Json& langpack) {
-    for (const Entry& e : kTexts) {
+    for (const Entry& e : texts()) {
         if (Label* l = (this->*e.label).get()) l->setText(langText(langpack, e.key) + std::string(e.suffix));
     }
 }

@@ -5,6 +5,7 @@
 //
 // The score and best captions (`lbScore`, `lbBest` here) are the words in front of
 // the numbers; the numbers are IngameUIController's labels of the same names.
+#include <span>
 #include <string_view>
 
 #include "engine/core/component.h"
@@ -35,8 +36,7 @@ public:
         std::string_view suffix;
     };
     // Every caption with its key, in one list.
-    static const Entry kTexts[];
-    static const int kTextCount;
+    static std::span<const Entry> texts();
 };
 
 }  // namespace ts::game
