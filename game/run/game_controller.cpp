@@ -341,9 +341,9 @@ void GameController::showPowerIcon() {
     GameObject* pow = powButton.get();
     const Doll* doll = currentDoll.get();
     if (!pow || !doll) return;
-    for (int i = 4; i <= 8; ++i) {
-        if (GameObject* icon = pow->transform().child(i)) icon->setActive(false);
-    }
+    // Every icon goes, not only the heroes' 4 to 8: a doll 9 played before would
+    // otherwise leave its icon under the next hero's.
+    for (GameObject* icon : pow->transform().children()) icon->setActive(false);
     if (GameObject* icon = pow->transform().child(doll->id)) icon->setActive(true);
 }
 

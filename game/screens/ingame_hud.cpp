@@ -1,0 +1,509 @@
+#include "game/screens/ingame_hud.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/picture.h"
+#include "engine/render/vector_canvas.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_skin.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/content/ui_kit.h"
+#include "game/menu/ingame_shop_ui.h"
+#include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
+#include "game/run/power_bar.h"
+#include "game/screens/endgame_ui_controller.h"
+#include "game/screens/hud_icons.h"
+#include "game/screens/ingame_multilang.h"
+#include "game/screens/ingame_ui_controller.h"
+#include "game/screens/pause_ui_controller.h"
+
+namespace ts::game {
+namespace {
+
+const Color kPill(0.1f, 0.12f, 0.18f, 0.55f);
+const Color kCream = Color::hex(0xfdf8ea);
+const Color kGreen = Color::hex(0x4fb840);
+const Color kBlue = Color::hex(0x4f8ff0);
+const Color kOrange = Color::hex(0xf29b38);
+const Color kGrey = Color::hex(0x9aa3b5);
+const Color kGold = Color::hex(0xf5c542);
+const Color kBadge = Color::hex(0xe8453c);
+const Color kVeil(0.05f, 0.07f, 0.12f, 0.6f);
+
+// The bottom row where the choice buttons, the prop tools and the in-run buttons take turns.
+constexpr Vec2 kBottomRow{128, 958};
+constexpr Vec2 kTileSize{172, 172};
+constexpr float kTileStep = 192;
+// The round buttons of the top bar.
+constexpr float kTopY = 92;
+constexpr float kRound = 124;
+
+using Op = void (GameController::*)();
+
+void wire(Button* button, GameController& gc, Op op) {
+    const Ref<GameController> self(&gc);
+    button->onClick.subscribe([self, op] {
+        if (GameController* c = self.get()) (c->*op)();
+    });
+}
+
+Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 box, float size) {
+    Label* l = ui::widget<Label>(world, parent, name, position, box, "", size);
+    l->setColor(Color::white());
+    l->setBold(true);
+    l->setShrinkToFit(true);
+    l->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.4f), {0, 3});
+    return l;
+}
+
+Button* faceButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                   const std::string& picture, Color tint) {
+    UISprite* face = ui::widget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
+    face->setColor(tint);
+    Button* b = face->gameObject().addComponent<Button>();
+    b->setTarget(face);
+    if (picture == skin::kButton) b->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
+    return b;
+}
+
+UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture, Vec2 position,
+               float size) {
+    return ui::widget<UISprite>(world, parent, name, position, {size, size}, picture);
+}
+
+// A square button with an icon above a caption (the caption is filled in by IngameMultilang).
+Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
+             const std::string& picture, const std::string& captionName, Label** captionOut = nullptr,
+             Vec2 size = kTileSize) {
+    Button* b = faceButton(world, parent, name, position, size, skin::kButton, tint);
+    const bool captioned = !captionName.empty();
+    const float iconSize = std::min(size.x - 20, kTileSize.x * 0.56f);
+    icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -22.0f : -6.0f}, iconSize);
+    if (captioned) {
+        Label* l = caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 38}, {size.x - 18, 40}, 30);
+        if (captionOut) *captionOut = l;
+    }
+    return b;
+}
+
+Button* roundButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
+                    const std::string& picture, float diameter = kRound) {
+    Button* b = faceButton(world, parent, name, position, {diameter, diameter}, skin::kCircle, tint);
+    icon(world, &b->gameObject(), name + "Icon", picture, {0, -2}, diameter * 0.5f);
+    return b;
+}
+
+// The red "!" in a tile's corner that marks new items behind it; hidden until the run
+// controller shows it.
+GameObject* badge(World& world, Button* onTile, const std::string& name) {
+    const Vec2 s = onTile->gameObject().getComponent<UISprite>()->size();
+    UISprite* dot = ui::widget<UISprite>(world, &onTile->gameObject(), name, {s.x / 2 - 14, -s.y / 2 + 14},
+                                         {54, 54}, skin::kCircle);
+    dot->setColor(kBadge);
+    Label* mark = ui::label(world, &dot->gameObject(), name + "Mark", {0, -2}, "!", 38, Color::white());
+    mark->setBold(true);
+    dot->gameObject().setActive(false);
+    return &dot->gameObject();
+}
+
+// A dark veil over the whole canvas, with a cream panel and a title; hidden.
+GameObject* dialog(World& world, GameObject* parent, const std::string& name, const std::string& title, Vec2 size) {
+    UISprite* veil = ui::widget<UISprite>(world, parent, name, {960, 540}, {1920, 1080});
+    veil->setColor(kVeil);
+    veil->setRaycastTarget(true);
+    ui::widget<UISprite>(world, &veil->gameObject(), name + "Shadow", {0, 10}, size + Vec2{60, 60}, skin::kShadow,
+                         UISprite::Type::Sliced)
+        ->setColor(Color(0, 0, 0, 0.5f));
+    UISprite* panel = ui::widget<UISprite>(world, &veil->gameObject(), name + "Panel", {0, 0}, size, skin::kPanel,
+                                           UISprite::Type::Sliced);
+    panel->setColor(kCream);
+    Label* t = ui::label(world, &panel->gameObject(), name + "Title", {0, -size.y / 2 + 70}, title, 56);
+    t->setBold(true);
+    veil->gameObject().setActive(false);
+    return &veil->gameObject();
+}
+
+Label* labelAt(const GameObject& below, const std::string& path) {
+    const GameObject* go = below.transform().find(path);
+    return go ? go->getComponent<Label>() : nullptr;
+}
+
+GameObject* panelOf(GameObject* dialogVeil) { return dialogVeil->transform().find(dialogVeil->name() + "Panel"); }
+
+// A round grey close button in a panel's top-right corner.
+Button* closeButton(World& world, GameObject* panel, const std::string& name) {
+    const Vec2 s = panel->getComponent<UISprite>()->size();
+    return roundButton(world, panel, name, {s.x / 2 - 20, -s.y / 2 + 20}, kGrey, hud_icon::kClose, 88);
+}
+
+// --- the in-run screen ------------------------------------------------------------------------------
+
+struct ScorePanel {
+    Label *caption, *number;
+};
+
+// "Caption: number" on a dark pill, the pair centred as one line.
+ScorePanel scorePill(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+                     float captionSize, float numberSize, Color numberColor) {
+    UISprite* pill = ui::widget<UISprite>(world, parent, name + "Pill", position, size, skin::kPill,
+                                          UISprite::Type::Sliced);
+    pill->setColor(kPill);
+    Label* cap = ui::label(world, &pill->gameObject(), name + "Caption", {-12, 0}, "", captionSize,
+                           Color(1, 1, 1, 0.85f));
+    cap->setPivot({1, 0.5f});
+    cap->setBold(true);
+    Label* num = ui::label(world, &pill->gameObject(), name, {12, -2}, "0", numberSize, numberColor);
+    num->setPivot({0, 0.5f});
+    num->setBold(true);
+    num->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
+    return {cap, num};
+}
+
+struct Hud {
+    World& world;
+    GameController& gc;
+    GameObject* root;
+    IngameUIController* hud;
+    IngameMultilang* texts;
+};
+
+void buildTopBar(Hud& h, GameObject* screen) {
+    World& world = h.world;
+    wire(roundButton(world, screen, "pauseGame", {100, kTopY}, kPill, hud_icon::kPause), h.gc,
+         &GameController::pauseGame);
+
+    const ScorePanel score = scorePill(world, screen, "lbScore", {960, 70}, {560, 104}, 40, 60, Color::white());
+    const ScorePanel best = scorePill(world, screen, "lbBest", {960, 158}, {360, 58}, 30, 34, kGold);
+    h.hud->lbScore = score.number;
+    h.hud->lbBest = best.number;
+    h.texts->lbScore = score.caption;
+    h.texts->lbBest = best.caption;
+
+    // The hero trial and the minimap, top right.
+    Button* tryDoll = roundButton(world, screen, "OnTryDollButton", {1664, kTopY}, kOrange, hud_icon::kHero);
+    wire(tryDoll, h.gc, &GameController::OnTryDollButton);
+    h.gc.tryDollButton = &tryDoll->gameObject();
+    Button* mapButton = roundButton(world, screen, "OnViewMapButton", {1820, kTopY}, kPill, hud_icon::kMap);
+    wire(mapButton, h.gc, &GameController::OnViewMapButton);
+    h.gc.viewMapButton = &mapButton->gameObject();
+
+    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 272}, {440, 264}, skin::kPanelDark,
+                                           UISprite::Type::Sliced);
+    frame->setColor(Color(1, 1, 1, 0.92f));
+    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1440, 272}, {404, 228}, "hud/minimap_view");
+    frame->gameObject().setActive(false);
+    view->gameObject().setActive(false);
+    h.gc.bgMiniMap = &frame->gameObject();
+    h.gc.minimap = &view->gameObject();
+}
+
+void buildChoiceGrid(Hud& h, GameObject* screen) {
+    World& world = h.world;
+    Grid* grid = ui::widget<Grid>(world, screen, "buttonGrid", kBottomRow, {0, 0});
+    grid->setCellSize(kTileStep, kTileStep);
+    GameObject* g = &grid->gameObject();
+    struct Choice {
+        const char* name;
+        const char* captionName;
+        const char* picture;
+        Color tint;
+        Op op;
+        Ref<Label> IngameMultilang::*text;
+        const char* badgeName;
+    };
+    const Choice choices[] = {
+        {"selectDolls", "lbDoll", "hud/doll", kBlue, &GameController::selectDolls, &IngameMultilang::lbDoll,
+         "newItemDoll"},
+        {"selectVehicles", "lbVehicle", "hud/car", kBlue, &GameController::selectVehicles,
+         &IngameMultilang::lbVehicle, "newItemVehicle"},
+        {"selectKits", "lbKit", "hud/bomb", kBlue, &GameController::selectKits, &IngameMultilang::lbKit,
+         "newItemKit"},
+        {"selectProps", "lbProps", "hud/hazard", kOrange, &GameController::selectProps, &IngameMultilang::lbProps,
+         "newItemProp"},
+    };
+    h.gc.newItemNotifyList.clear();
+    for (const Choice& c : choices) {
+        Label* text = nullptr;
+        Button* b = tile(world, g, c.name, {0, 0}, c.tint, c.picture, c.captionName, &text);
+        wire(b, h.gc, c.op);
+        h.texts->*c.text = text;
+        h.gc.newItemNotifyList.push_back(badge(world, b, c.badgeName));
+    }
+    h.gc.propsButton = g->transform().find("selectProps");
+
+    // The pose pair: a narrow "back" tile and the "next" tile, one cell of the grid.
+    GameObject* pose = world.createObject("poseChoice", g);
+    const Vec2 narrow{110, kTileSize.y};
+    wire(tile(world, pose, "prevPose", {-(kTileSize.x - narrow.x) / 2, 0}, kGreen, hud_icon::kPosePrev, "", nullptr,
+              narrow),
+         h.gc, &GameController::prevPose);
+    Label* poseText = nullptr;
+    wire(tile(world, pose, "nextPose", {narrow.x + 14, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText), h.gc,
+         &GameController::nextPose);
+    h.texts->lbPose = poseText;
+    h.hud->buttonGrid = grid;
+}
+
+void buildPropTools(Hud& h, GameObject* screen) {
+    GameObject* group = h.world.createObject("groupBottomPropPlacing", screen);
+    Label* text = nullptr;
+    wire(tile(h.world, group, "ClearProps", kBottomRow, kOrange, hud_icon::kBroom, "lbClearProp", &text), h.gc,
+         &GameController::ClearProps);
+    h.texts->lbClearProp = text;
+    group->setActive(false);
+    h.hud->groupBottomPropPlacing = group;
+}
+
+void buildInRunButtons(Hud& h, GameObject* screen) {
+    World& world = h.world;
+    GameObject* group = world.createObject("groupBottomSimulating", screen);
+    Grid* grid = ui::widget<Grid>(world, group, "simulatingGrid", kBottomRow, {0, 0});
+    grid->setCellSize(kTileStep, kTileStep);
+    GameObject* g = &grid->gameObject();
+
+    Label* ejectText = nullptr;
+    Button* eject = tile(world, g, "Eject", {0, 0}, kOrange, hud_icon::kEject, "lbeject", &ejectText);
+    wire(eject, h.gc, &GameController::Eject);
+    Label* kitText = nullptr;
+    Button* useKit = tile(world, g, "UseKit", {0, 0}, kBlue, hud_icon::kBurst, "lbusekit", &kitText);
+    wire(useKit, h.gc, &GameController::UseKit);
+    h.texts->lbeject = ejectText;
+    h.texts->lbusekit = kitText;
+
+    // The hero power: child n is the icon of the doll with id n, and nothing else is below it.
+    Button* pow = faceButton(world, g, "ZEB_Pow", {0, 0}, kTileSize, skin::kButton, kGold);
+    wire(pow, h.gc, &GameController::ZEB_Pow);
+    for (int id = 0; id < hud_icon::kPowerIcons; ++id) {
+        icon(world, &pow->gameObject(), "powIcon" + std::to_string(id), hud_icon::power(id), {0, -4},
+             kTileSize.x * 0.62f)
+            ->gameObject()
+            .setActive(false);
+    }
+    for (GameObject* b : {&eject->gameObject(), &useKit->gameObject(), &pow->gameObject()}) b->setActive(false);
+
+    h.gc.ejectButton = &eject->gameObject();
+    h.gc.useKitButton = &useKit->gameObject();
+    h.gc.powButton = &pow->gameObject();
+    h.gc.skill_button = g;
+    h.hud->simulatingGrid = grid;
+
+    // Start over and back to the levels, beside the pause button.
+    Button* again = roundButton(world, group, "ClickResetSimulate", {252, kTopY}, kOrange, hud_icon::kRestart);
+    wire(again, h.gc, &GameController::resetSimulate);
+    Button* levels = roundButton(world, group, "back_levels", {404, kTopY}, kBlue, hud_icon::kLevels);
+    wire(levels, h.gc, &GameController::toLevels);
+    h.gc.reset_button = &again->gameObject();
+    h.gc.back_levels = &levels->gameObject();
+
+    group->setActive(false);
+    h.hud->groupBottomSimulating = group;
+}
+
+GameObject* buildInRunScreen(Hud& h) {
+    GameObject* screen = h.world.createObject("simulating", h.root);
+    buildTopBar(h, screen);
+    buildChoiceGrid(h, screen);
+    buildPropTools(h, screen);
+    buildInRunButtons(h, screen);
+    PowerBar* bar = createPowerBar(h.world, screen);
+    h.hud->pBar = bar;
+    h.texts->lbDismount = labelAt(bar->gameObject(), "dismount/lbDismount");
+    h.texts->lbReset = labelAt(bar->gameObject(), "reset/lbReset");
+    h.texts->lbReady = labelAt(bar->gameObject(), "ready/lbReady");
+    return screen;
+}
+
+// --- pause ----------------------------------------------------------------------------------------------
+
+GameObject* buildPauseScreen(Hud& h) {
+    World& world = h.world;
+    GameObject* screen = dialog(world, h.root, "pause", "", {760, 700});
+    screen->addComponent<PauseUIController>();
+    GameObject* panel = panelOf(screen);
+    Label* title = labelAt(*panel, "pauseTitle");
+    title->setFontSize(64);
+    h.texts->lbPause = title;
+
+    struct Choice {
+        const char* name;
+        const char* captionName;
+        const char* picture;
+        Color tint;
+        Op op;
+        Ref<Label> IngameMultilang::*text;
+    };
+    const Choice choices[] = {
+        {"resumeGame", "lbResume", "hud/play", kGreen, &GameController::resumeGame, &IngameMultilang::lbResume},
+        {"toLevels", "lbPauseToLevels", "hud/levels", kBlue, &GameController::toLevels,
+         &IngameMultilang::lbPauseToLevels},
+        {"toMenu", "lbToMenu", "hud/home", kOrange, &GameController::toMenu, &IngameMultilang::lbToMenu},
+    };
+    float y = -90;
+    for (const Choice& c : choices) {
+        const Vec2 size{500, 132};
+        Button* b = faceButton(world, panel, c.name, {0, y}, size, skin::kButton, c.tint);
+        wire(b, h.gc, c.op);
+        icon(world, &b->gameObject(), std::string(c.name) + "Icon", c.picture, {-size.x / 2 + 78, -6}, 76);
+        h.texts->*c.text = caption(world, &b->gameObject(), c.captionName, {36, -6}, {330, 70}, 48);
+        y += 162;
+    }
+    return screen;
+}
+
+// --- the panels over the run -------------------------------------------------------------------------------
+
+void buildCountdown(Hud& h) {
+    Label* count = ui::label(h.world, h.root, "lbCount", {960, 420}, "", 220, Color::white());
+    count->setBold(true);
+    count->setEffect(Label::Effect::Outline, Color(0.1f, 0.1f, 0.2f, 0.8f), {4, 4});
+    TweenScale* pop = count->gameObject().addComponent<TweenScale>(Vec3{1.8f, 1.8f, 1}, Vec3{1, 1, 1});
+    pop->setDuration(0.35f);
+    pop->setCurve(TweenCurve::EaseOut);
+    pop->setIgnoreTimeScale(false);
+    count->gameObject().setActive(false);
+    h.gc.lbCount = count;
+}
+
+void buildSecondChance(Hud& h) {
+    World& world = h.world;
+    GameObject* veil = dialog(world, h.root, "panel_reset", "Second chance?", {860, 560});
+    GameObject* box = panelOf(veil);
+    ui::label(world, box, "panelResetText", {0, -40}, "Strike the doll with lightning\nand throw it again!", 40);
+    wire(ui::button(world, box, "ForceLighting", {-180, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue), h.gc,
+         &GameController::ForceLighting);
+    wire(ui::button(world, box, "SetDisablePanelReset", {190, 160}, {300, 120}, "No, thanks", skin::kButton, kGrey),
+         h.gc, &GameController::SetDisablePanelReset);
+    h.gc.panel_reset = veil;
+}
+
+void buildRateDialog(Hud& h) {
+    World& world = h.world;
+    GameObject* veil = dialog(world, h.root, "rateDialog", "Rate Tumblestick", {900, 600});
+    GameObject* box = panelOf(veil);
+    h.gc.rateText = ui::label(world, box, "rateText", {0, -40}, "", 44);
+    struct Choice {
+        const char* name;
+        const char* caption;
+        float x;
+        Color tint;
+        Op op;
+    };
+    const Choice choices[] = {{"RateNow", "Rate now", -270, kGreen, &GameController::RateNow},
+                              {"RateLater", "Later", 0, kBlue, &GameController::RateLater},
+                              {"NeverRate", "Never", 270, kGrey, &GameController::NeverRate}};
+    for (const Choice& c : choices) {
+        wire(ui::button(world, box, c.name, {c.x, 180}, {240, 110}, c.caption, skin::kButton, c.tint), h.gc, c.op);
+    }
+    h.gc.rateDialog = veil;
+}
+
+void buildDollInfo(Hud& h) {
+    World& world = h.world;
+    GameObject* veil = dialog(world, h.root, "infoPanel", "", {900, 440});
+    GameObject* box = panelOf(veil);
+    Label* name = labelAt(*box, "infoPanelTitle");
+    name->gameObject().setName("dollName");
+    Label* info = ui::label(world, box, "dollInfo", {0, 40}, "", 38);
+    info->setWrapWidth(760);
+    wire(closeButton(world, box, "OnCloseDollInfoButton"), h.gc, &GameController::OnCloseDollInfoButton);
+    h.gc.infoPanel = veil;
+    h.gc.dollName = name;
+    h.gc.dollInfo = info;
+}
+
+void buildTryDoll(Hud& h) {
+    World& world = h.world;
+    GameObject* veil = dialog(world, h.root, "tryDollPanel", "Hero trial", {820, 500});
+    GameObject* box = panelOf(veil);
+    icon(world, box, "tryDollIcon", hud_icon::kHero, {0, -40}, 130)->setColor(kOrange);
+    const GameFlowData* flow = GameFlowData::instance();
+    Label* text = ui::label(world, box, "tryDollText", {0, 100},
+                            flow ? flow->text("ZEB_watchvideofreetrial") : std::string(), 40);
+    text->setWrapWidth(680);
+    const Ref<GameObject> panel(veil);
+    closeButton(world, box, "closeTryDoll")->onClick.subscribe([panel] {
+        if (GameObject* p = panel.get()) p->setActive(false);
+    });
+    h.gc.tryDollPanel = veil;
+}
+
+// The tally's captions, if it built them, take their texts from the same table.
+void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
+    struct Caption {
+        const char* name;
+        Ref<Label> IngameMultilang::*field;
+    };
+    const Caption captions[] = {{"lbdamage", &IngameMultilang::lbdamage}, {"lbair", &IngameMultilang::lbair},
+                                {"lbflip", &IngameMultilang::lbflip},     {"lbbone", &IngameMultilang::lbbone},
+                                {"lbvehicle", &IngameMultilang::lbvehicle}, {"lbdis", &IngameMultilang::lbdis},
+                                {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
+                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete}};
+    for (const Caption& c : captions) {
+        for (Label* l : endgame->getComponentsInChildren<Label>(true)) {
+            if (l->gameObject().name() == c.name) {
+                texts.*c.field = l;
+                break;
+            }
+        }
+    }
+}
+
+// A placeholder minimap: sky, hills and a dotted path, until the overview camera draws into it.
+void registerMinimapView() {
+    if (Pictures::contains("hud/minimap_view")) return;
+    Pictures::add("hud/minimap_view", {460, 260, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
+                      c.fillRoundedRect(0, 0, 460, 260, 18,
+                                        Paint::linear({0, 0}, {0, 260}, Color::hex(0x9ad8f5), Color::hex(0xd8f0fb)));
+                      const std::vector<Vec2> hills = {{0, 200}, {90, 150}, {180, 185}, {300, 120},
+                                                       {460, 170}, {460, 260}, {0, 260}};
+                      c.fillPolygon(hills, Paint(Color::hex(0x8fd17a)));
+                      c.fillRect(0, 228, 460, 32, Paint(Color::hex(0x7a5a3c)));
+                      for (int i = 0; i < 7; ++i) {
+                          const float x = 60 + 52.0f * static_cast<float>(i);
+                          c.fillCircle({x, 150 - 60 * std::sin(static_cast<float>(i) / 6 * 3.1416f)}, 5,
+                                       Paint(Color(1, 1, 1, 0.9f)));
+                      }
+                  }});
+}
+
+}  // namespace
+
+GameObject* buildIngameHud(World& world, GameController& gc) {
+    hud_icon::registerHudIcons();
+    registerMinimapView();
+    GameObject* root = world.createObject("UIs");
+    root->addComponent<Canvas>();
+    gc.UIs = root;
+    Hud h{world, gc, root, root->addComponent<IngameUIController>(), root->addComponent<IngameMultilang>()};
+    h.hud->iMultilang = h.texts;
+
+    h.hud->simulating = buildInRunScreen(h);
+
+    GameObject* endgame = world.createObject("endgame", root);
+    h.hud->endgameController = buildEndgameScreen(world, endgame);
+    adoptTallyCaptions(*h.texts, endgame);
+    endgame->setActive(false);
+    h.hud->endgame = endgame;
+
+    gc.ingameShopUI = buildIngameShop(world, root);
+    buildCountdown(h);
+    buildSecondChance(h);
+    buildRateDialog(h);
+    buildDollInfo(h);
+    buildTryDoll(h);
+    // Last, so that a pause covers everything else.
+    h.hud->pause = buildPauseScreen(h);
+    return root;
+}
+
+}  // namespace ts::game

@@ -1,0 +1,54 @@
+#include "game/screens/ingame_multilang.h"
+
+#include <string>
+
+#include "engine/ui/label.h"
+#include "game/run/game_flow_data.h"
+
+namespace ts::game {
+
+using M = IngameMultilang;
+
+namespace {
+
+const IngameMultilang::Entry kTexts[] = {
+    {&M::lbScore, "score", ":"},
+    {&M::lbBest, "best", ":"},
+    {&M::lbDismount, "dismount", ""},
+    {&M::lbReady, "ready", ""},
+    {&M::lbReset, "reset", ""},
+    {&M::lbClearProp, "clearprop", ""},
+    {&M::lbPause, "pause", ""},
+    {&M::lbToMenu, "tomenu", ""},
+    {&M::lbResume, "resume", ""},
+    {&M::lbeject, "eject", ""},
+    {&M::lbusekit, "usekit", ""},
+    {&M::lbComplete, "dismountcomplete", ""},
+    {&M::lbcoins, "coinearned", ""},
+    {&M::lbdamage, "damagescore", ""},
+    {&M::lbair, "airtimescore", ""},
+    {&M::lbflip, "flipscore", ""},
+    {&M::lbbone, "bonebreakingscore", ""},
+    {&M::lbvehicle, "vehiclebreakingscore", ""},
+    {&M::lbdis, "dismemberscore", ""},
+    {&M::lbagain, "again", ""},
+    {&M::lbtolevel, "tolevels", ""},
+    {&M::lbDoll, "doll", ""},
+    {&M::lbVehicle, "vehicle", ""},
+    {&M::lbProps, "prop", ""},
+    {&M::lbKit, "kit", ""},
+    {&M::lbPose, "nextpose", ""},
+    {&M::lbPauseToLevels, "tolevels", ""},
+};
+
+}  // namespace
+
+std::span<const IngameMultilang::Entry> IngameMultilang::texts() { return kTexts; }
+
+void IngameMultilang::ChangeLanguage(const Json& langpack) {
+    for (const Entry& e : texts()) {
+        if (Label* l = (this->*e.label).get()) l->setText(langText(langpack, e.key) + std::string(e.suffix));
+    }
+}
+
+}  // namespace ts::game
