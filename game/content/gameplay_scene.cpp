@@ -12,6 +12,7 @@
 #include "game/camera/ingame_camera.h"
 #include "game/content/catalogue.h"
 #include "game/content/ui_kit.h"
+#include "game/menu/ingame_shop_ui.h"
 #include "game/ragdoll/game_particles_manager.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
@@ -155,6 +156,15 @@ void buildHud(World& world) {
         });
     }
     gc->rateDialog = rate;
+
+    // Temporary, until the HUD screens arrive: the in-run lists and a doll button to open them.
+    gc->ingameShopUI = buildIngameShop(world, root);
+    Button* dolls = ui::button(world, root, "selectDolls", {160, 940}, {240, 110}, "Dolls", "ui/button",
+                               Color::hex(0x4f8ff0));
+    dolls->onClick.subscribe([self] {
+        if (GameController* c = self.get()) c->selectDolls();
+    });
+    dolls->transform().setSiblingIndex(0);
 }
 
 }  // namespace
