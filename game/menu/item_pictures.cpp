@@ -1,6 +1,7 @@
 #include "game/menu/item_pictures.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -47,8 +48,10 @@ std::string itemPictureName(SHOP_TYPE t, int id) {
 }
 
 std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& entry) {
+    // Templates found to draw nothing are not built again on every visit of a list.
+    static std::set<std::string> blank;
     const std::string name = itemPictureName(t, entry.id);
-    if (name.empty() || Pictures::contains(name)) return name;
+    if (name.empty() || Pictures::contains(name) || blank.contains(entry.templateName)) return name;
     GameObject* item = world.spawn(entry.templateName, kStudio, Vec3{});
     if (!item) return name;
     // A doll's launch arrow is no part of its look.
@@ -58,6 +61,7 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     const Bounds b = spriteBounds(*item);
     if (b.empty()) {
         log::warn("item picture '", name, "': template '", entry.templateName, "' draws nothing");
+        blank.insert(entry.templateName);
         world.destroy(item);
         return name;
     }

@@ -29,11 +29,14 @@ void ShopItemUI::setItem(int itemId, const std::string& itemName, int itemPrice,
     if (Label* l = labelPrice.get()) l->setText(std::to_string(itemPrice));
     if (UISprite* s = sprItem.get()) {
         s->setPictureName(itemPictureName(type, itemId));
+        // An item that has no picture shows none, rather than a blank tile.
+        const Picture* p = Pictures::contains(s->pictureName()) ? s->picture() : nullptr;
+        s->gameObject().setActive(p != nullptr);
         // Sized to the picture, shrunk to fit the box.
-        if (const Picture* p = s->picture(); p && p->width() > 0 && p->height() > 0) {
+        if (p && p->width() > 0 && p->height() > 0) {
             const float w = static_cast<float>(p->width()), h = static_cast<float>(p->height());
-            const float k = std::min(pictureBox.x / w, pictureBox.y / h);
-            s->setSize({w * std::min(k, 1.0f), h * std::min(k, 1.0f)});
+            const float k = std::min(1.0f, std::min(pictureBox.x / w, pictureBox.y / h));
+            s->setSize({w * k, h * k});
         }
     }
     itemString = game::itemString(type, itemId);
