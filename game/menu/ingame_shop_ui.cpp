@@ -1,5 +1,7 @@
 #include "game/menu/ingame_shop_ui.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -39,14 +41,43 @@ const char* bannerKey(SHOP_TYPE t) {
     }
 }
 
+constexpr float kPanelW = 1140, kViewW = 1110;
+constexpr float kCellW = 356, kCellH = 392;
+constexpr int kPerLine = 3;
+constexpr float kHeader = 130, kFooter = 30;  // panel above and below the rows
+
 }  // namespace
+
+void IngameShopUI::fitPanel() {
+    // Rows of this list only: those of the last one are on their way out.
+    int live = 0;
+    if (Grid* g = grid.get()) {
+        for (GameObject* row : g->transform().children()) live += row->activeSelf();
+    }
+    const int lines = std::clamp((live + kPerLine - 1) / kPerLine, 1, 2);
+    const float viewH = static_cast<float>(lines) * kCellH + 10;
+    const float panelH = viewH + kHeader + kFooter;
+    const float top = -panelH / 2;
+    if (Widget* w = panel.get()) w->setSize({kPanelW, panelH});
+    if (Widget* w = panelShadow.get()) w->setSize({kPanelW + 44, panelH + 44});
+    if (Widget* w = bannerRibbon.get()) w->setLocalPosition({0, top + 4});
+    if (Widget* w = closeButton.get()) w->setLocalPosition({kPanelW / 2 - 62, top + 58});
+    if (ScrollView* view = scrollView.get()) {
+        view->setSize({kViewW, viewH});
+        view->setLocalPosition({0, top + kHeader + viewH / 2});
+    }
+    if (Grid* g = grid.get()) {
+        const int firstLine = std::min(std::max(live, 1), kPerLine);
+        g->setLocalPosition({-kCellW * static_cast<float>(firstLine - 1) / 2, -viewH / 2 + kCellH / 2 + 4});
+    }
+}
 
 void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
     if (GameObject* d = dialog.get()) d->setActive(true);
     placerProccessing = placer;
     t = type;
     GameFlowData* flow = GameFlowData::instance();
-    if (Label* banner = lbBanner.get()) banner->setText(flow ? flow->text(bannerKey(type)) : "");
+    if (Label* title = lbBanner.get()) title->setText(flow ? flow->text(bannerKey(type)) : "");
     destroyRows();
     if (type != SHOP_TYPE::DOLL) addRow(-1, flow ? flow->text("none") : "", 0, type);
     if (const CataloguePool* pool = flow ? poolOf(*flow, type) : nullptr) {
@@ -55,6 +86,7 @@ void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
             addRow(entry.id, entry.itemName, entry.price, type);
         }
     }
+    fitPanel();
     if (Grid* g = grid.get()) g->reposition();
     if (ScrollView* s = scrollView.get()) s->resetPosition();
 }
@@ -135,33 +167,29 @@ void IngameShopUI::useItem(int id, SHOP_TYPE type) {
 
 // --- the dialog -----------------------------------------------------------------------------------
 
-namespace {
-
-constexpr Vec2 kPanel{1140, 940};
-constexpr Vec2 kView{1110, 770};
-constexpr float kCellW = 356, kCellH = 392;
-
-}  // namespace
 
 IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     registerShopItemTemplate();
     GameObject* go = world.createObject("ingameShopUI", canvasRoot);
     IngameShopUI* shop = go->addComponent<IngameShopUI>();
 
-    // A veil over the run that keeps taps off the HUD below, and the panel on it.
+    // A veil over the run that keeps taps off the HUD below, and the panel on it; fitPanel
+    // sizes and places the frame for each list.
     UISprite* veil = ui::widget<UISprite>(world, go, "dialog", {960, 540}, {1920, 1080});
     veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.6f));
     veil->setRaycastTarget(true);
     GameObject* d = &veil->gameObject();
-    ui::widget<UISprite>(world, d, "shopShadow", {0, 14}, kPanel + Vec2{44, 44}, "ui/shadow", UISprite::Type::Sliced);
-    UISprite* panel = ui::widget<UISprite>(world, d, "shopPanel", {0, 0}, kPanel, "ui/panel", UISprite::Type::Sliced);
+    shop->panelShadow = ui::widget<UISprite>(world, d, "shopShadow", {0, 14}, {}, "ui/shadow", UISprite::Type::Sliced);
+    UISprite* panel = ui::widget<UISprite>(world, d, "shopPanel", {0, 0}, {}, "ui/panel", UISprite::Type::Sliced);
     panel->setColor(Color::hex(0xfdf8ea));
+    shop->panel = panel;
     GameObject* p = &panel->gameObject();
 
     // Title ribbon.
-    UISprite* ribbon = ui::widget<UISprite>(world, p, "bannerRibbon", {0, -kPanel.y / 2 + 4}, {620, 104}, "ui/button",
+    UISprite* ribbon = ui::widget<UISprite>(world, p, "bannerRibbon", {}, {620, 104}, "ui/button",
                                             UISprite::Type::Sliced);
     ribbon->setColor(Color::hex(0xf29b38));
+    shop->bannerRibbon = ribbon;
     Label* banner = ui::label(world, &ribbon->gameObject(), "lbBanner", {0, -6}, "", 52, Color::white());
     banner->setBold(true);
     banner->setSize({580, 80});
@@ -169,20 +197,19 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     banner->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.3f), {0, 3});
     shop->lbBanner = banner;
 
-    UISprite* close = ui::widget<UISprite>(world, p, "hide", {kPanel.x / 2 - 62, -kPanel.y / 2 + 58}, {84, 84},
-                                           "shop/close");
+    UISprite* close = ui::widget<UISprite>(world, p, "hide", {}, {84, 84}, "shop/close");
     Button* closeTap = close->gameObject().addComponent<Button>();
     closeTap->setPadding({10, 10, 10, 10});
     Ref<IngameShopUI> self = shop;
     closeTap->onClick.subscribe([self] {
         if (IngameShopUI* s = self.get()) s->hide();
     });
+    shop->closeButton = close;
 
-    ScrollView* view = ui::widget<ScrollView>(world, p, "scrollView", {0, 50}, kView);
-    Grid* grid = ui::widget<Grid>(world, &view->gameObject(), "grid",
-                                  {-kCellW, -kView.y / 2 + kCellH / 2 + 4}, {0, 0});
+    ScrollView* view = ui::widget<ScrollView>(world, p, "scrollView", {}, {});
+    Grid* grid = ui::widget<Grid>(world, &view->gameObject(), "grid", {}, {0, 0});
     grid->setCellSize(kCellW, kCellH);
-    grid->setMaxPerLine(3);
+    grid->setMaxPerLine(kPerLine);
     shop->grid = grid;
     shop->scrollView = view;
     shop->dialog = d;

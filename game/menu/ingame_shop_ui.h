@@ -13,6 +13,7 @@ namespace ts {
 class Grid;
 class Label;
 class ScrollView;
+class Widget;
 }  // namespace ts
 
 namespace ts::game {
@@ -47,7 +48,12 @@ public:
     void useItem(int id, SHOP_TYPE t);
     void hide();
 
+    // The panel's frame, which fitPanel sizes to the rows (set by the builder).
+    Ref<Widget> panel, panelShadow, bannerRibbon, closeButton;
+
 private:
+    // One line of rows gets a short panel, centred; more get two lines' height and scroll.
+    void fitPanel();
     void addRow(int id, const std::string& name, int price, SHOP_TYPE t);
     void destroyRows();
 };
