@@ -147,7 +147,9 @@ TEST(IngameShopUI, DollPicturesAreTheDollsThemselvesPhotographedOutOfPlay) {
 TEST(IngameShopUI, TheVehicleListStartsWithTheEmptyChoiceWhichRemovesTheVehicle) {
     ShopRun run;
     run.player->unlockItem("VEHICLE0");
+    ASSERT_TRUE(run.player->NewVehicleActive());
     run.gc->selectVehicles();
+    EXPECT_FALSE(run.player->NewVehicleActive());  // the new-item badge goes as the list opens
     auto rows = run.rows();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->id, -1);
