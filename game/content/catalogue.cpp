@@ -4,6 +4,8 @@
 #include "game/content/dolls/dolls.h"
 #include "game/content/levels/first_level.h"
 #include "game/data/player_persistent_data.h"
+#include "game/menu/alert_buy_item.h"
+#include "game/menu/shop_coin_ui.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
@@ -45,6 +47,9 @@ void ensureAppObjects(World& world) {
         flow->dollPoolPrefab.assign(std::begin(kDolls), std::end(kDolls));
         world.dontDestroyOnLoad(go);
     }
+    GameFlowData* flow = GameFlowData::instance(world);
+    if (flow && !flow->alertBuyItem) flow->alertBuyItem = buildAlertBuyItem(world);
+    buildShopCoin(world);
     ApplovinBridge::get(world);
     CorvelBridge::get(world);
 }

@@ -16,6 +16,8 @@
 #include "game/camera/ingame_camera.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
+#include "game/menu/ingame_shop_ui.h"
+#include "game/menu/shop_coin_ui.h"
 #include "game/props/kit.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll.h"
@@ -249,27 +251,32 @@ void GameController::createGDLinks(Transform& root) {
 
 // --- choosing before the launch -------------------------------------------------------------------
 
-// The in-run item lists open here once the shop screens exist; the new-item badge
-// of the list is cleared as the player opens it.
-void GameController::selectDolls() {
+namespace {
+
+// Opens the in-run list of `t` and clears the list's new-item badge.
+void openList(GameController& gc, SHOP_TYPE t, bool (PlayerPersistentData::*isNew)() const,
+              void (PlayerPersistentData::*setNew)(bool)) {
+    if (IngameShopUI* shop = gc.ingameShopUI.get()) shop->showList(t, nullptr);
     PlayerPersistentData* p = PlayerPersistentData::instance();
-    if (!p || !p->NewDollActive()) return;
-    p->setNewDollActive(false);
-    if (!newItemNotifyList.empty()) show(newItemNotifyList[0], false);
+    if (!p || !(p->*isNew)()) return;
+    (p->*setNew)(false);
+    const auto badge = static_cast<size_t>(t);
+    if (badge < gc.newItemNotifyList.size()) show(gc.newItemNotifyList[badge], false);
+}
+
+}  // namespace
+
+void GameController::selectDolls() {
+    openList(*this, SHOP_TYPE::DOLL, &PlayerPersistentData::NewDollActive, &PlayerPersistentData::setNewDollActive);
 }
 
 void GameController::selectVehicles() {
-    PlayerPersistentData* p = PlayerPersistentData::instance();
-    if (!p || !p->NewVehicleActive()) return;
-    p->setNewVehicleActive(false);
-    if (newItemNotifyList.size() > 1) show(newItemNotifyList[1], false);
+    openList(*this, SHOP_TYPE::VEHICLE, &PlayerPersistentData::NewVehicleActive,
+             &PlayerPersistentData::setNewVehicleActive);
 }
 
 void GameController::selectKits() {
-    PlayerPersistentData* p = PlayerPersistentData::instance();
-    if (!p || !p->NewKitActive()) return;
-    p->setNewKitActive(false);
-    if (newItemNotifyList.size() > 2) show(newItemNotifyList[2], false);
+    openList(*this, SHOP_TYPE::KIT, &PlayerPersistentData::NewKitActive, &PlayerPersistentData::setNewKitActive);
 }
 
 void GameController::selectProps() {
@@ -411,7 +418,10 @@ void GameController::toLevels() { leaveScene(true); }
 void GameController::endGameToLevels() { leaveScene(true); }
 void GameController::toMenu() { leaveScene(false); }
 
-void GameController::showUIs(bool flag) { show(UIs, flag); }
+void GameController::showUIs(bool flag) {
+    show(UIs, flag);
+    if (ShopCoinUI* coin = ShopCoinUI::instance()) coin->SetCoin(flag);
+}
 
 void GameController::update() {
     const AppInfo& app = world().system<AppInfo>();

@@ -33,6 +33,8 @@ class Prefs;
 
 namespace ts::game {
 
+class AlertBuyItem;
+
 // One item of a catalogue.
 struct CatalogueEntry {
     std::string templateName;  // the template that builds it ("doll3", "level12")
@@ -83,6 +85,9 @@ public:
 
     // Set by the game scene before it loads the menu: the menu then opens on the level list.
     bool loadLevelsList = false;
+
+    // The purchase confirmation shared by the menu's level list and the in-run item lists.
+    Ref<AlertBuyItem> alertBuyItem;
 
     // --- language packs ------------------------------------------------------------------
     // Each an object of text key → text; empty when its file is missing or malformed.

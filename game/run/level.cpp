@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/camera/ingame_camera.h"
+#include "game/menu/ingame_shop_ui.h"
 #include "game/run/game_controller.h"
 
 namespace ts::game {
@@ -11,8 +12,8 @@ namespace ts::game {
 void PropPlacer::awake() { gameController = GameController::instance(); }
 
 void PropPlacer::Choose() {
-    // The in-run prop list opens here once the shop screens exist.
-    log::info("prop placer '", gameObject().name(), "' chosen");
+    GameController* gc = gameController.get() ? gameController.get() : GameController::instance();
+    if (IngameShopUI* shop = gc ? gc->ingameShopUI.get() : nullptr) shop->showList(SHOP_TYPE::PROP, this);
 }
 
 void PropPlacer::PlaceProp(InstantiateObject* p) {

@@ -1,0 +1,109 @@
+#include "game/menu/alert_buy_item.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/tweens.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/content/ui_kit.h"
+#include "game/menu/ingame_shop_ui.h"
+#include "game/menu/shop_art.h"
+#include "game/menu/shop_item_ui.h"
+#include "game/run/game_flow_data.h"
+
+namespace ts::game {
+
+// Achievement 11 counts levels bought.
+constexpr int kLevelBoughtAchievement = 11;
+
+void AlertBuyItem::AlertBuyLevelItem(const std::string& mapString, int levelPrice, Component* row) {
+    levelItemUI = row;
+    shopItemUI.reset();
+    open(mapString, levelPrice, mapString, true);
+}
+
+void AlertBuyItem::AlertBuyShopItem(const std::string& itemString, int itemPrice, ShopItemUI* row) {
+    shopItemUI = row;
+    ingameShopUI = row ? row->ingameShopUI.get() : nullptr;
+    if (!ingameShopUI) ingameShopUI = world().findObjectOfType<IngameShopUI>();
+    open(itemString, itemPrice, row ? row->name : itemString, false);
+}
+
+void AlertBuyItem::open(const std::string& itemString, int itemPrice, const std::string& name, bool level) {
+    item = itemString;
+    price = itemPrice;
+    alertLevelItem = level;
+    if (Label* l = lbMessage.get()) {
+        l->setText(formatText("Buy {0} for {1} coins?", {name, std::to_string(itemPrice)}));
+    }
+    if (GameObject* p = panel.get()) p->setActive(true);
+    if (TweenScale* tween = ts.get()) {
+        tween->playForward();
+        tween->resetToBeginning();  // opens from small every time, also after a quick close
+    }
+}
+
+void AlertBuyItem::close() {
+    if (TweenScale* tween = ts.get()) tween->playReverse();
+    if (GameObject* p = panel.get()) p->setActive(false);
+}
+
+void AlertBuyItem::OnYesButton() {
+    close();
+    if (alertLevelItem) {
+        if (menuConfirmUnlock) {
+            menuConfirmUnlock(item, price, levelItemUI.get());
+            if (GameFlowData* flow = GameFlowData::instance()) flow->UpdateAchievement(kLevelBoughtAchievement, 1);
+        }
+    } else if (IngameShopUI* shop = ingameShopUI.get()) {
+        shop->UnlockDialog(item, price, shopItemUI.get());
+    }
+}
+
+void AlertBuyItem::OnNoButton() { close(); }
+
+AlertBuyItem* buildAlertBuyItem(World& world) {
+    registerShopArt();
+    GameObject* root = world.createObject("AlertBuyItem");
+    Canvas* canvas = root->addComponent<Canvas>();
+    canvas->setSortingOrder(100);  // above the HUD, the lists and the coin counter
+    AlertBuyItem* alert = root->addComponent<AlertBuyItem>();
+
+    UISprite* veil = ui::widget<UISprite>(world, root, "panel", {960, 540}, {1920, 1080});
+    veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.5f));
+    veil->setRaycastTarget(true);
+    GameObject* p = &veil->gameObject();
+    constexpr Vec2 kBox{860, 500};
+    GameObject* box = world.createObject("alertBox", p);
+    ui::widget<UISprite>(world, box, "alertShadow", {0, 12}, kBox + Vec2{40, 40}, "ui/shadow", UISprite::Type::Sliced);
+    UISprite* face = ui::widget<UISprite>(world, box, "alertPanel", {0, 0}, kBox, "ui/panel", UISprite::Type::Sliced);
+    face->setColor(Color::hex(0xfdf8ea));
+    ui::widget<UISprite>(world, box, "alertCoin", {0, -kBox.y / 2 + 8}, {130, 130}, "shop/coin");
+    Label* message = ui::label(world, box, "lbMessage", {0, -40}, "", 44);
+    message->setBold(true);
+    message->setWrapWidth(740);
+    alert->lbMessage = message;
+
+    Ref<AlertBuyItem> self = alert;
+    Button* yes = ui::button(world, box, "OnYesButton", {-190, 150}, {320, 120}, "Yes");
+    yes->onClick.subscribe([self] {
+        if (AlertBuyItem* a = self.get()) a->OnYesButton();
+    });
+    Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "No", "ui/button",
+                            Color::hex(0x9aa3b5));
+    no->onClick.subscribe([self] {
+        if (AlertBuyItem* a = self.get()) a->OnNoButton();
+    });
+
+    TweenScale* open = box->addComponent<TweenScale>(Vec3{0.7f, 0.7f, 1}, Vec3{1, 1, 1});
+    open->setDuration(0.22f);
+    open->setCurve(TweenCurve::EaseOut);
+    alert->ts = open;
+    alert->panel = p;
+    p->setActive(false);
+    world.dontDestroyOnLoad(root);
+    return alert;
+}
+
+}  // namespace ts::game

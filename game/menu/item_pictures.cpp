@@ -1,0 +1,85 @@
+#include "game/menu/item_pictures.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/ragdoll/doll.h"
+#include "game/run/game_flow_data.h"
+
+namespace ts::game {
+namespace {
+
+// Where the templates are photographed: far outside any level, so nothing else is in shot.
+constexpr Vec3 kStudio{-20000, 20000, 0};
+// Picture size in pixels: tall enough for a standing doll, and sharp on a 1080-line canvas.
+constexpr int kPictureWidth = 200, kPictureHeight = 260;
+// Empty space kept around the item, as a share of its larger side.
+constexpr float kMargin = 0.08f;
+
+Bounds spriteBounds(GameObject& root) {
+    Bounds b = Bounds::none();
+    for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>()) {
+        const Bounds sb = s->bounds();
+        if (sb.empty()) continue;
+        b.encapsulate(sb.min);
+        b.encapsulate(sb.max);
+    }
+    return b;
+}
+
+}  // namespace
+
+std::string itemPictureName(SHOP_TYPE t, int id) {
+    const char* word = nullptr;
+    switch (t) {
+        case SHOP_TYPE::DOLL: word = "doll"; break;
+        case SHOP_TYPE::VEHICLE: word = "vehicle"; break;
+        case SHOP_TYPE::KIT: word = "kit"; break;
+        case SHOP_TYPE::PROP: word = "prop"; break;
+        default: return "";
+    }
+    return word + std::to_string(id);
+}
+
+std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& entry) {
+    // Templates found to draw nothing are not built again on every visit of a list.
+    static std::set<std::string> blank;
+    const std::string name = itemPictureName(t, entry.id);
+    if (name.empty() || Pictures::contains(name) || blank.contains(entry.templateName)) return name;
+    GameObject* item = world.spawn(entry.templateName, kStudio, Vec3{});
+    if (!item) return name;
+    // A doll's launch arrow is no part of its look.
+    if (Doll* doll = item->getComponent<Doll>()) {
+        if (GameObject* push = doll->pushStart.get()) push->setActive(false);
+    }
+    const Bounds b = spriteBounds(*item);
+    if (b.empty()) {
+        log::warn("item picture '", name, "': template '", entry.templateName, "' draws nothing");
+        blank.insert(entry.templateName);
+        world.destroy(item);
+        return name;
+    }
+    // The camera stays on an inactive object: it renders on request but never joins the frame.
+    GameObject* studio = world.createObject("itemPictureCamera");
+    studio->setActive(false);
+    Camera* camera = studio->addComponent<Camera>();
+    camera->backgroundColor = Color::clear();
+    const Vec2 size = b.size();
+    const float aspect = static_cast<float>(kPictureWidth) / kPictureHeight;
+    const float halfHeight = std::max(size.y, size.x / aspect) * (0.5f + kMargin);
+    camera->orthographicSize = std::max(halfHeight, 0.01f);
+    const Vec2 c = b.center();
+    studio->transform().setPosition({c.x, c.y, kStudio.z - 10});
+    Pictures::addImage(name, camera->renderToImage(kPictureWidth, kPictureHeight));
+    world.destroy(item);
+    world.destroy(studio);
+    return name;
+}
+
+}  // namespace ts::game

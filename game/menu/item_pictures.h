@@ -1,0 +1,25 @@
+#pragma once
+// Item pictures: "doll3", "vehicle0", "kit2", "prop5" — the type word and the catalogue id.
+// Each is the item's own template photographed once, on first asking, so the shop shows the
+// real doll or vehicle. The id -1 names the empty choice ("vehicle-1"), drawn by the shop art.
+#include <string>
+
+#include "game/data/shop_type.h"
+
+namespace ts {
+class World;
+}
+
+namespace ts::game {
+
+struct CatalogueEntry;
+
+// "doll", "vehicle", "kit" or "prop" followed by the id in decimal; "" for the other types.
+std::string itemPictureName(SHOP_TYPE t, int id);
+
+// Makes sure the entry's picture exists: when it does not yet, its template is built far from
+// the play area, rendered into a transparent picture and destroyed again (at the end of the frame).
+// Returns the picture's name. An entry whose template builds nothing visible gets no picture.
+std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& entry);
+
+}  // namespace ts::game
