@@ -189,18 +189,19 @@ void buildTopBar(Hud& h, GameObject* screen) {
     h.texts->lbScore = score.caption;
     h.texts->lbBest = best.caption;
 
-    // The hero trial and the minimap, top right.
-    Button* tryDoll = roundButton(world, screen, "OnTryDollButton", {1664, kTopY}, kOrange, hud_icon::kHero);
+    // The hero trial and the minimap, top right, below the coin counter.
+    constexpr float kUnderCoinsY = kTopY + 124;
+    Button* tryDoll = roundButton(world, screen, "OnTryDollButton", {1664, kUnderCoinsY}, kOrange, hud_icon::kHero);
     wire(tryDoll, h.gc, &GameController::OnTryDollButton);
     h.gc.tryDollButton = &tryDoll->gameObject();
-    Button* mapButton = roundButton(world, screen, "OnViewMapButton", {1820, kTopY}, kPill, hud_icon::kMap);
+    Button* mapButton = roundButton(world, screen, "OnViewMapButton", {1820, kUnderCoinsY}, kPill, hud_icon::kMap);
     wire(mapButton, h.gc, &GameController::OnViewMapButton);
     h.gc.viewMapButton = &mapButton->gameObject();
 
-    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 272}, {440, 264}, skin::kPanelDark,
+    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 400}, {440, 264}, skin::kPanelDark,
                                            UISprite::Type::Sliced);
     frame->setColor(Color(1, 1, 1, 0.92f));
-    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1440, 272}, {404, 228}, "hud/minimap_view");
+    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1440, 400}, {404, 228}, "hud/minimap_view");
     frame->gameObject().setActive(false);
     view->gameObject().setActive(false);
     h.gc.bgMiniMap = &frame->gameObject();
