@@ -16,6 +16,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
 #include "game/run/power_bar.h"
+#include "game/screens/endgame_ui_controller.h"
 
 namespace ts::game {
 namespace {
@@ -132,6 +133,27 @@ void buildHud(World& world) {
         if (GameController* c = self.get()) c->SetDisablePanelReset();
     });
     gc->panel_reset = panel;
+
+    // Until the HUD's own screens arrive, the tally opens here when the run ends.
+    GameObject* endgame = world.createObject("endgame", root);
+    endgame->setActive(false);
+    Ref<EndgameUIController> tally = buildEndgameScreen(world, endgame);
+    Ref<GameObject> endgameRef = endgame;
+    gc->OnStateChange.subscribe([self, tally, endgameRef](GAMESTATE state) {
+        GameObject* screen = endgameRef.get();
+        GameController* c = self.get();
+        if (!screen || !c) return;
+        if (state == GAMESTATE::POSTGAME) {
+            screen->setActive(true);
+            const Score& s = c->score;
+            if (EndgameUIController* t = tally.get()) {
+                t->show(s.totalScore, s.damageScore, s.airScore, s.flipScore, s.boneBreakScore, s.vehicleScore,
+                        s.dismemberScore);
+            }
+        } else if (state == GAMESTATE::PREGAME_READY) {
+            screen->setActive(false);
+        }
+    });
 
     // Rate the game.
     GameObject* rate = dialog(world, root, "rateDialog", "Rate Tumblestick", {900, 600});

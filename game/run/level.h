@@ -50,6 +50,11 @@ public:
     // Appends every placer's object to the camera's list of placer positions.
     void exportPropPlacers(std::vector<Ref<GameObject>>& loadedPropPlacers) const;
     void clearProps();
+    // The mission's text for the player (UnlockMission::ToString).
+    std::string GetMissionDesc(const UnlockMission& um) const;
+    // Adds the mission's reward rows to the end-of-run tally's mission panel: one row for the
+    // first reward, one for the second unless it is NONE; nothing for a None mission.
+    void ShowMissionReward(const UnlockMission& um) const;
 
     void awake() override;
 };
