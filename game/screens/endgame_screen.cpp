@@ -154,7 +154,11 @@ void buildMultiplier(World& world, GameObject* card, EndgameUIController* tally)
     GameObject* o = &offer->gameObject();
     icon(world, o, "x2Play", "tally/play", {-304, -2}, 60);
     tally->watchVideoEarn = whiteCaption(world, o, "watchVideoEarn", {-262, -6}, "Watch video", 40, {0, 0.5f});
-    whiteCaption(world, o, "lbMultiply", {40, -6}, "x2-x5", 34, {0, 0.5f});
+    UISprite* tag = ui::widget<UISprite>(world, o, "x2Tag", {290, -50}, {150, 50}, skin::kPill,
+                                         UISprite::Type::Sliced);
+    tag->setColor(kOrange);
+    tag->gameObject().transform().setLocalEulerAngles({0, 0, -6});
+    whiteCaption(world, &tag->gameObject(), "lbMultiply", {0, -3}, "x2 - x5", 30);
     tally->moreCoin = whiteCaption(world, o, "moreCoin", {270, -6}, "+0", 44, {1, 0.5f});
     icon(world, o, "moreCoinIcon", "gold", {310, -4}, 52);
     TweenScale* pulse = o->addComponent<TweenScale>(Vec3{1, 1, 1}, Vec3{1.05f, 1.05f, 1});
