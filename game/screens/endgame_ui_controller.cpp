@@ -164,7 +164,7 @@ Routine EndgameUIController::animateLabels(std::vector<Ref<Label>> labels, std::
     co_await seconds(0.15f);
 
     if (coinsToCredit > 100) {
-        setText(moreCoin, "+" + std::to_string(coinsToCredit));
+        setText(moreCoin, std::to_string(coinsToCredit).insert(0, 1, '+'));
         setActive(x2Group, true);
         if (TweenScale* pulse = x2Button.get()) {
             pulse->resetToBeginning();

@@ -148,13 +148,15 @@ TEST_F(Tally, LabelsCountUpOneAfterAnotherAndTheCoinsAreCreditedOnceAtTheEnd) {
             const std::int64_t v = std::stoll(texts[i]);
             EXPECT_GE(v, last[i]) << "label " << i << " went down";
             EXPECT_LE(v, targets[i]);
-            if (v > 0) {
-                for (std::size_t j = 0; j < i; ++j) EXPECT_EQ(last[j], targets[j]) << "label " << i << " moved early";
+            for (std::size_t j = 0; v > 0 && j < i; ++j) {
+                EXPECT_EQ(last[j], targets[j]) << "label " << i << " moved early";
             }
             last[i] = v;
             allDone = allDone && v == targets[i];
         }
-        if (!allDone) EXPECT_EQ(credits, 0) << "coins credited before the count-up ended";
+        if (!allDone) {
+            EXPECT_EQ(credits, 0) << "coins credited before the count-up ended";
+        }
     }
     player->OnCoinChange.unsubscribe(sub);
     EXPECT_EQ(last, targets);
