@@ -102,7 +102,7 @@ void buildLevelColumn(World& world, GameObject* card, EndgameUIController* tally
     burst->gameObject().transform().setLocalEulerAngles({0, 0, 8});
     Label* best = whiteCaption(world, &burst->gameObject(), "lbNewBest", {0, -14}, "NEW\nBEST!", 44);
     best->setEffect(Label::Effect::Outline, Color(0.55f, 0.16f, 0.05f, 0.9f), {3, 3});
-    whiteCaption(world, &burst->gameObject(), "lbBestBonus", {0, 52}, "+5% coins", 26);
+    tally->bestBonus = whiteCaption(world, &burst->gameObject(), "lbBestBonus", {0, 52}, "+5% coins", 26);
     TweenAlpha* fade = burst->gameObject().addComponent<TweenAlpha>(0.0f, 1.0f);
     fade->setDuration(0.45f);
     fade->setCurve(TweenCurve::EaseOut);

@@ -95,6 +95,11 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
     setText(lbLevelPrice, std::to_string(level ? level->price : 0));
     setActive(x2Group, false);
     if (TweenAlpha* badge = highScoreBonus.get()) badge->gameObject().setActive(false);
+    if (Label* bonus = bestBonus.get()) {
+        const long percent = std::lround(highScoreExchangeRate * 100);
+        bonus->setText(formatText("+{0}% coins", {std::to_string(percent)}));
+        bonus->gameObject().setActive(!editor);
+    }
 
     if (editor) {
         bestScore = isBestScore(totalscore);
@@ -164,7 +169,7 @@ Routine EndgameUIController::animateLabels(std::vector<Ref<Label>> labels, std::
     co_await seconds(0.15f);
 
     if (coinsToCredit > 100) {
-        setText(moreCoin, std::to_string(coinsToCredit).insert(0, 1, '+'));
+        setText(moreCoin, formatText("+{0}", {std::to_string(coinsToCredit)}));
         setActive(x2Group, true);
         if (TweenScale* pulse = x2Button.get()) {
             pulse->resetToBeginning();

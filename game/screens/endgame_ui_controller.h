@@ -56,6 +56,7 @@ public:
     Ref<Grid> grdButton;               // the row of end buttons
     Ref<TweenScale> x2Button;          // pulse of the offer button
     Ref<TweenAlpha> highScoreBonus;    // the best-score badge
+    Ref<Label> bestBonus;              // the badge's "+5% coins", not shown for a custom map
     Ref<GameObject> replayButton, tomenuButton;
     Ref<UISprite> mapImg;              // the level's picture
     Ref<Label> levelName;              // the level's name under it

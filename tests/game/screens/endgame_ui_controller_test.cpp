@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/storage.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -188,6 +189,18 @@ TEST_F(Tally, TheMultiplierIsOfferedOnlyAboveAHundredCoins) {
     world.runFrames(5);
     EXPECT_EQ(player->Coin(), before);
     EXPECT_TRUE(shown(tally->x2Group));
+
+    // Sat through: the run's coins again, times 2 to 5, and the offer is gone.
+    prefs().setString("dev.adMode", "fill");
+    tally->X2Coin();
+    world.runFrames(60 * 4);
+    GameObject* close = world.find("ApplovinBridge/advert/closeAdvert");
+    ASSERT_NE(close, nullptr);
+    close->getComponent<Button>()->onClick.raise();
+    world.runFrames(2);
+    const int gained = player->Coin() - before;
+    EXPECT_TRUE(gained % 101 == 0 && gained >= 2 * 101 && gained <= 5 * 101) << gained;
+    EXPECT_FALSE(shown(tally->x2Group));
 }
 
 TEST_F(Tally, ACustomMapCreditsNothingButSavesAndBadgesItsNewBest) {
