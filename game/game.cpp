@@ -8,6 +8,7 @@
 #include "game/ragdoll/doll_part.h"
 #include "game/run/level.h"
 #include "game/run/game_controller.h"
+#include "game/screens/endgame_ui_controller.h"
 
 namespace ts::game {
 
@@ -40,6 +41,13 @@ Script::Hooks scriptHooks() {
         if (gc) state["score"] = gc->score.toJson();
         const PlayerPersistentData* player = PlayerPersistentData::instance();
         state["coins"] = player ? player->Coin() : 0;
+        if (const EndgameUIController* tally = world.findObjectOfType<EndgameUIController>(true)) {
+            state["tally"] = {{"coins", tally->coinEarnedAmount},
+                              {"bestScore", tally->bestScore},
+                              {"shown", tally->gameObject().activeInHierarchy()}};
+        } else {
+            state["tally"] = nullptr;
+        }
         if (const Doll* doll = gc ? gc->currentDoll.get() : nullptr) {
             Json hip = Json::object();
             if (const DollPart* h = doll->hip.get()) {

@@ -6,6 +6,8 @@
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
+#include "game/screens/endgame_ui_controller.h"
 
 namespace ts::game {
 
@@ -76,6 +78,39 @@ void Level::clearProps() {
     for (const Ref<PropPlacer>& p : placers) {
         if (PropPlacer* placer = p.get()) placer->RemoveProp();
     }
+}
+
+std::string Level::GetMissionDesc(const UnlockMission& um) const { return um.ToString(); }
+
+void Level::ShowMissionReward(const UnlockMission& um) const {
+    if (um.missionType == MissionType::None) return;
+    EndgameUIController* tally = world().findObjectOfType<EndgameUIController>(true);
+    if (!tally) return;
+    const GameFlowData* flow = GameFlowData::instance();
+    struct Kind {
+        SHOP_TYPE type;
+        CataloguePool GameFlowData::*pool;
+        const char* sprite;
+    };
+    static const Kind kinds[] = {{SHOP_TYPE::DOLL, &GameFlowData::dollPoolPrefab, "doll"},
+                                 {SHOP_TYPE::VEHICLE, &GameFlowData::vehiclePoolPrefab, "vehicle"},
+                                 {SHOP_TYPE::KIT, &GameFlowData::kitPoolPrefab, "kit"},
+                                 {SHOP_TYPE::PROP, &GameFlowData::propPoolPrefab, "prop"},
+                                 {SHOP_TYPE::LEVEL, &GameFlowData::levelList, "level"}};
+    auto addRows = [&](SHOP_TYPE type, int id) {
+        const Kind* kind = nullptr;
+        for (const Kind& k : kinds) kind = k.type == type ? &k : kind;
+        if (!kind || !flow) {
+            // Coins (and a catalogue that is not there): the reward id is the amount.
+            tally->GetMapQuestItem("Coin", false, "gold", id);
+            return;
+        }
+        for (const CatalogueEntry& e : flow->*kind->pool) {
+            if (e.id == id) tally->GetMapQuestItem(e.itemName, type == SHOP_TYPE::LEVEL, kind->sprite + std::to_string(id), 0);
+        }
+    };
+    addRows(um.unlockTypeFirst, um.unlockSIDFirst);
+    if (um.unlockTypeSecond != SHOP_TYPE::NONE) addRows(um.unlockTypeSecond, um.unlockSIDSecond);
 }
 
 }  // namespace ts::game

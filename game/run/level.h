@@ -51,6 +51,11 @@ public:
     // Appends every placer's object to the camera's list of placers.
     void exportPropPlacers(IngameCamera& ic) const;
     void clearProps();
+    // The mission's text for the player (UnlockMission::ToString).
+    std::string GetMissionDesc(const UnlockMission& um) const;
+    // Adds the mission's reward rows to the end-of-run tally's mission panel: one row for the
+    // first reward, one for the second unless it is NONE; nothing for a None mission.
+    void ShowMissionReward(const UnlockMission& um) const;
 
     void awake() override;
 };

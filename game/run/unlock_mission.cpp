@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "game/data/player_persistent_data.h"
+#include "game/run/game_flow_data.h"
 
 namespace ts::game {
 namespace {
@@ -42,6 +43,26 @@ bool UnlockMission::ZEB_MissionDone() const {
 
 void UnlockMission::setZEB_MissionDone(bool seen) {
     if (Prefs* store = prefs()) store->setInt("ZEB_" + prefKey(), seen ? 1 : 0);
+}
+
+std::string UnlockMission::ToString() const {
+    const char* key = nullptr;
+    switch (missionType) {
+        case MissionType::None: return "No Data";
+        case MissionType::Score: key = "unlockmissionscore"; break;
+        case MissionType::ScoreWithVehicle: key = "unlockmissionscorewithvehicle"; break;
+        case MissionType::SetPropAndPlay: key = "unlockmissionsetpropandplay"; break;
+        case MissionType::UseKit: key = "unlockmissionuseskit"; break;
+        case MissionType::DriveVehicle: key = "unlockmissiondrivevehicle"; break;
+        case MissionType::Play: key = "unlockmissionplay"; break;
+        case MissionType::DoFlip: key = "unlockmissiondoflip"; break;
+    }
+    const GameFlowData* flow = GameFlowData::instance();
+    const std::string format = flow ? flow->text(key) : "";
+    const bool withAmount = missionType == MissionType::Score || missionType == MissionType::ScoreWithVehicle;
+    const std::string text = withAmount ? formatText(format, {std::to_string(amount), std::to_string(requireTime)})
+                                        : formatText(format, {std::to_string(requireTime)});
+    return text + formatText(" ({0}/{1})", {std::to_string(progress()), std::to_string(requireTime)});
 }
 
 void UnlockMission::AddUnlock(std::int64_t scoreAmount, bool hasVehicle, int setPropCount, int useKitCount,

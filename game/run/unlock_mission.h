@@ -41,6 +41,8 @@ public:
     int progress() const;
     bool doneMission() const;
     bool ZEB_MissionDone() const;
+    // The mission in the selected language with its progress, "… (2/5)"; "No Data" for None.
+    std::string ToString() const;
     void setZEB_MissionDone(bool seen);
 
     // Counts one finished run toward the mission (playTime has no effect).

@@ -1,0 +1,57 @@
+#include "game/editor/game_data_editor_mode.h"
+
+#include "game/data/json_helper.h"
+
+namespace ts::game {
+namespace {
+
+Json vecJson(const Vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+
+Vec3 vecFrom(const Json& json, const char* key) {
+    const Json& v = json.at(key);
+    return {v.at("x").get<float>(), v.at("y").get<float>(), v.at("z").get<float>()};
+}
+
+}  // namespace
+
+void to_json(Json& json, const LevelEditor& level) {
+    json = Json::object();
+    json["id"] = level.id;
+    json["isDelete"] = level.isDelete;
+    json["name"] = level.name;
+    json["bestScore"] = level.bestScore;
+    json["doll"] = static_cast<std::int32_t>(level.doll);
+    json["canPlay"] = level.canPlay;
+    json["posDoll"] = vecJson(level.posDoll);
+    json["posCamera"] = vecJson(level.posCamera);
+}
+
+void from_json(const Json& json, LevelEditor& level) {
+    level.id = JsonHelper::int32Member(json, "id");
+    level.isDelete = json.at("isDelete").get<bool>();
+    level.name = json.at("name").get<std::string>();
+    level.bestScore = json.at("bestScore").get<std::int64_t>();
+    level.doll = static_cast<ObjectDoll>(JsonHelper::int32Member(json, "doll"));
+    level.canPlay = json.at("canPlay").get<bool>();
+    level.posDoll = vecFrom(json, "posDoll");
+    level.posCamera = vecFrom(json, "posCamera");
+}
+
+std::vector<LevelEditor> GameDataEditorMode::GetLevelEditor(const DataFolder& folder) {
+    return JsonHelper::ReadFile<LevelEditor>(folder, kLevelEditorFile);
+}
+
+bool GameDataEditorMode::WriteLevelEditor(const DataFolder& folder, const LevelEditor& level) {
+    std::vector<LevelEditor> list = GetLevelEditor(folder);
+    bool found = false;
+    for (LevelEditor& l : list) {
+        if (l.id != level.id) continue;
+        l = level;
+        found = true;
+        break;
+    }
+    if (!found) list.push_back(level);
+    return JsonHelper::WriteFile(folder, kLevelEditorFile, list);
+}
+
+}  // namespace ts::game
