@@ -44,6 +44,12 @@ void registerArt() {
                                                             Color::hex(0x4a2f1b));
                                           }
                                       }});
+    // The deep earth under the floor, darkening with depth; stretched, so no specks.
+    Pictures::add("level/bedrock", {16, 256, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                       c.fillRect(0, 0, 16, 256,
+                                                  Paint::linear({0, 0}, {0, 256}, Color::hex(0x55361f),
+                                                                Color::hex(0x2e1d10)));
+                                   }});
     // Cut stone blocks for the cliff and the stairs.
     Pictures::add("level/stone", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
                                       c.fillRect(0, 0, 128, 128, Color::hex(0x8d8f99));
@@ -162,7 +168,14 @@ void buildFirstLevel(GameObject& root) {
     }
 
     // The floor, the cliff and the stairs down from it.
-    block(world, &root, "ground", {60, -2}, {192, 4}, "level/turf");
+    // It runs on past the end walls, so a wide view never shows where the world stops.
+    block(world, &root, "ground", {60, -2}, {260, 4}, "level/turf");
+    // However far the camera zooms out, the floor goes down out of sight.
+    GameObject* deep = world.createObject("bedrock", &root);
+    // It reaches up under the floor's last row, drawn behind it, so no seam shows.
+    deep->transform().setLocalPosition({60, -3.5f - 30, 0});
+    deep->transform().setLocalScale({260, 60.0f / 16, 1});
+    deep->addComponent<SpriteRenderer>("level/bedrock")->sortingOrder = 0;
     block(world, &root, "cliff", {-16, 4}, {12, 8}, "level/stone");
     for (int i = 0; i < 6; ++i) {
         const float top = 8 - 1.25f * (i + 1);
