@@ -2,6 +2,9 @@
 
 #include "engine/core/world.h"
 #include "game/content/dolls/dolls.h"
+#include "game/content/kits/kits.h"
+#include "game/content/props/props.h"
+#include "game/content/vehicles/vehicles.h"
 #include "game/content/levels/first_level.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/alert_buy_item.h"
@@ -29,6 +32,9 @@ void registerCatalogueContent() {
     done = true;
     registerFirstLevel();
     registerDolls();
+    registerVehicles();
+    registerKits();
+    registerProps();
 }
 
 void ensureAppObjects(World& world) {
@@ -45,6 +51,9 @@ void ensureAppObjects(World& world) {
         flow->levelList = {{"level0", 0, 0, "Cliffside"}};
         flow->levelPrefab = flow->levelList[0];
         flow->dollPoolPrefab.assign(std::begin(kDolls), std::end(kDolls));
+        flow->vehiclePoolPrefab = vehicleCatalogue();
+        flow->kitPoolPrefab = kitCatalogue();
+        flow->propPoolPrefab = propCatalogue();
         world.dontDestroyOnLoad(go);
     }
     GameFlowData* flow = GameFlowData::instance(world);
