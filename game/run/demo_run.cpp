@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
 #include "game/content/catalogue.h"
+#include "game/props/kit.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
@@ -49,8 +50,20 @@ void DemoRun::update() {
             if (bar->Value() + 1e-4f < settings_.power && settings_.power > 0) return;
             bar->dismountUp();
             phase_ = Phase::Running;
+            launchedAt_ = world().time().time();
             return;
         case Phase::Running: {
+            // A kit is fired once a second into the run; a rider lets go of the vehicle a
+            // second later.
+            const double sinceLaunch = world().time().time() - launchedAt_;
+            if (!kitUsed_ && sinceLaunch >= 1 && gc->State() == GAMESTATE::SIMULATING && gc->currentKit) {
+                kitUsed_ = true;
+                gc->UseKit();
+            }
+            if (!ejected_ && sinceLaunch >= 2 && gc->State() == GAMESTATE::SIMULATING && gc->currentVehicle) {
+                ejected_ = true;
+                gc->Eject();
+            }
             if (gc->State() != GAMESTATE::POSTGAME) return;
             const std::string line = tally(world()).dump();
             std::printf("%s\n", line.c_str());

@@ -33,9 +33,12 @@ private:
     DemoSettings settings_;
     Phase phase_ = Phase::Waiting;
     Ref<PowerBar> bar_;  // found once; the scene keeps one bar
+    double launchedAt_ = 0;  // game time of the release
+    bool kitUsed_ = false, ejected_ = false;
 };
 
-// Loads the gameplay scene with a DemoRun driving it.
+// Loads the gameplay scene with a DemoRun driving it. With a kit the run fires it once,
+// one second after the launch; on a vehicle the doll lets go two seconds after it.
 void startDemo(World& world, const DemoSettings& settings);
 
 }  // namespace ts::game
