@@ -22,6 +22,12 @@
 // damage, bone breaks and tears, scoring, the camera, the UI, routines), the engine's
 // frame, pose sync and contact dispatch, and whatever the game adds or removes after
 // the launch. engine / bare is the price of everything that is not Box2D.
+// BM_HeadlessRun_Vehicle and its _BareBox2D pair: the same, on the heaviest vehicle of
+// the catalogue (by the mass of its bodies) with six placeable props stood along the
+// doll's path before the launch; the rider lets go two seconds into the run, as the
+// demo does. The bare copy takes the vehicle's and the props' bodies and joints (wheel
+// motors as they run at the launch) but not what the game drives afterwards: the
+// props' own routines (a piston's strokes), blasts, or the engine stopping.
 // Figures are kept in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -55,6 +61,7 @@
 #include "game/game.h"
 #include "game/run/demo_run.h"
 #include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
 
 namespace ts::bench {
 namespace {
@@ -342,9 +349,20 @@ private:
     int saved_;
 };
 
+// What a run plays: the vehicle (unset: the player's last choice, none for a new
+// player) and the props standing on the level before the launch.
+struct Setup {
+    std::optional<int> vehicle;
+    std::vector<std::string> props;  // templates, stood along the doll's path in order
+};
+
+// Where the props of a Setup stand: on the first level's floor, along the way down
+// from the cliff and on past the ramp.
+constexpr float kPropSpots[] = {4, 10, 24, 30, 36, 52, 60, 70};
+
 // One demo run. `state` (if any) has its timer running on entry: the run pauses it
 // for what is not the run. `snapshot` (if any) receives the clone at the launch.
-RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
+RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const Setup& setup = {}) {
     auto pause = [&] { if (state) state->PauseTiming(); };
     auto resume = [&] { if (state) state->ResumeTiming(); };
     pause();
@@ -406,6 +424,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
         game::registerAll();
         game::ensureAppObjects(w);
         game::DemoSettings settings;  // the player's last choices, full power
+        settings.vehicle = setup.vehicle;
+        bool propsPlaced = setup.props.empty();
         size_t launchStep = 0;
         double launchTime = 0;
         {
@@ -416,6 +436,18 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index) {
             bool launched = false;
             for (; out.frames < kFrameLimit && !app.quitRequested; ++out.frames) {
                 const game::GameController* gc = game::GameController::instance();
+                // The demo holds the bar from its first frame: the props go down while it
+                // is held, before the launch.
+                if (!propsPlaced && gc && gc->State() == game::GAMESTATE::PREGAME_READY) {
+                    propsPlaced = true;
+                    for (size_t i = 0; i < setup.props.size(); ++i) {
+                        const float x = kPropSpots[i % std::size(kPropSpots)];
+                        if (!w.spawn(setup.props[i], Vec3{x, 0, 0}, Vec3{})) {
+                            std::fprintf(stderr, "headless bench: no prop template '%s'\n", setup.props[i].c_str());
+                            std::abort();
+                        }
+                    }
+                }
                 if (!launched && gc && gc->State() == game::GAMESTATE::SIMULATING) {
                     launched = true;
                     launchStep = log.fixedSteps.size();
@@ -462,16 +494,16 @@ void report(benchmark::State& state, const RunFigures& r) {
     state.counters["gameSec"] = r.gameSeconds;
 }
 
-void BM_HeadlessRun(benchmark::State& state) {
+void engineRuns(benchmark::State& state, const Setup& setup) {
     // The first run in a process also makes what the game keeps for good: its sound
     // clips are synthesised and its pictures drawn on first use. The binary pays that
     // once a launch; it is reported apart (coldMs), and the timed runs come after it.
-    const RunFigures cold = runDemo(nullptr, nullptr, -1);
+    const RunFigures cold = runDemo(nullptr, nullptr, -1, setup);
     RunFigures last;
     double wall = 0;
     int runs = 0;
     for (auto _ : state) {
-        last = runDemo(&state, nullptr, runs);
+        last = runDemo(&state, nullptr, runs, setup);
         wall += last.wallSeconds;
         ++runs;
     }
@@ -488,12 +520,11 @@ void BM_HeadlessRun(benchmark::State& state) {
     std::fprintf(stderr, "headless bench: tally %s\n", last.tally.dump().c_str());
 }
 
-BENCHMARK(BM_HeadlessRun)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_HeadlessRun_BareBox2D(benchmark::State& state) {
+void bareRuns(benchmark::State& state, const Setup& setup) {
     // One engine run, untimed, gives the world at the launch and the steps to take.
     Snapshot snapshot;
-    const RunFigures run = runDemo(nullptr, &snapshot, 1000);
+    const RunFigures run = runDemo(nullptr, &snapshot, 1000, setup);
     BareWorld* src = snapshot.source.get();
     int hits = 0;
     for (auto _ : state) {
@@ -532,7 +563,62 @@ void BM_HeadlessRun_BareBox2D(benchmark::State& state) {
     state.counters["hits"] = hits;
 }
 
+
+// The heaviest vehicle of the catalogue (by the mass of its bodies) and six placeable
+// props (the catalogue's first six, round again if it has fewer), or nothing when the
+// catalogues are empty.
+std::optional<Setup> heaviestVehicleWithSixProps() {
+    game::registerAll();
+    World scratch(kSeed);
+    game::ensureAppObjects(scratch);
+    const game::GameFlowData* flow = game::GameFlowData::instance(scratch);
+    if (!flow || flow->vehiclePoolPrefab.empty() || flow->propPoolPrefab.empty()) return std::nullopt;
+    Setup setup;
+    float heaviest = -1;
+    for (const game::CatalogueEntry& e : flow->vehiclePoolPrefab) {
+        GameObject* v = scratch.spawn(e.templateName, Vec3{0, 200, 0}, Vec3{});
+        if (!v) continue;
+        float mass = 0;
+        for (const Rigidbody* rb : v->getComponentsInChildren<Rigidbody>(true)) mass += rb->mass();
+        if (mass > heaviest) {
+            heaviest = mass;
+            setup.vehicle = e.id;
+        }
+        scratch.destroy(v);
+        scratch.runFrames(1, kFrameSeconds);
+    }
+    for (size_t i = 0; i < 6; ++i) setup.props.push_back(flow->propPoolPrefab[i % flow->propPoolPrefab.size()].templateName);
+    return setup;
+}
+
+const std::optional<Setup>& vehicleSetup() {
+    static const std::optional<Setup> setup = heaviestVehicleWithSixProps();
+    return setup;
+}
+
+void BM_HeadlessRun(benchmark::State& state) { engineRuns(state, {}); }
+void BM_HeadlessRun_BareBox2D(benchmark::State& state) { bareRuns(state, {}); }
+
+void BM_HeadlessRun_Vehicle(benchmark::State& state) {
+    if (!vehicleSetup()) {
+        state.SkipWithError("no vehicles or props in the catalogue");
+        return;
+    }
+    engineRuns(state, *vehicleSetup());
+    state.counters["vehicle"] = *vehicleSetup()->vehicle;
+}
+void BM_HeadlessRun_Vehicle_BareBox2D(benchmark::State& state) {
+    if (!vehicleSetup()) {
+        state.SkipWithError("no vehicles or props in the catalogue");
+        return;
+    }
+    bareRuns(state, *vehicleSetup());
+}
+
+BENCHMARK(BM_HeadlessRun)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeadlessRun_BareBox2D)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRun_Vehicle)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRun_Vehicle_BareBox2D)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ts::bench
