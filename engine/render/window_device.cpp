@@ -139,11 +139,26 @@ private:
             log::error("render: no texture for picture '", picture.name, "': ", SDL_GetError());
             return nullptr;
         }
-        upload_.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
-        const std::uint8_t* p = image.rgba.data();
-        for (Uint32& out : upload_) {
-            out = (Uint32{p[3]} << 24) | (Uint32{p[0]} << 16) | (Uint32{p[1]} << 8) | Uint32{p[2]};
-            p += 4;
+        const int w = image.width, h = image.height;
+        upload_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        const std::uint8_t* rgba = image.rgba.data();
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const std::uint8_t* p = rgba + (static_cast<size_t>(y) * w + x) * 4;
+                // The GPU filters straight alpha: a clear texel keeps the colour of its most
+                // opaque neighbour, or its black would seep into every edge as a dark seam.
+                const std::uint8_t* c = p;
+                if (p[3] == 0) {
+                    for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        const std::uint8_t* n = rgba + (static_cast<size_t>(ny) * w + nx) * 4;
+                        if (n[3] > c[3]) c = n;
+                    }
+                }
+                upload_[static_cast<size_t>(y) * w + x] =
+                    (Uint32{p[3]} << 24) | (Uint32{c[0]} << 16) | (Uint32{c[1]} << 8) | Uint32{c[2]};
+            }
         }
         SDL_UpdateTexture(t, nullptr, upload_.data(), image.width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
