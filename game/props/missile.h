@@ -13,8 +13,8 @@ namespace ts::game {
 class Missile : public Kit {
 public:
     Ref<GameObject> trailRenderer;  // the smoke trail, shown from the ignition
-    float launchDuration = 1.5f;    // seconds of thrust (game time)
-    float launchForce = 1500;       // thrust, mass·units/s², straight up
+    float launchDuration = 1;       // seconds of thrust (game time)
+    float launchForce = 1200;       // thrust, mass·units/s², straight up
     float blowForce = 60;           // impulse per unit of distance from the missile
     float blowRadius = 4;           // units
     float shakeDuration = 0.5f;     // seconds of camera shake

@@ -23,10 +23,12 @@ Routine PinWheel::launch() {
     if (GameObject* f = fan.get()) f->setActive(true);
     const Time& time = world().time();
     float elapsed = 0;
+    // Each physics step gets one push: the wait comes first, so a use from a button
+    // between steps does not push twice in the step that follows.
     while (elapsed < launchDuration) {
+        co_await nextFixedStep();
         if (Rigidbody* body = rigidbody.get()) body->addForce(Vec3::up() * launchForce * time.timeScale());
         elapsed += time.deltaTime();
-        co_await nextFixedStep();
     }
     if (GameObject* f = fan.get()) f->setActive(false);
 }

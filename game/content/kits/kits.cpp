@@ -214,23 +214,23 @@ const std::vector<KitTemplate>& kitTemplates() {
          }},
         {{"kit1", 1, 900, "Pinwheel"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildPinWheel(r, e, {-0.19f, 0.12f, 0}, {false, 3, 1.2f, 1100});
+             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {false, 3, 0.9f, 950});
          }},
         {{"kit2", 2, 1500, "Bottle Rocket"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildMissile(r, e, {-0.23f, 0.16f, 0}, {false, 1.6f, 1600, 45, 4, 0.5f});
+             buildMissile(r, e, {-0.15f, 0.16f, 0}, {false, 1.0f, 1200, 45, 4, 0.5f});
          }},
         {{"kit3", 3, 2400, "Big Bertha"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildBomb(r, e, "Chest", {-0.36f, 0.18f, 0}, {"kit/bomb_big", 1.3f, 45, 80, 6, 0.8f});
+             buildBomb(r, e, "Chest", {-0.32f, 0.18f, 0}, {"kit/bomb_big", 1.3f, 45, 80, 6, 0.8f});
          }},
         {{"kit4", 4, 3600, "Twin Pinwheel"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildPinWheel(r, e, {-0.19f, 0.12f, 0}, {true, 5, 1.4f, 1500});
+             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {true, 5, 0.9f, 1050});
          }},
         {{"kit5", 5, 5000, "Sky Hammer"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildMissile(r, e, {-0.27f, 0.16f, 0}, {true, 2.2f, 2600, 70, 6, 0.9f});
+             buildMissile(r, e, {-0.18f, 0.16f, 0}, {true, 0.9f, 1700, 70, 6, 0.9f});
          }},
     };
     return kits;
