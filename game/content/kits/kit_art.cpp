@@ -42,8 +42,19 @@ void drawBomb(const Painter& p, const BombLook& look) {
     p.box({-0.06f, 0.16f}, {0.06f, 0.24f}, 0.015f, Paint::linear({-0.06f, 0}, {0.06f, 0}, Color::hex(0xb8bcc4), Color::hex(0x5d626b)));
     p.circle({0, 0}, kBombRadius, Paint::radial({-0.07f, 0.07f}, 0.3f, look.light, look.dark));
     if (look.hazardBand) {
-        p.c.fillRect(-0.195f, -0.045f, 0.39f, 0.09f, Color::hex(0xffc31f));
-        for (float x = -0.17f; x < 0.19f; x += 0.07f) {
+        // A band round the middle, its ends following the bomb's curve.
+        const float r = kBombRadius - 0.003f, half = std::asin(0.045f / r);
+        std::vector<Vec2> band;
+        for (int i = 0; i <= 8; ++i) {
+            const float t = -half + 2 * half * static_cast<float>(i) / 8;
+            band.push_back({r * std::cos(t), r * std::sin(t)});
+        }
+        for (int i = 0; i <= 8; ++i) {
+            const float t = kPi - half + 2 * half * static_cast<float>(i) / 8;
+            band.push_back({r * std::cos(t), r * std::sin(t)});
+        }
+        p.c.fillPolygon(band, Color::hex(0xffc31f));
+        for (float x = -0.16f; x < 0.14f; x += 0.07f) {
             p.flat({{x, -0.045f}, {x + 0.03f, -0.045f}, {x + 0.06f, 0.045f}, {x + 0.03f, 0.045f}}, Color::hex(0x1d1b22));
         }
     }

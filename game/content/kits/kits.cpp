@@ -135,16 +135,19 @@ void buildMissile(GameObject& root, const CatalogueEntry& entry, Vec3 at, const 
     flame->transform().setLocalPosition({0, -0.02f, 0});
     GameObject* smokeAt = child(*trail, "smoke", {0, -0.2f});
     smokeAt->transform().setLocalEulerAngles({0, 0, 180});  // streams down out of the nozzle
-    ParticleEmitter* smoke = stream(*smokeAt, t.heavy ? 90 : 60, 0.18f, t.heavy ? 1.3f : 0.9f,
-                                    {{0, Color::hex(0xfff1c1, 0.9f)}, {0.15f, Color::hex(0xd9d9d9, 0.8f)},
+    // Puffs are born as wide as a frame's travel at a flying doll's speed (some 40 units/s,
+    // two thirds of a unit a frame), so the column reads as one.
+    ParticleEmitter* smoke = stream(*smokeAt, t.heavy ? 200 : 150, t.heavy ? 0.85f : 0.7f, t.heavy ? 2.0f : 1.5f,
+                                    {{0, Color::hex(0xfff1c1, 0.9f)}, {0.06f, Color::hex(0xe2e2e2, 0.85f)},
                                      {1, Color::hex(0x8c8c8c, 0)}});
     smoke->lifetimeMin = 0.8f;
     smoke->lifetimeMax = 1.6f;
     smoke->speedMin = 2;
     smoke->speedMax = 4;
     smoke->spreadAngle = 25;
+    smoke->radius = 0.12f;
     smoke->gravity = -1.5f;  // smoke rises as it slows
-    smoke->maxParticles = 300;
+    smoke->maxParticles = 500;
     missile->trailRenderer = trail;
 }
 
@@ -164,7 +167,7 @@ void pinwheelHead(GameObject& root, GameObject& fan, Vec2 at, const char* blades
     blur->addComponent<SpriteRenderer>("kit/pinwheel_blur")->sortingOrder = kKitOrder + 9;
     GameObject* airAt = child(fan, "air", at + Vec2{0, -0.1f});
     airAt->transform().setLocalEulerAngles({0, 0, 180});
-    ParticleEmitter* air = stream(*airAt, 45, 0.12f, 0.35f, {{0, Color::white().withAlpha(0.55f)}, {1, Color::white().withAlpha(0)}});
+    ParticleEmitter* air = stream(*airAt, 70, 0.25f, 0.7f, {{0, Color::white().withAlpha(0.7f)}, {1, Color::white().withAlpha(0)}});
     air->lifetimeMin = 0.25f;
     air->lifetimeMax = 0.5f;
     air->speedMin = 4;
@@ -205,7 +208,9 @@ struct KitTemplate {
 };
 
 // Cheap to dear. Bombs go off by themselves on a hard landing; rockets haul the doll
-// up and then blow; pinwheels lift it gently, again and again.
+// up and then blow; pinwheels hold it up a while, again and again. The lifts are sized
+// so that a full-power launch that uses the kit up still meets the far wall of the
+// first level (24 units high) instead of sailing over it.
 const std::vector<KitTemplate>& kitTemplates() {
     static const std::vector<KitTemplate> kits = {
         {{"kit0", 0, 400, "Cherry Bomb"},
@@ -214,7 +219,7 @@ const std::vector<KitTemplate>& kitTemplates() {
          }},
         {{"kit1", 1, 900, "Pinwheel"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {false, 3, 0.9f, 950});
+             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {false, 3, 0.8f, 800});
          }},
         {{"kit2", 2, 1500, "Bottle Rocket"},
          [](GameObject& r, const CatalogueEntry& e) {
@@ -226,7 +231,7 @@ const std::vector<KitTemplate>& kitTemplates() {
          }},
         {{"kit4", 4, 3600, "Twin Pinwheel"},
          [](GameObject& r, const CatalogueEntry& e) {
-             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {true, 5, 0.9f, 1050});
+             buildPinWheel(r, e, {-0.1f, 0.1f, 0}, {true, 5, 0.75f, 800});
          }},
         {{"kit5", 5, 5000, "Sky Hammer"},
          [](GameObject& r, const CatalogueEntry& e) {

@@ -1,5 +1,6 @@
 // Every kit of the catalogue in the real gameplay scene: it builds, sits on every doll,
-// and a full-power run that fires it a second after the launch stays in the level and ends.
+// and a full-power run that fires it a second after the launch, and every second after
+// while it has uses left, stays in the level and ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,7 +64,7 @@ TEST(KitCatalogue, EveryKitBuildsSitsOnItsPartOfEveryDollAndHasAPicture) {
 
 class EveryKit : public ::testing::TestWithParam<int> {};
 
-TEST_P(EveryKit, AFullPowerRunFiringItStaysInTheLevelAndEnds) {
+TEST_P(EveryKit, AFullPowerRunFiringItEverySecondStaysInTheLevelAndEnds) {
     KitRun run;
     ASSERT_NE(run.gc, nullptr);
     run.gc->createKit(GetParam());
@@ -74,6 +75,7 @@ TEST_P(EveryKit, AFullPowerRunFiringItStaysInTheLevelAndEnds) {
     float top = -1e9f, left = 1e9f, right = -1e9f, bottom = 1e9f;
     for (int i = 0; i < 60 * 150 && run.gc->State() != GAMESTATE::POSTGAME; ++i) {
         if (run.gc->panelResetShowing()) run.gc->SetDisablePanelReset();
+        if (i % 60 == 59 && run.gc->useKitButton->activeSelf()) run.gc->UseKit();
         run.world.frame(1.0 / 60);
         if (Doll* d = run.gc->currentDoll.get()) {
             const Vec3 p = d->hip->transform().position();
