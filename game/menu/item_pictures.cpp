@@ -77,6 +77,9 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     const Vec2 c = b.center();
     studio->transform().setPosition({c.x, c.y, kStudio.z - 10});
     Pictures::addImage(name, camera->renderToImage(kPictureWidth, kPictureHeight));
+    // Destruction waits for the end of the frame: hidden at once, the item stays out of the
+    // next picture taken in this frame.
+    item->setActive(false);
     world.destroy(item);
     world.destroy(studio);
     return name;
