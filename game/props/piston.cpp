@@ -22,12 +22,18 @@ float Piston::step(float direction) {
     Rigidbody* ram = mover.get();
     if (!ram) return 0;
     const float dt = world().time().fixedDeltaTime();
-    ram->movePosition(ram->position() + ram->transform().up() * (direction * speed * dt));
+    // From where the last move sent it: a move asked for before the physics has stepped
+    // (the first, made when the piston starts) is not lost.
+    target_ = target_ + ram->transform().up() * (direction * speed * dt);
+    ram->movePosition(target_);
     return std::fabs(speed * dt);
 }
 
 Routine Piston::stroke() {
-    if (Rigidbody* ram = mover.get()) ram->transform().setLocalPosition({});
+    if (Rigidbody* ram = mover.get()) {
+        ram->transform().setLocalPosition({});
+        target_ = ram->transform().position();
+    }
     for (;;) {
         float travelled = 0;
         while (travelled < amount) {

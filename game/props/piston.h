@@ -3,6 +3,7 @@
 // its −up, pauses `delay` seconds, comes back and goes again at once. It moves on
 // physics steps as a kinematic body, so it shoves whatever is in its way.
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 
 namespace ts {
@@ -26,6 +27,7 @@ private:
     Routine stroke();
     // One physics step of travel along `direction` × the ram's up; returns the distance.
     float step(float direction);
+    Vec3 target_;  // where the ram is headed this step
 };
 
 }  // namespace ts::game
