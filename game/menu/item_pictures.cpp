@@ -77,6 +77,8 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     const Vec2 c = b.center();
     studio->transform().setPosition({c.x, c.y, kStudio.z - 10});
     Pictures::addImage(name, camera->renderToImage(kPictureWidth, kPictureHeight));
+    // Out of shot at once: the next item photographed in this frame stands in the same place.
+    item->setActive(false);
     world.destroy(item);
     world.destroy(studio);
     return name;
