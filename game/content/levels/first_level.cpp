@@ -177,11 +177,11 @@ GameObject* point(World& world, GameObject* parent, const std::string& name, Vec
 void propPlacer(World& world, GameObject* parent, int index, float x) {
     GameObject* go = point(world, parent, "propPlacer" + std::to_string(index), {x, 0});
     go->addComponent<PropPlacer>();
-    BoxCollider* tapArea = go->addComponent<BoxCollider>(Vec2{2.6f, 2.6f});
-    tapArea->setCenter({0, 1.2f});
+    BoxCollider* tapArea = go->addComponent<BoxCollider>(Vec2{5, 5});
+    tapArea->setCenter({0, 2.5f});
     tapArea->setTrigger(true);
     GameObject* art = world.createObject("propPlacerArt", go);
-    art->transform().setLocalPosition({0, 1.2f, 0});
+    art->transform().setLocalPosition({0, 2.5f, 0});
     art->addComponent<SpriteRenderer>("prop/placer")->sortingOrder = 0;
 }
 
@@ -269,10 +269,10 @@ void buildFirstLevel(GameObject& root) {
     block(world, &root, "farWall", {151, 12}, {6, 24}, "level/stone");
     block(world, &root, "backWall", {-25, 12}, {6, 24}, "level/stone");
 
-    // Three spots for props where a full launch comes down and slides.
-    propPlacer(world, &root, 0, 100);
-    propPlacer(world, &root, 1, 118);
-    propPlacer(world, &root, 2, 134);
+    // Three spots for props along the floor, where launches come down and slide.
+    propPlacer(world, &root, 0, 70);
+    propPlacer(world, &root, 1, 100);
+    propPlacer(world, &root, 2, 126);
     hexagonGroup(world, &root, 1, 0.8f, 3);
     hexagonGroup(world, &root, 2, 1.2f, 3);
     hexagonGroup(world, &root, 3, 1.7f, 2);

@@ -186,16 +186,17 @@ void arm(VectorCanvas& c) {
 }
 
 void placer(VectorCanvas& c) {
-    // 154 × 154: a glowing target ring with a plus, standing on a floor mark.
-    const Vec2 m{77, 62};
-    c.fillCircle(m, 58, Paint::radial(m, 58, {{0, hex(0xffffff, 0.55f)}, {0.8f, hex(0x7ee0ff, 0.35f)},
+    // 320 × 320: a glowing target ring with a plus, on a post over a mark on the floor.
+    c.scale({320 / 154.0f, 320 / 154.0f});
+    const Vec2 m{77, 58};
+    c.fillCircle(m, 56, Paint::radial(m, 56, {{0, hex(0xffffff, 0.6f)}, {0.8f, hex(0x7ee0ff, 0.4f)},
                                               {1, hex(0x7ee0ff, 0)}}));
-    c.strokeCircle(m, 44, 7, hex(0xffffff, 0.95f));
-    c.strokeCircle(m, 44, 3, hex(0x2aa5e0));
-    c.fillRoundedRect(m.x - 6, m.y - 26, 12, 52, 6, hex(0xffffff));
-    c.fillRoundedRect(m.x - 26, m.y - 6, 52, 12, 6, hex(0xffffff));
-    c.fillEllipse({77, 142}, {70, 10}, hex(0x2aa5e0, 0.45f));
-    c.strokeLine({77, 106}, {77, 138}, 4, hex(0xffffff, 0.8f));
+    c.strokeCircle(m, 42, 8, hex(0xffffff, 0.95f));
+    c.strokeCircle(m, 42, 3.5f, hex(0x2aa5e0));
+    c.fillRoundedRect(m.x - 6, m.y - 25, 12, 50, 6, hex(0xffffff));
+    c.fillRoundedRect(m.x - 25, m.y - 6, 50, 12, 6, hex(0xffffff));
+    c.strokeLine({77, 104}, {77, 140}, 5, hex(0xffffff, 0.85f));
+    c.fillEllipse({77, 145}, {62, 8}, hex(0x2aa5e0, 0.5f));
 }
 
 }  // namespace
@@ -214,7 +215,7 @@ void registerPropArt() {
     picture("prop/crusher_head", 1.8f, 0.8f, crusherHead);
     picture("prop/arm_post", 0.7f, 3.0f, armPost);
     picture("prop/arm", 2.2f, 0.35f, arm);
-    picture("prop/placer", 2.4f, 2.4f, placer);
+    picture("prop/placer", 5.0f, 5.0f, placer);
 }
 
 }  // namespace ts::game

@@ -92,7 +92,7 @@ void bouncyPad(GameObject& root) {
 
 void steamVent(GameObject& root) {
     Steam* steam = prop<Steam>(root, 1);
-    steam->windForce = 28;  // some three times gravity: a doll that flies over is lifted high
+    steam->windForce = 40;  // four times gravity: a doll that flies over is lifted high
     BoxCollider* plume = root.addComponent<BoxCollider>(Vec2{1.6f, 7});
     plume->setCenter({0, 4});
     plume->setTrigger(true);
@@ -106,14 +106,14 @@ void steamVent(GameObject& root) {
     vent->addComponent<BoxCollider>(Vec2{1.8f, 0.5f});
     art(vent, "prop/vent", {}, 3);
     ParticleEmitter* puffs = child(&root, "plume", {0, 0.5f})->addComponent<ParticleEmitter>();
-    puffs->rate = 16;
+    puffs->rate = 32;
     puffs->lifetimeMin = 1.1f;
     puffs->lifetimeMax = 1.6f;
     puffs->speedMin = 3.5f;
     puffs->speedMax = 5;
     puffs->spreadAngle = 16;
     puffs->radius = 0.3f;
-    puffs->startSize = 0.5f;
+    puffs->startSize = 0.7f;
     puffs->endSize = 1.7f;
     puffs->colorOverLife = {{0, Color(1, 1, 1, 0.75f)}, {0.6f, Color(0.95f, 0.97f, 1, 0.45f)}, {1, Color(1, 1, 1, 0)}};
     puffs->pictureName = "prop/puff";
@@ -122,13 +122,15 @@ void steamVent(GameObject& root) {
 
 void boxingGlove(GameObject& root) {
     Boxing* boxing = prop<Boxing>(root, 2);
-    boxing->punchForce = 160;
+    boxing->punchForce = 450;  // enough to throw a whole doll, though it lands on one part
     root.addComponent<BoxCollider>(Vec2{1.3f, 1.3f})->setCenter({0, 0.65f});
     art(&root, "prop/glove_box", {0, 0.65f});
-    // The glove waits low at the crate's front and comes up in an uppercut.
-    GameObject* fist = child(&root, "glove", {-0.45f, 0.2f});
-    art(fist, "prop/glove", {}, 2);
-    TweenPosition* swing = fist->addComponent<TweenPosition>(Vec3{-0.45f, 0.2f, 0}, Vec3{-0.95f, 1.5f, 0});
+    // The punch throws a part away from the glove's spring, which sits under the floor in
+    // front of the crate: whatever touches the crate's face is thrown up and back. The glove
+    // itself waits low at the crate's foot and comes up in an uppercut.
+    GameObject* spring = child(&root, "glove", {0, -0.6f});
+    art(spring, "prop/glove", {-0.7f, 0.8f}, 2);
+    TweenPosition* swing = spring->addComponent<TweenPosition>(Vec3{0, -0.6f, 0}, Vec3{-0.35f, 0.5f, 0});
     swing->setDuration(0.22f);
     swing->setCurve(TweenCurve::EaseOut);
     swing->setIgnoreTimeScale(false);
@@ -191,7 +193,8 @@ void spinningSaw(GameObject& root) {
     GameObject* blade = child(&root, "saw", {0, 0.55f});
     blade->addComponent<CircleCollider>(1.05f);
     Saw* s = saw(blade, 0, 540, 260);  // either way round, drawn when placed
-    s->rotator = &art(blade, "prop/saw_blade", {})->gameObject();
+    // Under the floor's art: only the top of the blade shows above the slot.
+    s->rotator = &art(blade, "prop/saw_blade", {}, 0)->gameObject();
     visibilityFlag(blade, blade);
     art(&root, "prop/saw_housing", {0, 0.35f}, 3);  // the blade rises from its slot
 }
@@ -233,6 +236,9 @@ void sawArm(GameObject& root) {
 }  // namespace
 
 void registerProps() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     registerPropArt();
     using Builder = void (*)(GameObject&);
     const Builder builders[] = {bouncyPad,       steamVent,   boxingGlove, bounceBall, explosiveBarrel,

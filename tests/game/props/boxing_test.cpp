@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/tweens.h"
+#include "game/run/level.h"
 #include "tests/game/ragdoll/ragdoll_scene.h"
 
 namespace ts::game {
@@ -75,6 +76,17 @@ TEST(Boxing, ASecondTouchInTheSameRunDoesNotPunchAgainUntilTheGloveIsReset) {
     s.touch();
     s.frames(2);
     EXPECT_NEAR(s.speed(), 30 / s.part->rigidbody->mass(), 0.2f);
+}
+
+TEST(Boxing, TheLevelResetRearmsEveryGloveInTheScene) {
+    GloveScene s;
+    s.touch();
+    Boxing* other = s.world.createObject("another")->addComponent<Boxing>();
+    other->canActive = false;
+    Level* level = s.world.createObject("level")->addComponent<Level>();
+    level->ResetLevel();
+    EXPECT_TRUE(s.boxing->canActive);
+    EXPECT_TRUE(other->canActive);
 }
 
 }  // namespace
