@@ -119,7 +119,7 @@ void registerArt() {
                                               const float r = 10 + 82 * t;
                                               spiral.push_back({96 + r * std::cos(a), 96 + r * std::sin(a)});
                                           }
-                                          c.strokePolyline(spiral, 9, Color(0.86f, 0.92f, 1, 0.55f));
+                                          c.strokePolyline(spiral, 11, Color(0.55f, 0.7f, 0.95f, 0.6f));
                                           c.strokePolyline(spiral, 3, Color(1, 1, 1, 0.8f));
                                       }
                                       c.fillCircle({96, 96}, 14, Color(1, 1, 1, 0.7f));
@@ -283,7 +283,10 @@ void buildFirstLevel(GameObject& root) {
     anchor->rotateSpeed = 240;
     anchor->suctionForce = 6;
     anchor->point = point(world, whirl, "point", {});
-    whirl->addComponent<SpriteRenderer>("level/whirl")->sortingOrder = -4;
+    whirl->transform().setLocalScale({1.6f, 1.6f, 1});
+    SpriteRenderer* swirl = whirl->addComponent<SpriteRenderer>("level/whirl");
+    swirl->sortingOrder = -4;
+    swirl->color = Color::hex(0xcfe3ff);
 
     level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-11.5f, 8.02f});
     level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-16, 8.02f});
