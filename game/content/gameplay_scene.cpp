@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "game/camera/ingame_camera.h"
+#include "game/camera/ingame_raycast_prop.h"
 #include "game/content/catalogue.h"
 #include "game/ragdoll/game_particles_manager.h"
 #include "game/run/game_controller.h"
@@ -37,6 +38,7 @@ void buildController(World& world) {
     camera->backgroundColor = Color::hex(0x9ad8f5);
     IngameCamera* follow = cam->addComponent<IngameCamera>();
     follow->cam = camera;
+    cam->addComponent<IngameRaycastProp>();  // taps on the prop placers in the prop view
     // A full-power launch leaves at about 45 units a second. The chase closes the gap in
     // three dimensions, the camera standing 10 back, so it gains on the doll sideways
     // only at a fraction of this: the doll pulls ahead and the view widens, and the

@@ -19,6 +19,7 @@
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/props/kit.h"
+#include "game/props/random_hexagon.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/game_particles_manager.h"
@@ -83,6 +84,19 @@ void GameController::spawnLevel() {
     }
     if (camera) currentLevel->exportPropPlacers(*camera);
     show(propsButton, currentLevel->hasPlacers());
+    auto group = [&](const char* name) -> RandomHexagon* {
+        GameObject* g = go->transform().find(name);
+        return g ? g->getComponent<RandomHexagon>() : nullptr;
+    };
+    hexaLevel1 = group("hexaLevel1");
+    hexaLevel2 = group("hexaLevel2");
+    hexaLevel3 = group("hexaLevel3");
+}
+
+void GameController::repositionHexagons() {
+    for (const Ref<RandomHexagon>* h : {&hexaLevel1, &hexaLevel2, &hexaLevel3}) {
+        if (RandomHexagon* group = h->get()) group->Reposition();
+    }
 }
 
 void GameController::startNewGame() {
@@ -103,6 +117,7 @@ void GameController::startNewGame() {
     createVehicle(player ? player->ZEB_LastVehicle() : -1);
     createKit(player ? player->ZEB_LastKit() : -1);
     score.reset();
+    repositionHexagons();
     showUIs(true);
     setState(GAMESTATE::PREGAME_READY);
     allowSetUseKitCount = allowSetPropCount = true;
@@ -433,6 +448,7 @@ void GameController::update() {
     if (input.getKeyDown(keyFromName("E"))) Eject();
     if (input.getKeyDown(keyFromName("R"))) UseKit();
     if (input.getKeyDown(keyFromName("L"))) wipePreferences();
+    if (input.getKeyDown(keyFromName("C"))) repositionHexagons();
 }
 
 void GameController::wipePreferences() {

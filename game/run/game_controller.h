@@ -33,6 +33,7 @@ class GameFlowData;
 class GameParticlesManager;
 class IngameCamera;
 class IngameShopUI;
+class RandomHexagon;
 
 class GameController : public Component {
 public:
@@ -57,6 +58,8 @@ public:
     // --- scene references ------------------------------------------------------------------------
     Ref<GameObject> propsButton, useKitButton, ejectButton;
     Ref<GameParticlesManager> gameParticles;
+    // The level's three scattered obstacle groups (its objects "hexaLevel1" … "hexaLevel3").
+    Ref<RandomHexagon> hexaLevel1, hexaLevel2, hexaLevel3;
     Ref<GameFlowData> gFData;
     Ref<IngameCamera> iCamera;
     Ref<IngameShopUI> ingameShopUI;
@@ -163,6 +166,8 @@ private:
     void showPowerIcon();
     // The development shortcut L: every preference goes, after a copy of the store is kept.
     void wipePreferences();
+    // Scatters the three obstacle groups anew.
+    void repositionHexagons();
     void leaveScene(bool toLevelList);
 
 

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/props/boxing.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/screens/endgame_ui_controller.h"
@@ -53,7 +54,9 @@ void Level::ResetLevel() {
     for (const Ref<PropPlacer>& p : placers) {
         if (PropPlacer* placer = p.get()) placer->ResetProp();
     }
-    // The hazards of the last run (arrows, blades, turrets, gloves) reset here as they arrive.
+    // The hazards of the last run: every boxing glove is armed again (arrows, blades and
+    // turrets reset here as they arrive).
+    for (Boxing* glove : world().findObjectsOfType<Boxing>(true)) glove->ResetBoxing();
 }
 
 void Level::showPropPlacers() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/templates.h"
@@ -10,6 +11,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_canvas.h"
+#include "game/props/random_hexagon.h"
+#include "game/props/tornado_anchor_point.h"
 #include "game/ragdoll/ground.h"
 #include "game/ragdoll/ragdoll_layers.h"
 #include "game/run/level.h"
@@ -89,6 +92,38 @@ void registerArt() {
                                       c.fillCircle({150, 54}, 50, white);
                                       c.fillCircle({196, 76}, 30, white);
                                   }});
+    // A hexagonal stone block, hanging in the air as an obstacle.
+    Pictures::add("level/hexagon", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                        const auto ring = [](float r) {
+                                            std::vector<Vec2> pts;
+                                            for (int i = 0; i < 6; ++i) {
+                                                const float a = i * std::numbers::pi_v<float> / 3;
+                                                pts.push_back({64 + r * std::cos(a), 64 + r * std::sin(a)});
+                                            }
+                                            return pts;
+                                        };
+                                        c.fillPolygon(ring(64), Paint::linear({0, 0}, {0, 128}, Color::hex(0x8b7fb8),
+                                                                              Color::hex(0x4d4478)));
+                                        c.fillPolygon(ring(50), Paint::linear({0, 14}, {0, 114}, Color::hex(0xb3a8dc),
+                                                                              Color::hex(0x6c62a0)));
+                                        c.strokePolyline(ring(62), 3, Color::hex(0x342d57), true);
+                                        c.fillCircle({50, 46}, 9, Color(1, 1, 1, 0.35f));
+                                    }});
+    // A whirl of wind: the spinning heart of a tornado.
+    Pictures::add("level/whirl", {192, 192, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                      for (int arm = 0; arm < 3; ++arm) {
+                                          std::vector<Vec2> spiral;
+                                          for (int k = 0; k <= 40; ++k) {
+                                              const float t = k / 40.0f;
+                                              const float a = arm * 2.0944f + t * 4.5f;
+                                              const float r = 10 + 82 * t;
+                                              spiral.push_back({96 + r * std::cos(a), 96 + r * std::sin(a)});
+                                          }
+                                          c.strokePolyline(spiral, 11, Color(0.55f, 0.7f, 0.95f, 0.6f));
+                                          c.strokePolyline(spiral, 3, Color(1, 1, 1, 0.8f));
+                                      }
+                                      c.fillCircle({96, 96}, 14, Color(1, 1, 1, 0.7f));
+                                  }});
     // Far hills, drawn behind everything.
     Pictures::add("level/hills", {1024, 256, 16, 0, 0, 0, 0, [](VectorCanvas& c) {
                                       c.scale({2, 2});
@@ -137,14 +172,53 @@ GameObject* point(World& world, GameObject* parent, const std::string& name, Vec
     return go;
 }
 
+// A prop placer standing on the floor at x: hidden during a run, shown (and tapped) in
+// the prop view. The prop put on it stands where it stands.
+void propPlacer(World& world, GameObject* parent, int index, float x) {
+    GameObject* go = point(world, parent, "propPlacer" + std::to_string(index), {x, 0});
+    go->addComponent<PropPlacer>();
+    BoxCollider* tapArea = go->addComponent<BoxCollider>(Vec2{5, 5});
+    tapArea->setCenter({0, 2.5f});
+    tapArea->setTrigger(true);
+    GameObject* art = world.createObject("propPlacerArt", go);
+    art->transform().setLocalPosition({0, 2.5f, 0});
+    art->addComponent<SpriteRenderer>("prop/placer")->sortingOrder = 0;
+}
+
+// One of the three groups of floating hexagons the run scatters over the play area at
+// every game. The group sits at the level's origin, so its children's places are the
+// level's own coordinates.
+void hexagonGroup(World& world, GameObject* parent, int index, float radius, int count) {
+    GameObject* group = world.createObject("hexaLevel" + std::to_string(index), parent);
+    group->addComponent<RandomHexagon>();
+    std::vector<Vec2> corners;
+    for (int i = 0; i < 6; ++i) {
+        const float a = i * std::numbers::pi_v<float> / 3;
+        corners.push_back({radius * std::cos(a), radius * std::sin(a)});
+    }
+    for (int i = 0; i < count; ++i) {
+        GameObject* h = world.createObject("hexagon", group);
+        // Until the first scatter they wait in a row far above the play area.
+        h->transform().setLocalPosition({10.0f * i, 200.0f + 10 * index, 0});
+        h->setLayer(kGroundLayer);
+        h->addComponent<PolygonCollider>(corners);
+        h->addComponent<Ground>();
+        GameObject* art = world.createObject("hexagonArt", h);
+        art->transform().setLocalScale({radius, radius, 1});
+        art->addComponent<SpriteRenderer>("level/hexagon")->sortingOrder = 1;
+    }
+}
+
 void buildFirstLevel(GameObject& root) {
     World& world = root.world();
     Level* level = root.addComponent<Level>();
     level->levelID = 0;
     level->price = 0;
     level->levelName = "Cliffside";
-    level->xBound = {-22, 148};
-    level->yBound = {-2, 30};
+    // Where scattered hazards may go: past the launch cliff and the stairs, above the
+    // props on the floor, short of the far wall.
+    level->xBound = {2, 142};
+    level->yBound = {5.5f, 26};
     level->specialUnlock.missionType = MissionType::Score;
     level->specialUnlock.amount = 3000;
     level->specialUnlock.requireTime = 1;
@@ -194,6 +268,25 @@ void buildFirstLevel(GameObject& root) {
     block(world, &root, "lowWall", {44, 1}, {2, 2}, "level/stone");
     block(world, &root, "farWall", {151, 12}, {6, 24}, "level/stone");
     block(world, &root, "backWall", {-25, 12}, {6, 24}, "level/stone");
+
+    // Three spots for props along the floor, where launches come down and slide.
+    propPlacer(world, &root, 0, 70);
+    propPlacer(world, &root, 1, 100);
+    propPlacer(world, &root, 2, 126);
+    hexagonGroup(world, &root, 1, 0.8f, 3);
+    hexagonGroup(world, &root, 2, 1.2f, 3);
+    hexagonGroup(world, &root, 3, 1.7f, 2);
+
+    // A whirl of wind high over the ramp.
+    GameObject* whirl = point(world, &root, "tornadoAnchor", {30, 22});
+    TornadoAnchorPoint* anchor = whirl->addComponent<TornadoAnchorPoint>();
+    anchor->rotateSpeed = 240;
+    anchor->suctionForce = 6;
+    anchor->point = point(world, whirl, "point", {});
+    whirl->transform().setLocalScale({1.6f, 1.6f, 1});
+    SpriteRenderer* swirl = whirl->addComponent<SpriteRenderer>("level/whirl");
+    swirl->sortingOrder = -4;
+    swirl->color = Color::hex(0xcfe3ff);
 
     level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-11.5f, 8.02f});
     level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-16, 8.02f});

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
+#include "game/run/level.h"
 
 namespace ts::game {
 namespace {
@@ -144,7 +145,13 @@ TEST(IngameCameraScene, ThePropViewFramesThePlacersAndTheControllerTogglesIt) {
     g.gc->readySimulate();
     EXPECT_FALSE(g.camera->propsView);
     g.gc->spawnLevel();
-    EXPECT_TRUE(g.camera->loadedPropPlacers.empty()) << "a new level brings its own, here none";
+    // A new level brings its own placers, and only those.
+    const Level* level = g.gc->currentLevel.get();
+    ASSERT_NE(level, nullptr);
+    ASSERT_EQ(g.camera->loadedPropPlacers.size(), level->placers.size());
+    for (size_t i = 0; i < level->placers.size(); ++i) {
+        EXPECT_EQ(g.camera->loadedPropPlacers[i].get(), &level->placers[i]->gameObject());
+    }
 }
 
 }  // namespace
