@@ -266,8 +266,9 @@ void buildFirstLevel(GameObject& root) {
     rampArt->transform().setLocalScale({2, 1.25f, 1});
     rampArt->addComponent<SpriteRenderer>("level/ramp")->sortingOrder = 1;
     block(world, &root, "lowWall", {44, 1}, {2, 2}, "level/stone");
-    block(world, &root, "farWall", {151, 12}, {6, 24}, "level/stone");
-    block(world, &root, "backWall", {-25, 12}, {6, 24}, "level/stone");
+    // Tall enough that a doll lifted by a rocket or a fan cannot sail over the end.
+    block(world, &root, "farWall", {151, 24}, {6, 48}, "level/stone");
+    block(world, &root, "backWall", {-25, 24}, {6, 48}, "level/stone");
 
     // Three spots for props along the floor, where launches come down and slide.
     propPlacer(world, &root, 0, 70);
