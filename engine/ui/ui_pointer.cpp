@@ -55,6 +55,9 @@ void UiPointer::process() {
     // frame: it is redone when the pointer acts or moves, and now and then for
     // widgets that move under it.
     const bool idle = !moved && !s.down && !s.up && !s.held && !holding_ && input->mouseScrollDelta() == 0;
+    // With no pointer yet (a run with nobody at the controls) there is nothing to hover.
+    seen_ = seen_ || !idle;
+    if (!seen_) return;
     if (idle && frame - lastHitTest_ < kIdleHitTestFrames) return;
     lastHitTest_ = frame;
     Widget* under = Canvas::hitTestAll(world_, p);

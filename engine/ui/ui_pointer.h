@@ -57,6 +57,7 @@ private:
     World& world_;
     static constexpr std::uint64_t kIdleHitTestFrames = 10;
     std::uint64_t lastHitTest_ = 0;
+    bool seen_ = false;  // a pointer has acted or moved at least once
     std::uint64_t frame_ = 0;
     Vec2 position_;
     Vec2 pressPosition_;
