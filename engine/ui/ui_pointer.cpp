@@ -48,7 +48,9 @@ void UiPointer::process() {
         }
         if (s.up && holding_) releaseAt(p, s.canceled);
     }
-    const bool moved = p.x != position_.x || p.y != position_.y;
+    // The first frame only learns where the pointer is: that is no move.
+    const bool moved = placed_ && (p.x != position_.x || p.y != position_.y);
+    placed_ = true;
     position_ = p;
 
     // A pointer standing still over a still screen needs no new hit test every

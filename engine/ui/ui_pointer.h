@@ -57,7 +57,8 @@ private:
     World& world_;
     static constexpr std::uint64_t kIdleHitTestFrames = 10;
     std::uint64_t lastHitTest_ = 0;
-    bool seen_ = false;  // a pointer has acted or moved at least once
+    bool seen_ = false;    // a pointer has acted or moved at least once
+    bool placed_ = false;  // position_ holds where the pointer was last frame
     std::uint64_t frame_ = 0;
     Vec2 position_;
     Vec2 pressPosition_;
