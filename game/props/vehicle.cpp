@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "game/data/sound_setting.h"
 #include "game/props/vehicle_part.h"
@@ -20,6 +22,16 @@ void Vehicle::awake() {
                                 : go.addComponent<VehiclePart>();
         parts.emplace_back(part);
         part->setAudioComponent(world().spawn(vehicleAudioPrefab, &go));
+    }
+    // The parts overlap where they are bolted together: they pass through each other,
+    // and meet everything else.
+    std::vector<Collider*> own;
+    for (const Ref<VehiclePart>& ref : parts) {
+        for (Collider* c : ref->gameObject().getComponents<Collider>()) own.push_back(c);
+    }
+    Physics& physics = world().system<Physics>();
+    for (size_t i = 0; i < own.size(); ++i) {
+        for (size_t j = i + 1; j < own.size(); ++j) physics.ignoreCollision(own[i], own[j]);
     }
     if (parts.empty() || !allowSound) return;
     engineAudio = getComponent<AudioSource>();
