@@ -77,9 +77,17 @@ std::vector<PartDef> car(const CarLayout& k) {
     const float top = std::min(floorY, std::max(0.12f, k.wheelR * 0.75f) + 0.3f);
     const float low = std::max(0.02f, std::min(std::max(0.12f, k.wheelR * 0.75f), top - 0.1f));
     std::vector<PartDef> parts;
-    parts.push_back(piece("chassis", "", {0, low}, k.mass * 0.3f, {box({k.back + 0.15f, low}, {k.front - 0.15f, top})},
+    // The seat is the chassis itself: a rider on it stands on the ground through the wheels.
+    parts.push_back(piece("chassis", "", {0, low}, k.mass * 0.35f,
+                          {box({k.back + 0.15f, low}, {k.front - 0.15f, top}),
+                           box({k.backrestX, floorY}, {k.seatFront, k.seatY - 0.02f}),
+                           box({k.backrestX - 0.18f, floorY}, {k.backrestX, k.seatY + 0.62f})},
                           [k, low, top](P& p) { p.box({k.back + 0.15f, low}, {k.front - 0.15f, top}, 0.05f, k.frame); },
                           3, Hold::None));
+    parts.back().behind = [k](P& p) {
+        p.box({k.backrestX - 0.18f, k.seatY - 0.2f}, {k.backrestX + 0.02f, k.seatY + 0.66f}, 0.08f, hex(0x5a3b2e));
+        p.box({k.backrestX - 0.06f, k.seatY - 0.16f}, {k.seatFront + 0.04f, k.seatY}, 0.07f, hex(0x74503c));
+    };
     for (size_t i = 0; i < k.axles.size(); ++i) {
         const float x = k.axles[i];
         const std::string axle = "axle" + std::to_string(i);
@@ -90,17 +98,6 @@ std::vector<PartDef> car(const CarLayout& k) {
         parts.push_back(wheel(i == 0 ? "rearWheel" : (i + 1 == k.axles.size() ? "frontWheel" : "midWheel" + std::to_string(i)),
                               axle, {x, k.wheelR}, k.wheelR, k.mass * 0.06f, k.wheels, k.rim));
     }
-    // The seat: a cushion under the hip and a back behind the rider.
-    parts.push_back(piece("seat", "chassis", {-0.1f, floorY}, k.mass * 0.05f,
-                          {box({k.backrestX, floorY}, {k.seatFront, k.seatY - 0.02f}),
-                           box({k.backrestX - 0.18f, floorY}, {k.backrestX, k.seatY + 0.62f})},
-                          [k](P& p) {
-                              p.box({k.backrestX - 0.18f, k.seatY - 0.2f}, {k.backrestX + 0.02f, k.seatY + 0.66f}, 0.08f,
-                                    hex(0x5a3b2e));
-                              p.box({k.backrestX - 0.06f, k.seatY - 0.16f}, {k.seatFront + 0.04f, k.seatY}, 0.07f,
-                                    hex(0x74503c));
-                          },
-                          1, Hold::Fixed));
     parts.push_back(piece("body", "chassis", {0, floorY}, k.mass * 0.3f, k.bodySolids, k.body, 11, Hold::Hinge, 3));
     parts.back().behind = k.cabin;
     if (k.bumpers) {
@@ -147,7 +144,13 @@ struct BikeLayout {
 std::vector<PartDef> bike(const BikeLayout& k) {
     std::vector<PartDef> parts;
     const Vec2 rearHub{k.rearX, k.rearR}, frontHub{k.frontX, k.frontR};
-    parts.push_back(piece("frame", "", {0, k.seatY - 0.5f}, k.mass * 0.4f, k.frameSolids, k.frame, 7, Hold::None));
+    // The saddle is part of the frame: a rider on it stands on the ground through the wheels.
+    std::vector<Solid> frameSolids = k.frameSolids;
+    frameSolids.push_back(box({-0.36f, k.seatY - 0.11f}, {-0.1f, k.seatY - 0.03f}));
+    parts.push_back(piece("frame", "", {0, k.seatY - 0.5f}, k.mass * 0.45f, frameSolids, k.frame, 7, Hold::None));
+    parts.back().behind = [k](P& p) {
+        p.box({-0.34f, k.seatY - 0.13f}, {0.18f, k.seatY - 0.02f}, 0.05f, hex(0x2b2522));
+    };
     const Vec2 swing{k.rearX * 0.35f, std::max(k.rearR, k.seatY - 0.55f)};
     parts.push_back(piece("swingarm", "frame", swing, k.mass * 0.08f,
                           {box({k.rearX, k.rearR - 0.05f}, {swing.x, k.rearR + 0.07f})},
@@ -163,10 +166,6 @@ std::vector<PartDef> bike(const BikeLayout& k) {
                           },
                           12, Hold::Hinge, 6));
     parts.push_back(wheel("frontWheel", "fork", frontHub, k.frontR, k.mass * 0.12f, k.wheels, k.rim));
-    parts.push_back(piece("saddle", "frame", {0, k.seatY - 0.1f}, k.mass * 0.05f,
-                          {box({-0.36f, k.seatY - 0.11f}, {-0.1f, k.seatY - 0.03f})},
-                          [k](P& p) { p.box({-0.34f, k.seatY - 0.13f}, {0.18f, k.seatY - 0.02f}, 0.05f, hex(0x2b2522)); },
-                          6, Hold::Hinge, 10));
     return parts;
 }
 
