@@ -105,5 +105,34 @@ TEST(VehicleCatalogue, TheRiderSitsClearOfEverySolidPartAndTheVehicleStandsOnThe
     }
 }
 
+// A full-power run on the first level with every vehicle: it drives off, and the run ends.
+TEST(VehicleCatalogue, AFullPowerRunOnTheFirstLevelEndsWithEveryVehicle) {
+    registerAll();
+    for (const CatalogueEntry& e : vehicleCatalogue()) {
+        SCOPED_TRACE(e.templateName);
+        World world{11};
+        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
+        world.system<Storage>().prefs().setInt("ZEB_LastVehicle", e.id);
+        ensureAppObjects(world);
+        world.loadScene("gameplay", true);
+        world.runFrames(2);
+        GameController* gc = GameController::instance();
+        ASSERT_NE(gc, nullptr);
+        Vehicle* v = gc->currentVehicle.get();
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->id, e.id);
+        const Vec3 start = gc->currentDoll->hip->transform().position();
+        gc->startSimulate(1);
+        int frames = 0;
+        while (gc->State() != GAMESTATE::POSTGAME && frames < 60 * 150) {
+            world.frame(1.0 / 60);
+            ++frames;
+        }
+        EXPECT_EQ(gc->State(), GAMESTATE::POSTGAME);
+        // Every vehicle, or its launch, carries the doll off the cliff top.
+        EXPECT_GT(gc->currentDoll->hip->transform().position().x - start.x, 6.0f);
+    }
+}
+
 }  // namespace
 }  // namespace ts::game
