@@ -40,7 +40,7 @@ struct DollLook {
     float pushForce = 360;
     float springForce = 40;
     float flyDownPhaseTime = 0.5f;
-    float holderBreakForce = 5000;
+    float holderBreakForce = 3000;
 };
 
 // The looks, by catalogue id (entry i has id i). Registers their pictures on first use.

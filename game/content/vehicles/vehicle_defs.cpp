@@ -244,7 +244,7 @@ VehicleDef bicycle() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 4000;
     d.targetVelocity = -1000;
-    d.force = 500;
+    d.force = 300;
     return d;
 }
 
@@ -274,7 +274,7 @@ VehicleDef bmx() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 4500;
     d.targetVelocity = -1100;
-    d.force = 500;
+    d.force = 180;
     return d;
 }
 
@@ -420,7 +420,7 @@ VehicleDef cruiser() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 9000;
     d.targetVelocity = -1100;
-    d.force = 1800;
+    d.force = 300;
     return d;
 }
 
@@ -543,7 +543,7 @@ VehicleDef tourer() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 10000;
     d.targetVelocity = -1150;
-    d.force = 2400;
+    d.force = 280;
     return d;
 }
 
@@ -577,7 +577,7 @@ VehicleDef sportBike() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 9000;
     d.targetVelocity = -1150;
-    d.force = 2600;
+    d.force = 270;
     return d;
 }
 
@@ -657,7 +657,7 @@ VehicleDef cannon() {
     w.trigger = true;
     w.order = 14;
     d.parts.push_back(std::move(w));
-    d.launch = 260;
+    d.launch = 620;
     d.holdMultiple = 1;
     return d;
 }
@@ -827,7 +827,7 @@ VehicleDef futureBike() {
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 12000;
     d.targetVelocity = -1150;
-    d.force = 3200;
+    d.force = 300;
     d.holdMultiple = 2;
     return d;
 }
@@ -837,7 +837,7 @@ VehicleDef saucer() {
     d.kind = Kind::Ufo;
     d.seat = {-0.15f, 1.0f};
     const Color hull = hex(0x9aa7b8);
-    PartDef hullPart = piece("hull", "", {0, 0.8f}, 35,
+    PartDef hullPart = piece("hull", "", {0, 0.8f}, 120,
                          // A cockpit well for the rider's legs, a seat behind it.
                          {box({-1.0f, 0.42f}, {1.0f, 0.5f}), box({-2.2f, 0.55f}, {-0.45f, 0.95f}), box({0.75f, 0.55f}, {2.2f, 0.9f}),
                           box({-0.45f, 0.5f}, {-0.2f, 0.98f})},
@@ -847,6 +847,7 @@ VehicleDef saucer() {
                              for (int i = 0; i < 7; ++i) p.dot({-1.5f + 0.5f * static_cast<float>(i), 0.74f}, 0.07f, lights[i % 4]);
                          },
                          12, Hold::None);
+    hullPart.angularDrag = 4;  // a gyro keeps the saucer level
     d.parts.push_back(std::move(hullPart));
     d.parts.push_back(piece("dome", "hull", {0, 1.0f}, 5, {box({-1.35f, 0.98f}, {-1.0f, 1.2f}), box({0.95f, 0.98f}, {1.35f, 1.2f})},
                             [](P& p) {
@@ -870,8 +871,8 @@ VehicleDef saucer() {
                                 p.dot({0.6f, 2.62f}, 0.09f, hex(0xff4f79));
                             },
                             4, Hold::Hinge, 20));
-    d.launch = 80000;
-    d.launchTime = 3.5f;
+    d.launch = 125000;
+    d.launchTime = 3;
     d.breakForce = d.breakTorque = 15000;
     d.holdMultiple = 2;
     return d;

@@ -36,6 +36,7 @@ struct PartDef {
     Look behind;         // optional, drawn behind the rider (a cabin, a seat back)
     float friction = 0.6f;
     float bounciness = 0.1f;
+    float angularDrag = 0.3f;
     bool trigger = false;  // shapes that push nothing
 };
 

@@ -70,7 +70,7 @@ GameObject* buildPart(GameObject& parentObject, Vec2 parentPivot, const PartDef&
     GameObject* go = child(parentObject, part.name.c_str(), part.pivot - parentPivot);
     auto* body = go->addComponent<Rigidbody>();
     body->setMass(part.mass);
-    body->setAngularDrag(0.3f);
+    body->setAngularDrag(part.angularDrag);
     body->setKinematic(true);  // held still until the launch
     for (const vehicles::Solid& s : part.solids) {
         Collider* c = nullptr;
