@@ -77,6 +77,8 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     const Vec2 c = b.center();
     studio->transform().setPosition({c.x, c.y, kStudio.z - 10});
     Pictures::addImage(name, camera->renderToImage(kPictureWidth, kPictureHeight));
+    // Out of sight at once: the next picture of this frame is taken in the same spot.
+    item->setActive(false);
     world.destroy(item);
     world.destroy(studio);
     return name;
