@@ -40,6 +40,8 @@ struct DollLook {
     float pushForce = 360;
     float springForce = 40;
     float flyDownPhaseTime = 0.5f;
+    // Well below partJointBreakForce: a hard landing throws the rider off before it tears a limb.
+    // A vehicle's holdMultiple raises it.
     float holderBreakForce = 3000;
 };
 
