@@ -1,5 +1,7 @@
 #include "game/props/vehicle.h"
 
+#include <cassert>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -67,7 +69,10 @@ void Vehicle::OnGameTimeChange(float timeScale) {
     }
 }
 
-VehiclePart* Vehicle::PartToPush() const { return parts.front().get(); }
+VehiclePart* Vehicle::PartToPush() const {
+    assert(!parts.empty() && "a vehicle has at least one part");
+    return parts.front().get();
+}
 
 Vec3 Vehicle::seatPosition() const { return transform().position() + seatOffset; }
 

@@ -509,7 +509,7 @@ VehicleDef schoolBus() {
                             13, Hold::Hinge, 30));
     d.breakForce = d.breakTorque = 12000;
     d.targetVelocity = -1000;
-    d.force = 5500;
+    d.force = 3500;
     d.holdMultiple = 2;
     return d;
 }
@@ -702,7 +702,7 @@ VehicleDef monsterTruck() {
     d.parts = car(k);
     d.breakForce = d.breakTorque = 16000;
     d.targetVelocity = -1150;
-    d.force = 9000;
+    d.force = 1100;
     d.holdMultiple = 2;
     return d;
 }
@@ -741,7 +741,7 @@ VehicleDef armoredCar() {
                             11, Hold::Hinge, 8));
     d.breakForce = d.breakTorque = 26000;
     d.targetVelocity = -1100;
-    d.force = 9000;
+    d.force = 3500;
     d.holdMultiple = 3;
     return d;
 }
