@@ -811,7 +811,7 @@ VehicleDef futureBike() {
     k.mass = 42;
     k.wheels = WheelStyle::Hover;
     k.rim = hex(0xff2bd6);
-    k.paint = hex(0x151522);
+    k.paint = hex(0x2b2b4a);
     k.frameSolids = {box({-0.6f, 0.3f}, {0.05f, 0.55f}), box({-1.3f, 0.9f}, {-0.4f, 1.0f})};
     k.frame = [k](P& p) {
         p.poly({{-1.45f, 1.05f}, {-0.3f, 0.98f}, {0.2f, 0.35f}, {-0.75f, 0.3f}}, k.paint);
