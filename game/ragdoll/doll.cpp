@@ -256,8 +256,9 @@ void Doll::startHoldVehicle() {
         Rigidbody* target = nullptr;
         for (float reach : kReach) {
             for (Collider* c : physics.overlapCircle(grip->transform().position().xy(), reach)) {
+                // A hand or foot held to a wheel would lock the drive: the grip takes the next body.
                 if (c->isTrigger() || c->gameObject().getComponent<DollPart>() ||
-                    c->transform().isChildOf(gameObject())) {
+                    c->transform().isChildOf(gameObject()) || c->gameObject().getComponent<VehicleWheel>()) {
                     continue;
                 }
                 if ((target = c->attachedRigidbody())) break;

@@ -53,7 +53,7 @@ const DollPose kPoses[] = {
     {"LoveChair0", kSeat, 25, false, {10, 5, -25, 165, 140, 160, 145, 75, -25, 70, -40, 10, 10}},  // hands behind the head
     {"LoveChair1", kSeat, 10, false, {0, 0, 0, 20, 70, 25, 60, 95, -50, 80, -95, 0, 0}},      // legs crossed
 
-    {"Cannon0", kStand, 0, false, {0, 0, 0, 175, 0, 172, 0, 0, 0, 0, 0, -30, -30}},           // diving, arms ahead
+    {"Cannon0", kStand, -40, false, {0, 0, 0, 175, 0, 172, 0, 0, 0, 0, 0, -30, -30}},         // diving, arms ahead, along the barrel
 
     {"OldCar0", kSeat, 0, false, {0, 0, 0, 70, 40, 65, 45, 85, -85, 85, -85, 0, 0}},          // driving upright
     {"OldCar1", kSeat, 0, false, {0, 0, 5, 160, 110, 65, 45, 85, -85, 85, -85, 0, 0}},        // tipping the hat

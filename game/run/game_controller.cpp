@@ -150,6 +150,8 @@ void GameController::createDoll(int id, bool tryDoll) {
         const GameObject* spawn = (withVehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
         if (spawn) go->transform().setPosition(spawn->transform().position());
     }
+    // A rider sits on the vehicle's seat, which stands on the spawn point.
+    if (const Vehicle* v = currentVehicle.get()) go->transform().setPosition(v->seatPosition());
     if (GameObject* push = doll->pushStart.get()) push->setActive(!withVehicle);
     // A first doll has no pose to carry over: the vehicle choice that follows sets it.
     if (!prefix.empty()) doll->loadPose(prefix, lastSelectedPose);
@@ -223,6 +225,7 @@ void GameController::createVehicle(int id) {
             doll->transform().setPosition(spawn->transform().position());
             if (vehicle) vehicle->transform().setPosition(spawn->transform().position());
         }
+        if (vehicle) doll->transform().setPosition(vehicle->seatPosition());
         if (GameObject* push = doll->pushStart.get()) push->setActive(!vehicle);
     }
     if (doll) doll->loadPose(vehicle ? vehicle->prefix : "NoVehicle", lastSelectedPose);

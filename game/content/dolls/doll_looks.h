@@ -40,7 +40,9 @@ struct DollLook {
     float pushForce = 360;
     float springForce = 40;
     float flyDownPhaseTime = 0.5f;
-    float holderBreakForce = 30000;
+    // Well below partJointBreakForce: a hard landing throws the rider off before it tears a limb.
+    // A vehicle's holdMultiple raises it.
+    float holderBreakForce = 3000;
 };
 
 // The looks, by catalogue id (entry i has id i). Registers their pictures on first use.
