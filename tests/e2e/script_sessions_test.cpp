@@ -114,4 +114,27 @@ TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
     fs::remove_all(data);
 }
 
+// A player buys a vehicle in the run's list, rides it off the cliff, lets go of it and
+// sees the tally: the wreck scores.
+TEST(ScriptSessions, AVehicleChosenInTheListScoresItsWreck) {
+    const fs::path data = scratch("vehicle");
+    fs::remove_all(data);
+    fs::create_directories(data);
+    const fs::path script = data / "vehicle.script";
+    const fs::path state = data / "state.json";
+    std::ofstream(script) << "set-pref dev.adMode string nofill\nset-pref Coin int 100000\nscene gameplay\nwait 0.5\n"
+                          << "tap selectVehicles\nwait 0.3\ntap VEHICLE0/card\nwait 0.3\ntap OnYesButton\nwait 0.3\n"
+                          << "tap VEHICLE0/card\nwait 0.5\nexpect state PREGAME_READY\n"
+                          << "hold dismount 0.56\nexpect visible Eject\nwait 2\ntap Eject\nwait 40\n"
+                          << "expect state POSTGAME\ndump-state " << state.string() << "\n";
+    const Result r = runScript(script, data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream in(state);
+    const auto json = nlohmann::json::parse(in);
+    EXPECT_EQ(json["vehicle"], 0);
+    EXPECT_GT(json["score"]["vehicle"].get<long long>(), 0);
+    EXPECT_LT(json["coins"].get<long long>(), 100000 + json["tally"]["coins"].get<long long>()) << "the price was paid";
+    fs::remove_all(data);
+}
+
 }  // namespace
