@@ -40,6 +40,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -73,6 +74,7 @@ constexpr std::uint64_t kSeed = 3;
 constexpr float kMaxBox2DStep = 1.0f / 60.0f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 // Records the length of every fixed step as Physics gets it, and lets the benchmark
 // look at the Box2D world once the doll is in the air. Made after Physics, so it
@@ -153,6 +155,11 @@ struct BareWorld {
     std::vector<FixtureInfo> fixtureInfo;
     std::vector<b2Joint*> joints;
     std::vector<Spring> springs;
+    struct Limits {
+        float force, torque;  // Box2D units; infinite: the joint never breaks
+    };
+    std::vector<Limits> limits;  // by joint user data
+    int broken = 0;
     Filter filter;
     Listener listener;
     int hits = 0;
@@ -167,7 +174,8 @@ struct BareWorld {
     // Copies `src`. bodyOf/fixtureOf give what the bare build keeps of each source object.
     void copy(const b2World& src, const std::function<BodyInfo(const b2Body*)>& bodyOf,
               const std::function<FixtureInfo(const b2Fixture*)>& fixtureOf,
-              const std::function<std::optional<Spring>(const b2Joint*)>& springOf) {
+              const std::function<std::optional<Spring>(const b2Joint*)>& springOf,
+              const std::function<Limits(const b2Joint*)>& limitsOf) {
         world.SetGravity(src.GetGravity());
         world.SetAllowSleeping(src.GetAllowSleeping());
         world.SetWarmStarting(src.GetWarmStarting());
@@ -245,6 +253,7 @@ struct BareWorld {
                     def.motorSpeed = r->GetMotorSpeed();
                     def.maxMotorTorque = r->GetMaxMotorTorque();
                     def.collideConnected = s->GetCollideConnected();
+                    def.userData.pointer = limits.size();
                     d = world.CreateJoint(&def);
                     break;
                 }
@@ -259,6 +268,7 @@ struct BareWorld {
                     def.stiffness = w->GetStiffness();
                     def.damping = w->GetDamping();
                     def.collideConnected = s->GetCollideConnected();
+                    def.userData.pointer = limits.size();
                     d = world.CreateJoint(&def);
                     break;
                 }
@@ -270,6 +280,7 @@ struct BareWorld {
                 sp->joint = static_cast<b2RevoluteJoint*>(d);
                 springs.push_back(*sp);
             }
+            limits.push_back(limitsOf(s));
             joints.push_back(d);
         }
     }
@@ -296,6 +307,18 @@ struct BareWorld {
         }
         world.Step(dt, kVelocityIterations, kPositionIterations);
         world.ClearForces();
+        // Joints give way under load, as the engine breaks them after each step.
+        for (b2Joint*& j : joints) {
+            if (!j) continue;
+            const Limits& l = limits[j->GetUserData().pointer];
+            if (std::isinf(l.force) && std::isinf(l.torque)) continue;
+            if (j->GetReactionForce(1 / dt).Length() > l.force || std::fabs(j->GetReactionTorque(1 / dt)) > l.torque) {
+                std::erase_if(springs, [&](const Spring& sp) { return sp.joint == j; });
+                world.DestroyJoint(j);
+                j = nullptr;
+                ++broken;
+            }
+        }
         for (size_t i = 0; i < bodies.size(); ++i) {
             b2Body* b = bodies[i];
             if (b->GetType() != b2_dynamicBody) continue;
@@ -410,6 +433,11 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
                         const JointSpring& s = hinge->spring();
                         return Spring{nullptr, s.spring * kTorqueToB2, s.damper * kTorqueToB2,
                                       s.targetPosition * kDegToRad};
+                    },
+                    [](const b2Joint* j) {
+                        const auto* joint = reinterpret_cast<const Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer);
+                        return joint ? BareWorld::Limits{joint->breakForce() * kForceToB2, joint->breakTorque() * kTorqueToB2}
+                                     : BareWorld::Limits{kInfinity, kInfinity};
                     });
                 snapshot->bodies = static_cast<int>(bare->bodies.size());
                 snapshot->dynamicBodies = 0;
@@ -526,7 +554,7 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
     Snapshot snapshot;
     const RunFigures run = runDemo(nullptr, &snapshot, 1000, setup);
     BareWorld* src = snapshot.source.get();
-    int hits = 0;
+    int hits = 0, broken = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto bare = std::make_unique<BareWorld>();
@@ -539,7 +567,8 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
                 for (const Spring& s : src->springs)
                     if (s.joint == j) return s;
                 return std::nullopt;
-            });
+            },
+            [&](const b2Joint* j) { return src->limits[const_cast<b2Joint*>(j)->GetUserData().pointer]; });
         if (static_cast<int>(bare->bodies.size()) != snapshot.bodies ||
             static_cast<int>(bare->springs.size()) != snapshot.springs) {
             std::fprintf(stderr, "headless bench: the bare copy lost bodies or springs\n");
@@ -551,6 +580,7 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
 
         state.PauseTiming();
         hits = bare->hits;
+        broken = bare->broken;
         bare.reset();
         state.ResumeTiming();
     }
@@ -561,6 +591,7 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
     state.counters["joints"] = snapshot.joints;
     state.counters["springs"] = snapshot.springs;
     state.counters["hits"] = hits;
+    state.counters["broken"] = broken;
 }
 
 

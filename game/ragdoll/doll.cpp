@@ -462,7 +462,7 @@ void Doll::CheckState() {
     DollPart* h = hip.get();
     bool vehicleNear = false;
     if (onVehicle && h) {
-        for (Collider* c : physics.overlapCircle(h->transform().position().xy(), 5)) {
+        for (Collider* c : physics.overlapCircle(h->transform().position().xy(), 5, ~Layers::bit(kDollLayer))) {
             const GameObject& o = c->gameObject();
             const GameObject* parent = o.transform().parent();
             if (o.getComponent<VehiclePart>() || (parent && parent->getComponent<VehiclePart>())) {
