@@ -198,14 +198,14 @@ TEST_F(Missions, TextFollowsTheLanguagePackWithProgress) {
         const char* de;
     };
     const Case cases[] = {
-        {MissionType::Score, "Score more than 3000 points in a run 4 times (2/4)",
+        {MissionType::Score, "Score more than 3000 points in a run ×4 (2/4)",
          "Erziele 4-mal mehr als 3000 Punkte in einem Lauf (2/4)"},
-        {MissionType::ScoreWithVehicle, "Score more than 3000 points on a vehicle 4 times (2/4)",
+        {MissionType::ScoreWithVehicle, "Score more than 3000 points on a vehicle ×4 (2/4)",
          "Erziele 4-mal mehr als 3000 Punkte mit einem Fahrzeug (2/4)"},
-        {MissionType::SetPropAndPlay, "Place props and launch 4 times (2/4)", "Stelle Objekte auf und starte 4-mal (2/4)"},
-        {MissionType::UseKit, "Use a kit 4 times (2/4)", "Setze 4-mal eine Ausrüstung ein (2/4)"},
-        {MissionType::DriveVehicle, "Launch on a vehicle 4 times (2/4)", "Starte 4-mal mit einem Fahrzeug (2/4)"},
-        {MissionType::Play, "Launch 4 times (2/4)", "Starte 4-mal (2/4)"},
+        {MissionType::SetPropAndPlay, "Place props and launch ×4 (2/4)", "Stelle Objekte auf und starte 4-mal (2/4)"},
+        {MissionType::UseKit, "Use a kit ×4 (2/4)", "Setze 4-mal eine Ausrüstung ein (2/4)"},
+        {MissionType::DriveVehicle, "Launch on a vehicle ×4 (2/4)", "Starte 4-mal mit einem Fahrzeug (2/4)"},
+        {MissionType::Play, "Launch ×4 (2/4)", "Starte 4-mal (2/4)"},
         {MissionType::DoFlip, "Do 4 flips (2/4)", "Schaffe 4 Saltos (2/4)"},
         {MissionType::None, "No Data", "No Data"},
         {static_cast<MissionType>(42), "No Data", "No Data"},
