@@ -94,7 +94,7 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     yes->onClick.subscribe([self] {
         if (AlertBuyItem* a = self.get()) a->OnYesButton();
     });
-    Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "No", "ui/button",
+    Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", "ui/button",
                             Color::hex(0x9aa3b5));
     alert->lbNo = no->gameObject().getComponentInChildren<Label>();
     no->onClick.subscribe([self] {

@@ -93,15 +93,14 @@ namespace {
 // logged, and the row shows the id itself rather than a wrong amount.
 int coinRowAmount(int id, const std::string& coinamount) {
     const std::string text = std::to_string(id) + " " + coinamount;
-    const std::size_t first = text.find_first_not_of(" \t");
-    const std::size_t last = text.find_last_not_of(" \t");
+    // Read as a whole number with spaces allowed around it; the text starts with the id's digits.
+    const char* begin = text.data();
+    const char* end = text.data() + text.find_last_not_of(" \t") + 1;
     int amount = 0;
-    const char* begin = text.data() + first;
-    const char* end = text.data() + last + 1;
     const auto [ptr, ec] = std::from_chars(begin, end, amount);
     if (ec == std::errc() && ptr == end) return amount;
-    log::warn("mission reward: the language entry \"coinamount\" is not blank (\"" + coinamount +
-              "\"); the coin row shows " + std::to_string(id));
+    log::warn("mission reward: the language entry \"coinamount\" is not blank (\"", coinamount,
+              "\"); the coin row shows ", id);
     return id;
 }
 

@@ -55,10 +55,12 @@ protected:
         flow->dollPoolPrefab = {{"no-such-doll", 903, 0, "Test Doll"}};
         flow->vehiclePoolPrefab = {{"no-such-vehicle", 902, 0, "Test Car"}};
         flow->kitPoolPrefab = {{"no-such-kit", 901, 0, "Test Kit"}};
-        flow->propPoolPrefab = {{"no-such-prop", 904, 0, "Test Prop"}, {"no-such-prop", 904, 0, "Test Prop B"}};
+        flow->propPoolPrefab = {{"no-such-prop", 904, 0, "Test Prop"},
+                                {"no-such-prop", 904, 0, "Test Prop B"}};
         flow->levelList = {{"no-such-level", 907, 0, "Test Level"}};
         for (const char* name : {"doll903", "vehicle902", "kit901", "prop904", "level907"}) {
-            if (!Pictures::contains(name)) Pictures::add(name, {40, 40, 100, 0, 0, 0, 0, [](VectorCanvas&) {}});
+            if (!Pictures::contains(name))
+                Pictures::add(name, {40, 40, 100, 0, 0, 0, 0, [](VectorCanvas&) {}});
         }
         flow->selectedLangpack = flow->langEN;
     }
@@ -162,7 +164,8 @@ TEST_F(Missions, CompletionGrantsBothRewardsAndEveryLaterRunGrantsThemAgain) {
     EXPECT_EQ(player->Coin(), 850);
     m.AddUnlock(0, false, 0, 0, 0, 0);
     EXPECT_EQ(player->Coin(), 1600);
-    EXPECT_EQ(events, (std::vector<std::pair<SHOP_TYPE, int>>{{SHOP_TYPE::COIN, 500}, {SHOP_TYPE::COIN, 500}}));
+    EXPECT_EQ(events,
+              (std::vector<std::pair<SHOP_TYPE, int>>{{SHOP_TYPE::COIN, 500}, {SHOP_TYPE::COIN, 500}}));
     EXPECT_TRUE(player->hasShopItem("COIN500", 500));
     EXPECT_TRUE(player->hasShopItem("COIN250", 250));
 
@@ -202,7 +205,8 @@ TEST_F(Missions, TextFollowsTheLanguagePackWithProgress) {
          "Erziele 4-mal mehr als 3000 Punkte in einem Lauf (2/4)"},
         {MissionType::ScoreWithVehicle, "Score more than 3000 points on a vehicle ×4 (2/4)",
          "Erziele 4-mal mehr als 3000 Punkte mit einem Fahrzeug (2/4)"},
-        {MissionType::SetPropAndPlay, "Place props and launch ×4 (2/4)", "Stelle Objekte auf und starte 4-mal (2/4)"},
+        {MissionType::SetPropAndPlay, "Place props and launch ×4 (2/4)",
+         "Stelle Objekte auf und starte 4-mal (2/4)"},
         {MissionType::UseKit, "Use a kit ×4 (2/4)", "Setze 4-mal eine Ausrüstung ein (2/4)"},
         {MissionType::DriveVehicle, "Launch on a vehicle ×4 (2/4)", "Starte 4-mal mit einem Fahrzeug (2/4)"},
         {MissionType::Play, "Launch ×4 (2/4)", "Starte 4-mal (2/4)"},
@@ -242,10 +246,22 @@ TEST_F(Missions, RewardRowsComeFromTheMatchingPool) {
     };
     const Case cases[] = {
         {SHOP_TYPE::DOLL, 903, SHOP_TYPE::NONE, 0, {{"Test Doll", "doll903", ""}}},
-        {SHOP_TYPE::VEHICLE, 902, SHOP_TYPE::KIT, 901, {{"Test Car", "vehicle902", ""}, {"Test Kit", "kit901", ""}}},
+        {SHOP_TYPE::VEHICLE,
+         902,
+         SHOP_TYPE::KIT,
+         901,
+         {{"Test Car", "vehicle902", ""}, {"Test Kit", "kit901", ""}}},
         // Every pool entry with the id gets a row; an id the pool lacks gets none.
-        {SHOP_TYPE::PROP, 904, SHOP_TYPE::DOLL, 1, {{"Test Prop", "prop904", ""}, {"Test Prop B", "prop904", ""}}},
-        {SHOP_TYPE::LEVEL, 907, SHOP_TYPE::COIN, 750, {{"Test Level", "level907", ""}, {"Coin", "gold", "750"}}},
+        {SHOP_TYPE::PROP,
+         904,
+         SHOP_TYPE::DOLL,
+         1,
+         {{"Test Prop", "prop904", ""}, {"Test Prop B", "prop904", ""}}},
+        {SHOP_TYPE::LEVEL,
+         907,
+         SHOP_TYPE::COIN,
+         750,
+         {{"Test Level", "level907", ""}, {"Coin", "gold", "750"}}},
         {SHOP_TYPE::COIN, 500, SHOP_TYPE::NONE, 0, {{"Coin", "gold", "500"}}},
     };
     for (const Case& c : cases) {
@@ -254,7 +270,8 @@ TEST_F(Missions, RewardRowsComeFromTheMatchingPool) {
         level->ShowMissionReward(mission(MissionType::Play, 1, c.first, c.firstId, c.second, c.secondId));
         std::vector<Row> rows;
         for (const Ref<MapQuestItem>& item : tally->mapQuestItemList) {
-            rows.push_back({item->itemName->text(), item->itemSprite->pictureName(), item->coinAmount->text()});
+            rows.push_back(
+                {item->itemName->text(), item->itemSprite->pictureName(), item->coinAmount->text()});
         }
         EXPECT_EQ(rows, c.rows);
     }
