@@ -128,7 +128,8 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
         for (const Kind& k : kinds) kind = k.type == type ? &k : kind;
         if (!kind || !flow) {
             // Coins (and a catalogue that is not there): the reward id is the amount.
-            tally->GetMapQuestItem("Coin", false, "gold", coinRowAmount(id, flow ? flow->text("coinamount") : ""));
+            tally->GetMapQuestItem("Coin", false, "gold",
+                                   coinRowAmount(id, flow ? flow->text("coinamount") : ""));
             return;
         }
         const bool map = type == SHOP_TYPE::LEVEL;
