@@ -34,9 +34,13 @@ void AlertBuyItem::open(const std::string& itemString, int itemPrice, const std:
     item = itemString;
     price = itemPrice;
     alertLevelItem = level;
-    if (Label* l = lbMessage.get()) {
-        l->setText(formatText("Buy {0} for {1} coins?", {name, std::to_string(itemPrice)}));
-    }
+    // The texts are read as the dialog opens: it is built before the language packs are loaded.
+    const GameFlowData* flow = GameFlowData::instance();
+    auto text = [flow](const char* key) { return flow ? flow->text(key) : std::string(); };
+    if (Label* l = lbMessage.get())
+        l->setText(formatText(text("buyitemforcoins"), {name, std::to_string(itemPrice)}));
+    if (Label* l = lbYes.get()) l->setText(text("yes"));
+    if (Label* l = lbNo.get()) l->setText(text("no"));
     if (GameObject* p = panel.get()) p->setActive(true);
     if (TweenScale* tween = ts.get()) {
         tween->playForward();
@@ -86,12 +90,14 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     alert->lbMessage = message;
 
     Ref<AlertBuyItem> self = alert;
-    Button* yes = ui::button(world, box, "OnYesButton", {-190, 150}, {320, 120}, "Yes");
+    Button* yes = ui::button(world, box, "OnYesButton", {-190, 150}, {320, 120}, "");
+    alert->lbYes = yes->gameObject().getComponentInChildren<Label>();
     yes->onClick.subscribe([self] {
         if (AlertBuyItem* a = self.get()) a->OnYesButton();
     });
-    Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "No", "ui/button",
-                            Color::hex(0x9aa3b5));
+    Button* no =
+        ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", "ui/button", Color::hex(0x9aa3b5));
+    alert->lbNo = no->gameObject().getComponentInChildren<Label>();
     no->onClick.subscribe([self] {
         if (AlertBuyItem* a = self.get()) a->OnNoButton();
     });

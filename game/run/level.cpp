@@ -1,10 +1,13 @@
 #include "game/run/level.h"
 
+#include <charconv>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/item_pictures.h"
 #include "game/props/boxing.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
@@ -83,6 +86,26 @@ void Level::clearProps() {
     }
 }
 
+namespace {
+
+// A coin row's amount: the reward id read back from "<id> <coinamount>", the way the row's text is
+// put together. Only a blank "coinamount" reads back as a number; any other entry is bad pack data,
+// logged, and the row shows the id itself rather than a wrong amount.
+int coinRowAmount(int id, const std::string& coinamount) {
+    const std::string text = std::to_string(id) + " " + coinamount;
+    // Read as a whole number with spaces allowed around it; the text starts with the id's digits.
+    const char* begin = text.data();
+    const char* end = text.data() + text.find_last_not_of(" \t") + 1;
+    int amount = 0;
+    const auto [ptr, ec] = std::from_chars(begin, end, amount);
+    if (ec == std::errc() && ptr == end) return amount;
+    log::warn("mission reward: the language entry \"coinamount\" is not blank (\"", coinamount,
+              "\"); the coin row shows ", id);
+    return id;
+}
+
+}  // namespace
+
 std::string Level::GetMissionDesc(const UnlockMission& um) const { return um.ToString(); }
 
 void Level::ShowMissionReward(const UnlockMission& um) const {
@@ -105,11 +128,16 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
         for (const Kind& k : kinds) kind = k.type == type ? &k : kind;
         if (!kind || !flow) {
             // Coins (and a catalogue that is not there): the reward id is the amount.
-            tally->GetMapQuestItem("Coin", false, "gold", id);
+            tally->GetMapQuestItem("Coin", false, "gold",
+                                   coinRowAmount(id, flow ? flow->text("coinamount") : ""));
             return;
         }
+        const bool map = type == SHOP_TYPE::LEVEL;
         for (const CatalogueEntry& e : flow->*kind->pool) {
-            if (e.id == id) tally->GetMapQuestItem(e.itemName, type == SHOP_TYPE::LEVEL, kind->sprite + std::to_string(id), 0);
+            if (e.id != id) continue;
+            // An item's picture is its template photographed on first asking, as the shop does.
+            if (!map) ensureItemPicture(world(), type, e);
+            tally->GetMapQuestItem(e.itemName, map, kind->sprite + std::to_string(id), 0);
         }
     };
     addRows(um.unlockTypeFirst, um.unlockSIDFirst);

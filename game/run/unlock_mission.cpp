@@ -46,23 +46,29 @@ void UnlockMission::setZEB_MissionDone(bool seen) {
 }
 
 std::string UnlockMission::ToString() const {
-    const char* key = nullptr;
-    switch (missionType) {
-        case MissionType::None: return "No Data";
-        case MissionType::Score: key = "unlockmissionscore"; break;
-        case MissionType::ScoreWithVehicle: key = "unlockmissionscorewithvehicle"; break;
-        case MissionType::SetPropAndPlay: key = "unlockmissionsetpropandplay"; break;
-        case MissionType::UseKit: key = "unlockmissionuseskit"; break;
-        case MissionType::DriveVehicle: key = "unlockmissiondrivevehicle"; break;
-        case MissionType::Play: key = "unlockmissionplay"; break;
-        case MissionType::DoFlip: key = "unlockmissiondoflip"; break;
-    }
+    struct Text {
+        MissionType type;
+        const char* key;
+        bool withAmount;  // {0} is the score to beat and {1} the runs; else {0} is the runs
+    };
+    static constexpr Text kTexts[] = {
+        {MissionType::Score, "unlockmissionscore", true},
+        {MissionType::ScoreWithVehicle, "unlockmissionscorewithvehicle", true},
+        {MissionType::SetPropAndPlay, "unlockmissionsetpropandplay", false},
+        {MissionType::UseKit, "unlockmissionuseskit", false},
+        {MissionType::DriveVehicle, "unlockmissiondrivevehicle", false},
+        {MissionType::Play, "unlockmissionplay", false},
+        {MissionType::DoFlip, "unlockmissiondoflip", false},
+    };
+    const Text* text = nullptr;
+    for (const Text& t : kTexts) text = t.type == missionType ? &t : text;
+    if (!text) return "No Data";  // None, or a type this build does not know
     const GameFlowData* flow = GameFlowData::instance();
-    const std::string format = flow ? flow->text(key) : "";
-    const bool withAmount = missionType == MissionType::Score || missionType == MissionType::ScoreWithVehicle;
-    const std::string text = withAmount ? formatText(format, {std::to_string(amount), std::to_string(requireTime)})
-                                        : formatText(format, {std::to_string(requireTime)});
-    return text + formatText(" ({0}/{1})", {std::to_string(progress()), std::to_string(requireTime)});
+    const std::string format = flow ? flow->text(text->key) : "";
+    const std::string runs = std::to_string(requireTime);
+    const std::string task =
+        text->withAmount ? formatText(format, {std::to_string(amount), runs}) : formatText(format, {runs});
+    return task + formatText(" ({0}/{1})", {std::to_string(progress()), runs});
 }
 
 void UnlockMission::AddUnlock(std::int64_t scoreAmount, bool hasVehicle, int setPropCount, int useKitCount,
