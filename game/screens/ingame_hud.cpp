@@ -448,7 +448,9 @@ void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
                                 {"lbflip", &IngameMultilang::lbflip},     {"lbbone", &IngameMultilang::lbbone},
                                 {"lbvehicle", &IngameMultilang::lbvehicle}, {"lbdis", &IngameMultilang::lbdis},
                                 {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
-                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete}};
+                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete},
+                                {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
+                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect}};
     for (const Caption& c : captions) {
         for (Label* l : endgame->getComponentsInChildren<Label>(true)) {
             if (l->gameObject().name() == c.name) {

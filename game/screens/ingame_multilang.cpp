@@ -39,6 +39,9 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbKit, "kit", ""},
     {&M::lbPose, "nextpose", ""},
     {&M::lbPauseToLevels, "tolevels", ""},
+    {&M::lbMissionComplete, "missioncomplete", ""},
+    {&M::lbRewards, "yourreward", ""},
+    {&M::lbCollect, "collect", ""},
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ public:
         lbDoll, lbVehicle, lbProps, lbKit, lbPose;
     // The pause screen's "levels" caption: the same word as the tally's lbtolevel.
     Ref<Label> lbPauseToLevels;
+    // The tally's mission panel: its ribbon, the rewards' heading and the close button.
+    Ref<Label> lbMissionComplete, lbRewards, lbCollect;
 
     // Each label gets the pack's text for its key ("" for a key the pack lacks); the
     // score and best captions get a ":" after it.
