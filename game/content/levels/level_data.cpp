@@ -103,7 +103,7 @@ public:
     Fields object(const std::string& key) const { return objectAt(get(key), pathOf(key)); }
 
     static Fields objectAt(const Json& v, const std::string& path) {
-        if (!v.is_object()) throw BadField{path, "must be an object"};
+        if (!v.is_object()) throw BadField{path, path.empty() ? "must hold one JSON object" : "must be an object"};
         return Fields(v, path);
     }
     static Vec2 pairAt(const Json& v, const std::string& path) {
@@ -292,7 +292,11 @@ std::optional<LevelData> parseLevel(std::string_view text, const std::string& fi
     try {
         return readLevel(*doc, file);
     } catch (const BadField& bad) {
-        log::warn("levels: ", file, ": \"", bad.field, "\" ", bad.problem, "; the level is left out");
+        if (bad.field.empty()) {
+            log::warn("levels: ", file, ": ", bad.problem, "; the level is left out");
+        } else {
+            log::warn("levels: ", file, ": \"", bad.field, "\" ", bad.problem, "; the level is left out");
+        }
         return std::nullopt;
     } catch (const Json::exception& e) {
         // A number too large for its field and the like.
