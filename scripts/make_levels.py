@@ -45,12 +45,12 @@ def stairs(x, top, steps, run=1.5, rise=1.25, material="stone", base=0):
     return p
 
 
-def curve(points, material="wood", thickness=0.5):
+def curve(points, material="wood", thickness=0.7):
     return {"kind": "curve", "points": [[round(x, 2), round(y, 2)] for x, y in points], "material": material,
             "thickness": thickness}
 
 
-def arc(cx, cy, radius, a0, a1, segments=16, material="wood", thickness=0.5):
+def arc(cx, cy, radius, a0, a1, segments=16, material="wood", thickness=0.7):
     return {"kind": "arc", "center": [cx, cy], "radius": radius, "fromAngle": a0, "toAngle": a1,
             "segments": segments, "material": material, "thickness": thickness}
 

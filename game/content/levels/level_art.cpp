@@ -208,16 +208,23 @@ void registerSkies() {
         {"level/sky_night", Color::hex(0x0e1533), Color::hex(0x34457a)},
     };
     for (const Sky& s : skies) {
-        const bool stars = std::string(s.name) == "level/sky_night";
-        Pictures::add(s.name, {64, 256, 16, 0, 0, 0, 0, [s, stars](VectorCanvas& c) {
+        Pictures::add(s.name, {64, 256, 16, 0, 0, 0, 0, [s](VectorCanvas& c) {
                                    c.fillRect(0, 0, 64, 256, Paint::linear({0, 0}, {0, 256}, s.high, s.low));
-                                   if (!stars) return;
-                                   for (int i = 0; i < 24; ++i) {
-                                       c.fillCircle({std::fmod(i * 23.7f, 64.0f), std::fmod(i * 41.3f, 150.0f)},
-                                                    0.5f + (i % 3) * 0.3f, Color(1, 1, 1, 0.8f));
-                                   }
                                }});
     }
+    // The hub of a turning bar: a bolted disc, one unit across.
+    Pictures::add("level/hub", {64, 64, 64, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                    c.fillCircle({32, 32}, 30, Paint::radial({26, 26}, 32, Color::hex(0xd7dee6),
+                                                                             Color::hex(0x59636e)));
+                                    c.strokeCircle({32, 32}, 28, 3, Color::hex(0x3c444d));
+                                    c.fillCircle({32, 32}, 8, Color::hex(0x3c444d));
+                                }});
+    // A star of the night sky, with a soft glow.
+    Pictures::add("level/star", {32, 32, 64, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                     c.fillCircle({16, 16}, 14, Paint::radial({16, 16}, 14, Color(1, 1, 0.9f, 0.5f),
+                                                                              Color(1, 1, 0.9f, 0)));
+                                     c.fillCircle({16, 16}, 3.5f, Color(1, 1, 0.95f, 1));
+                                 }});
 }
 
 }  // namespace
@@ -236,7 +243,7 @@ const LevelTheme& levelTheme(const std::string& name) {
     static const LevelTheme dusk{"level/sky_dusk", Color::hex(0xb99ac8), Color::hex(0xffd2c0), 30};
     static const LevelTheme desert{"level/sky_desert", Color::hex(0xf2d9a0), Color(1, 1, 1, 0.8f), 14};
     static const LevelTheme snow{"level/sky_snow", Color::hex(0xf4f8ff), Color::white(), 40};
-    static const LevelTheme night{"level/sky_night", Color::hex(0x3d4a78), Color(0.55f, 0.6f, 0.75f, 0.55f), 24};
+    static const LevelTheme night{"level/sky_night", Color::hex(0x3d4a78), Color(0.55f, 0.6f, 0.75f, 0.55f), 24, 70};
     if (name == "dusk") return dusk;
     if (name == "desert") return desert;
     if (name == "snow") return snow;

@@ -18,6 +18,7 @@ struct LevelTheme {
     Color hills = Color::white();
     Color clouds = Color::white();
     int cloudCount = 40;  // per 200 units of level
+    int starCount = 0;    // likewise
 };
 // The theme of that name; the meadow for an unknown name.
 const LevelTheme& levelTheme(const std::string& name);

@@ -94,6 +94,13 @@ void dress(World& world, GameObject& root, const LevelData& d) {
     for (float x = d.leftEnd + 43; x < d.rightEnd; x += 150) {
         sprite(world, &root, "hills", "level/hills", {x, 4, 20}, {1.6f, 1.2f}, -10)->color = theme.hills;
     }
+    const int stars = static_cast<int>(std::lround(theme.starCount * (width + 80) / 200));
+    for (int i = 0; i < stars; ++i) {
+        const float x = d.leftEnd - 40 + std::fmod(i * 37.3f, width + 80);
+        const float y = 8 + std::fmod(i * 13.7f, 60.0f);
+        const float size = 0.5f + 0.5f * std::fabs(std::sin(i * 1.7f));
+        sprite(world, &root, "star", "level/star", {x, y, 25}, {size, size}, -15);
+    }
     // Clouds at every height the doll reaches, so a flight always has something passing by.
     const int clouds = static_cast<int>(std::lround(theme.cloudCount * (width + 24) / 200));
     const float spacing = 200.0f / static_cast<float>(std::max(1, theme.cloudCount));
@@ -133,10 +140,12 @@ void floor(World& world, GameObject& root, const LevelData& d) {
         from = std::max(from, pit->to);
     }
     solid(from, d.floorTo);
-    // However far the camera zooms out, the floor goes down out of sight. It reaches up under
-    // the floor's last row, drawn behind it, so no seam shows.
-    sprite(world, &root, "bedrock", "level/bedrock", {(d.floorFrom + d.floorTo) / 2, -slab + 0.5f - 30, 0},
-           {d.floorTo - d.floorFrom, 60.0f / 16}, 0);
+    // However far the camera zooms out, the floor goes down out of sight. Drawn behind the
+    // floor from its top down, it is the earth a pit is dug in, and no seam shows under the
+    // floor's last row.
+    const float deep = slab + 60;
+    sprite(world, &root, "bedrock", "level/bedrock", {(d.floorFrom + d.floorTo) / 2, -deep / 2, 0},
+           {d.floorTo - d.floorFrom, deep / 16}, 0);
 }
 
 // Tall enough that a doll lifted by a rocket or a fan cannot sail over the end.
@@ -216,6 +225,11 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
         case LevelPiece::Kind::Spinner: {
             GameObject* bar = block(world, &root, name, p.at, {p.length, p.thickness}, materialPicture(p.material));
             makeMoving(bar)->spinDegreesPerSecond = p.speed;
+            // The post it turns on, behind it, and the hub in front.
+            const float postHeight = std::max(p.at.y, 0.5f);
+            sprite(world, &root, name + "Post", "level/metal_fill", {p.at.x, p.at.y - postHeight / 2, 0},
+                   {0.5f / 2, postHeight / 2}, 0);
+            sprite(world, &root, name + "Hub", "level/hub", {p.at.x, p.at.y, 0}, {p.thickness, p.thickness}, 2);
             break;
         }
         case LevelPiece::Kind::Prop: {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,10 +16,12 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/content/levels/levels.h"
 #include "game/game.h"
+#include "game/menu/level_pictures.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
 #include "game/ragdoll/ragdoll_layers.h"
@@ -148,6 +149,12 @@ struct LevelRun {
     }
 };
 
+// The catalogue's level of that id (registering the game's content first), or nullptr.
+const CatalogueEntry* catalogueLevel(int id) {
+    registerAll();
+    return getPrefab(levelCatalogue(), id);
+}
+
 TEST(CommittedLevels, EveryFileLoadsIntoTheCatalogueWithIdsZeroToFortyAndTheStartLevel) {
     registerAll();
     LogCapture log;
@@ -161,12 +168,34 @@ TEST(CommittedLevels, EveryFileLoadsIntoTheCatalogueWithIdsZeroToFortyAndTheStar
 }
 
 TEST(CommittedLevels, AnEmptyPlacerStaysEmptyThroughResetLevel) {
-    LevelRun run(*getPrefab(levelCatalogue(), 0));
+    ASSERT_NE(catalogueLevel(0), nullptr);
+    LevelRun run(*catalogueLevel(0));
     ASSERT_NE(run.level, nullptr);
     ASSERT_TRUE(run.level->hasPlacers());
     run.level->ResetLevel();
     run.world.runFrames(1);
     for (const Ref<PropPlacer>& p : run.level->placers) EXPECT_FALSE(p->currentProp);
+}
+
+TEST(LevelPictures, ALevelIsPhotographedOnceUnderBothItsNamesStandingOnItsFloor) {
+    ASSERT_TRUE(catalogueLevel(3) && catalogueLevel(7));
+    LevelRun run(*catalogueLevel(3));
+    const std::size_t objects = run.world.objectCount();
+    EXPECT_EQ(ensureLevelPicture(run.world, *catalogueLevel(7)), "level7");
+    run.world.runFrames(1);
+    EXPECT_EQ(run.world.objectCount(), objects);  // the copy that posed is gone
+    const Picture* named = Pictures::find("level7");
+    const Picture* plain = Pictures::find("7");
+    ASSERT_TRUE(named && plain);
+    EXPECT_EQ(named->image.rgba, plain->image.rgba);
+    // Sky above, the floor's earth along the bottom.
+    const Image& im = named->image;
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    EXPECT_GT(pixel(im.width / 2, 2).b, 0.6f);
+    EXPECT_LT(pixel(im.width / 2, im.height - 2).b, 0.3f);
 }
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
@@ -175,8 +204,8 @@ class EveryLevel : public ::testing::TestWithParam<int> {};
 constexpr float kSpawnDrop = 1.0f;
 
 TEST_P(EveryLevel, SpawnsStandOnGroundAndAFullPowerRunEndsInsideTheLevel) {
-    const CatalogueEntry* entry = getPrefab(levelCatalogue(), GetParam());
-    if (!entry) GTEST_SKIP() << "no level " << GetParam();
+    const CatalogueEntry* entry = catalogueLevel(GetParam());
+    ASSERT_NE(entry, nullptr) << "no level " << GetParam();
     LevelRun run(*entry);
     ASSERT_NE(run.level, nullptr) << entry->templateName;
     Physics& physics = run.world.system<Physics>();
@@ -219,7 +248,6 @@ TEST_P(EveryLevel, SpawnsStandOnGroundAndAFullPowerRunEndsInsideTheLevel) {
     EXPECT_GT(low.x, left) << entry->templateName;
     EXPECT_LT(high.x, right) << entry->templateName;
     EXPECT_GT(low.y, bottom) << entry->templateName;
-    std::printf("%s: x %.1f..%.1f, y %.1f..%.1f\n", entry->templateName.c_str(), low.x, high.x, low.y, high.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 999));
