@@ -166,7 +166,6 @@ LevelPiece readPiece(const Fields& f) {
             p.width = f.positive("width", 8);
             p.height = f.positive("height", 2.5f);
             p.facingLeft = f.oneOf("rises", {"right", "left"}, "right") == "left";
-            p.material = f.oneOf("material", levelMaterials(), "wood");
             break;
         case LevelPiece::Kind::Stairs: {
             const Vec2 top = f.pair("from");

@@ -17,7 +17,7 @@ namespace ts::game {
 struct LevelPiece {
     enum class Kind { Block, Wall, Ramp, Stairs, Curve, Pit, Mover, Spinner, Prop, Tornado };
     Kind kind = Kind::Block;
-    std::string material = "stone";  // block, wall, stairs, curve, mover, spinner: the picture family
+    std::string material = "stone";  // all but ramp, pit, prop, tornado: the picture family
     Vec2 at{};                       // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
     Vec2 size{1, 1};                 // block, mover: width and height
     float x = 0, from = 0, to = 0;   // wall: where it stands; pit: the span of floor it cuts
