@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "game/content/dolls/dolls.h"
 #include "game/content/kits/kits.h"
+#include "game/content/levels/levels.h"
 #include "game/content/props/props.h"
 #include "game/content/vehicles/vehicles.h"
-#include "game/content/levels/first_level.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/alert_buy_item.h"
 #include "game/menu/shop_coin_ui.h"
@@ -30,11 +30,12 @@ void registerCatalogueContent() {
     static bool done = false;
     if (done) return;
     done = true;
-    registerFirstLevel();
     registerDolls();
     registerVehicles();
     registerKits();
     registerProps();
+    // Levels last: they may stand props of the catalogue in themselves.
+    registerLevels();
 }
 
 void ensureAppObjects(World& world) {
@@ -48,8 +49,13 @@ void ensureAppObjects(World& world) {
     if (!GameFlowData::instance(world)) {
         GameObject* go = world.createObject("GameFlowData");
         GameFlowData* flow = go->addComponent<GameFlowData>();
-        flow->levelList = {{"level0", 0, 0, "Cliffside"}};
-        flow->levelPrefab = flow->levelList[0];
+        flow->levelList = levelCatalogue();
+        // The first level unless the menu chooses another.
+        if (const CatalogueEntry* first = getPrefab(flow->levelList, 0)) {
+            flow->levelPrefab = *first;
+        } else if (!flow->levelList.empty()) {
+            flow->levelPrefab = flow->levelList.front();
+        }
         flow->dollPoolPrefab.assign(std::begin(kDolls), std::end(kDolls));
         flow->vehiclePoolPrefab = vehicleCatalogue();
         flow->kitPoolPrefab = kitCatalogue();

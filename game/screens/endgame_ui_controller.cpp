@@ -15,6 +15,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/data/player_persistent_data.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/menu/level_pictures.h"
 #include "game/menu/map_quest_item.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/ragdoll/doll.h"
@@ -125,9 +126,12 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         editor ? 0 : coinEarnedAmount));
 
     if (UISprite* img = mapImg.get(); img && level) {
-        // Levels draw their own pictures as they arrive; until then the stand-in.
-        std::string picture = "level" + std::to_string(level->levelID);
-        if (!Pictures::contains(picture)) picture = "tally/level_thumb";
+        // The level's own picture, taken on first asking; a level the catalogue lacks (a
+        // custom map) shows the stand-in.
+        const GameFlowData* flow = GameFlowData::instance();
+        const CatalogueEntry* entry = flow && !editor ? getPrefab(flow->levelList, level->levelID) : nullptr;
+        std::string picture = entry ? ensureLevelPicture(world(), *entry) : "";
+        if (picture.empty()) picture = "tally/level_thumb";
         img->setPictureName(picture);
         if (const Picture* p = Pictures::find(picture)) {
             img->setSize({static_cast<float>(p->width()), static_cast<float>(p->height())});

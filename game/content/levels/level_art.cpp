@@ -1,28 +1,18 @@
-#include "game/content/levels/first_level.h"
+#include "game/content/levels/level_art.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
+#include <vector>
 
-#include "engine/core/templates.h"
-#include "engine/core/world.h"
-#include "engine/physics/collider.h"
 #include "engine/render/picture.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_canvas.h"
-#include "game/props/random_hexagon.h"
-#include "game/props/tornado_anchor_point.h"
-#include "game/ragdoll/ground.h"
-#include "game/ragdoll/ragdoll_layers.h"
-#include "game/run/level.h"
 
 namespace ts::game {
 namespace {
 
 constexpr float kPixelsPerUnit = 64;
 
-void registerArt() {
+void registerFirstLevelArt() {
     // Turf over soil, tiling left to right.
     Pictures::add("level/turf", {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
                                      c.fillRect(0, 0, 256, 128,
@@ -139,167 +129,126 @@ void registerArt() {
                                   }});
 }
 
-// A solid block: collider on the object, the picture tiled over it at its own size
-// (stretched a little so whole tiles fit).
-GameObject* block(World& world, GameObject* parent, const std::string& name, Vec2 center, Vec2 size,
-                  const std::string& picture) {
-    GameObject* go = world.createObject(name, parent);
-    go->transform().setLocalPosition({center.x, center.y, 0});
-    go->setLayer(kGroundLayer);
-    go->addComponent<BoxCollider>(size);
-    go->addComponent<Ground>();
-    const Picture* pic = Pictures::find(picture);
-    const float tw = pic ? pic->width() / pic->pixelsPerUnit : 1, th = pic ? pic->height() / pic->pixelsPerUnit : 1;
-    const int nx = std::max(1, static_cast<int>(std::lround(size.x / tw)));
-    const int ny = std::max(1, static_cast<int>(std::lround(size.y / th)));
-    const Vec2 tile{size.x / nx, size.y / ny};
-    for (int y = 0; y < ny; ++y) {
-        for (int x = 0; x < nx; ++x) {
-            GameObject* art = world.createObject(name + "Art", go);
-            art->transform().setLocalPosition(
-                {-size.x / 2 + tile.x * (x + 0.5f), size.y / 2 - tile.y * (y + 0.5f), 0});
-            art->transform().setLocalScale({tile.x / tw * 1.002f, tile.y / th * 1.002f, 1});
-            // Below the top row, soil and stone show without their crest.
-            art->addComponent<SpriteRenderer>(y == 0 ? picture : picture + "_fill")->sortingOrder = 1;
+
+// A ground material drawn as tiles: its crest on the top row, the fill below.
+struct Material {
+    const char* name;
+    Color top, bottom, fleck, crest;
+};
+
+void registerMaterials() {
+    // Planks: boards running left to right with nail heads.
+    Pictures::add("level/wood", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                     for (int i = 0; i < 4; ++i) {
+                                         const float y = 32.0f * i;
+                                         c.fillRect(0, y, 128, 32, Paint::linear({0, y}, {0, y + 32}, Color::hex(0xd39a5b),
+                                                                                 Color::hex(0xa86e38)));
+                                         c.strokeLine({0, y + 31}, {128, y + 31}, 2, Color::hex(0x6b4424));
+                                         const float seam = i % 2 ? 40.0f : 96.0f;
+                                         c.strokeLine({seam, y}, {seam, y + 31}, 2, Color::hex(0x6b4424));
+                                         c.fillCircle({seam - 6, y + 16}, 2.5f, Color::hex(0x4d3019));
+                                     }
+                                     c.fillRect(0, 0, 128, 6, Color::hex(0xe8b97e));
+                                 }});
+    Pictures::add("level/wood_fill", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                          for (int i = 0; i < 4; ++i) {
+                                              const float y = 32.0f * i;
+                                              c.fillRect(0, y, 128, 32, Color::hex(i % 2 ? 0xa86e38 : 0xb97d44));
+                                              c.strokeLine({0, y + 31}, {128, y + 31}, 2, Color::hex(0x6b4424));
+                                          }
+                                      }});
+    // Riveted steel plates.
+    const auto plate = [](VectorCanvas& c, bool crest) {
+        c.fillRect(0, 0, 128, 128, Paint::linear({0, 0}, {128, 128}, Color::hex(0x9aa7b4), Color::hex(0x6b7785)));
+        c.strokeRoundedRect(2, 2, 124, 124, 6, 3, Color::hex(0x4c5662));
+        for (Vec2 p : {Vec2{12, 12}, Vec2{116, 12}, Vec2{12, 116}, Vec2{116, 116}}) {
+            c.fillCircle(p, 5, Color::hex(0x4c5662));
+            c.fillCircle(p - Vec2{1.5f, 1.5f}, 2.5f, Color::hex(0xc9d3dc));
         }
-    }
-    return go;
-}
-
-GameObject* point(World& world, GameObject* parent, const std::string& name, Vec2 at) {
-    GameObject* go = world.createObject(name, parent);
-    go->transform().setLocalPosition({at.x, at.y, 0});
-    return go;
-}
-
-// A prop placer standing on the floor at x: hidden during a run, shown (and tapped) in
-// the prop view. The prop put on it stands where it stands.
-void propPlacer(World& world, GameObject* parent, int index, float x) {
-    GameObject* go = point(world, parent, "propPlacer" + std::to_string(index), {x, 0});
-    go->addComponent<PropPlacer>();
-    BoxCollider* tapArea = go->addComponent<BoxCollider>(Vec2{5, 5});
-    tapArea->setCenter({0, 2.5f});
-    tapArea->setTrigger(true);
-    GameObject* art = world.createObject("propPlacerArt", go);
-    art->transform().setLocalPosition({0, 2.5f, 0});
-    art->addComponent<SpriteRenderer>("prop/placer")->sortingOrder = 0;
-}
-
-// One of the three groups of floating hexagons the run scatters over the play area at
-// every game. The group sits at the level's origin, so its children's places are the
-// level's own coordinates.
-void hexagonGroup(World& world, GameObject* parent, int index, float radius, int count) {
-    GameObject* group = world.createObject("hexaLevel" + std::to_string(index), parent);
-    group->addComponent<RandomHexagon>();
-    std::vector<Vec2> corners;
-    for (int i = 0; i < 6; ++i) {
-        const float a = i * std::numbers::pi_v<float> / 3;
-        corners.push_back({radius * std::cos(a), radius * std::sin(a)});
-    }
-    for (int i = 0; i < count; ++i) {
-        GameObject* h = world.createObject("hexagon", group);
-        // Until the first scatter they wait in a row far above the play area.
-        h->transform().setLocalPosition({10.0f * i, 200.0f + 10 * index, 0});
-        h->setLayer(kGroundLayer);
-        h->addComponent<PolygonCollider>(corners);
-        h->addComponent<Ground>();
-        GameObject* art = world.createObject("hexagonArt", h);
-        art->transform().setLocalScale({radius, radius, 1});
-        art->addComponent<SpriteRenderer>("level/hexagon")->sortingOrder = 1;
+        if (crest) {
+            for (float x = 0; x < 128; x += 32) {
+                const Vec2 stripe[] = {{x, 0}, {x + 16, 0}, {x + 4, 12}, {x - 12, 12}};
+                c.fillPolygon(stripe, Color::hex(0xf2c230));
+            }
+        }
+    };
+    Pictures::add("level/metal", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [plate](VectorCanvas& c) { plate(c, true); }});
+    Pictures::add("level/metal_fill", {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [plate](VectorCanvas& c) { plate(c, false); }});
+    // Sand and snow: soft layers with a pale crest.
+    static const Material soft[] = {
+        {"level/sand", Color::hex(0xe9cf8f), Color::hex(0xc9a462), Color::hex(0xb38c4e), Color::hex(0xf6e3a8)},
+        {"level/snow", Color::hex(0xb9c6d6), Color::hex(0x8d9cb0), Color::hex(0x7a889c), Color::hex(0xffffff)},
+    };
+    for (const Material& m : soft) {
+        const auto layer = [m](VectorCanvas& c, bool crest) {
+            c.fillRect(0, 0, 256, 128, Paint::linear({0, 0}, {0, 128}, m.top, m.bottom));
+            for (int i = 0; i < 10; ++i) {
+                c.fillEllipse({12.0f + 26 * i, 40.0f + (i % 4) * 22}, {6, 3}, m.fleck);
+            }
+            if (!crest) return;
+            c.fillRect(0, 0, 256, 20, m.crest);
+            for (int x = 0; x < 256; x += 32) c.fillEllipse({x + 16.0f, 20}, {18, 7}, m.crest);
+        };
+        Pictures::add(m.name, {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [layer](VectorCanvas& c) { layer(c, true); }});
+        Pictures::add(std::string(m.name) + "_fill",
+                      {256, 128, kPixelsPerUnit, 0, 0, 0, 0, [layer](VectorCanvas& c) { layer(c, false); }});
     }
 }
 
-void buildFirstLevel(GameObject& root) {
-    World& world = root.world();
-    Level* level = root.addComponent<Level>();
-    level->levelID = 0;
-    level->price = 0;
-    level->levelName = "Cliffside";
-    // Where scattered hazards may go: past the launch cliff and the stairs, above the
-    // props on the floor, short of the far wall.
-    level->xBound = {2, 142};
-    level->yBound = {5.5f, 26};
-    level->specialUnlock.missionType = MissionType::Score;
-    level->specialUnlock.amount = 3000;
-    level->specialUnlock.requireTime = 1;
-    level->specialUnlock.unlockTypeFirst = SHOP_TYPE::COIN;
-    level->specialUnlock.unlockSIDFirst = 500;
-
-    GameObject* hills = world.createObject("hills", &root);
-    hills->transform().setLocalPosition({18, 4, 20});
-    hills->transform().setLocalScale({1.6f, 1.2f, 1});
-    hills->addComponent<SpriteRenderer>("level/hills")->sortingOrder = -10;
-
-    // Clouds at every height the doll reaches, so a flight always has something passing by.
-    for (int i = 0; i < 40; ++i) {
-        GameObject* cloud = world.createObject("cloud", &root);
-        const float x = -30.0f + 5.0f * static_cast<float>(i) + 3.0f * std::sin(i * 7.1f);
-        const float y = 14.0f + std::fmod(i * 7.3f, 34.0f);  // above the launch, up to where flights peak
-        cloud->transform().setLocalPosition({x, y, 15});
-        const float size = 0.7f + 0.5f * std::fabs(std::sin(i * 2.3f));
-        cloud->transform().setLocalScale({size, size, 1});
-        cloud->addComponent<SpriteRenderer>("level/cloud")->sortingOrder = -5;
+// Skies: tall gradients stretched behind the whole level.
+void registerSkies() {
+    struct Sky {
+        const char* name;
+        Color high, low;
+    };
+    static const Sky skies[] = {
+        {"level/sky_dusk", Color::hex(0x4b3a78), Color::hex(0xf2a66b)},
+        {"level/sky_desert", Color::hex(0x7fb6e6), Color::hex(0xf7dfb0)},
+        {"level/sky_snow", Color::hex(0x9fb7d6), Color::hex(0xe8f0fa)},
+        {"level/sky_night", Color::hex(0x0e1533), Color::hex(0x34457a)},
+    };
+    for (const Sky& s : skies) {
+        Pictures::add(s.name, {64, 256, 16, 0, 0, 0, 0, [s](VectorCanvas& c) {
+                                   c.fillRect(0, 0, 64, 256, Paint::linear({0, 0}, {0, 256}, s.high, s.low));
+                               }});
     }
-
-    // The floor, the cliff and the stairs down from it.
-    // It runs on past the end walls, so a wide view never shows where the world stops.
-    block(world, &root, "ground", {60, -2}, {260, 4}, "level/turf");
-    // However far the camera zooms out, the floor goes down out of sight.
-    GameObject* deep = world.createObject("bedrock", &root);
-    // It reaches up under the floor's last row, drawn behind it, so no seam shows.
-    deep->transform().setLocalPosition({60, -3.5f - 30, 0});
-    deep->transform().setLocalScale({260, 60.0f / 16, 1});
-    deep->addComponent<SpriteRenderer>("level/bedrock")->sortingOrder = 0;
-    block(world, &root, "cliff", {-16, 4}, {12, 8}, "level/stone");
-    for (int i = 0; i < 6; ++i) {
-        const float top = 8 - 1.25f * (i + 1);
-        block(world, &root, "step" + std::to_string(i), {-9 + 1.5f * i, top / 2}, {1.5f, top}, "level/stone");
-    }
-    // A kicker ramp, a low wall to clip, and high walls at both ends keep the doll in play.
-    GameObject* ramp = world.createObject("ramp", &root);
-    ramp->transform().setLocalPosition({16, 0, 0});
-    ramp->setLayer(kGroundLayer);
-    ramp->addComponent<PolygonCollider>(std::vector<Vec2>{{-4, 0}, {4, 0}, {4, 2.5f}});
-    ramp->addComponent<Ground>();
-    GameObject* rampArt = world.createObject("rampArt", ramp);
-    rampArt->transform().setLocalPosition({0, 1.25f, 0});
-    rampArt->transform().setLocalScale({2, 1.25f, 1});
-    rampArt->addComponent<SpriteRenderer>("level/ramp")->sortingOrder = 1;
-    block(world, &root, "lowWall", {44, 1}, {2, 2}, "level/stone");
-    // Tall enough that a doll lifted by a rocket or a fan cannot sail over the end.
-    block(world, &root, "farWall", {151, 24}, {6, 48}, "level/stone");
-    block(world, &root, "backWall", {-25, 24}, {6, 48}, "level/stone");
-
-    // Three spots for props along the floor, where launches come down and slide.
-    propPlacer(world, &root, 0, 70);
-    propPlacer(world, &root, 1, 100);
-    propPlacer(world, &root, 2, 126);
-    hexagonGroup(world, &root, 1, 0.8f, 3);
-    hexagonGroup(world, &root, 2, 1.2f, 3);
-    hexagonGroup(world, &root, 3, 1.7f, 2);
-
-    // A whirl of wind high over the ramp.
-    GameObject* whirl = point(world, &root, "tornadoAnchor", {30, 22});
-    TornadoAnchorPoint* anchor = whirl->addComponent<TornadoAnchorPoint>();
-    anchor->rotateSpeed = 240;
-    anchor->suctionForce = 6;
-    anchor->point = point(world, whirl, "point", {});
-    whirl->transform().setLocalScale({1.6f, 1.6f, 1});
-    SpriteRenderer* swirl = whirl->addComponent<SpriteRenderer>("level/whirl");
-    swirl->sortingOrder = -4;
-    swirl->color = Color::hex(0xcfe3ff);
-
-    level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", {-11.5f, 8.02f});
-    level->vehicleSpawn = point(world, &root, "vehicleSpawn", {-16, 8.02f});
-    level->points = {point(world, &root, "viewLeft", {-22, 14}), point(world, &root, "viewRight", {148, -1})};
+    // The hub of a turning bar: a bolted disc, one unit across.
+    Pictures::add("level/hub", {64, 64, 64, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                    c.fillCircle({32, 32}, 30, Paint::radial({26, 26}, 32, Color::hex(0xd7dee6),
+                                                                             Color::hex(0x59636e)));
+                                    c.strokeCircle({32, 32}, 28, 3, Color::hex(0x3c444d));
+                                    c.fillCircle({32, 32}, 8, Color::hex(0x3c444d));
+                                }});
+    // A star of the night sky, with a soft glow.
+    Pictures::add("level/star", {32, 32, 64, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                     c.fillCircle({16, 16}, 14, Paint::radial({16, 16}, 14, Color(1, 1, 0.9f, 0.5f),
+                                                                              Color(1, 1, 0.9f, 0)));
+                                     c.fillCircle({16, 16}, 3.5f, Color(1, 1, 0.95f, 1));
+                                 }});
 }
 
 }  // namespace
 
-void registerFirstLevel() {
-    registerRagdollLayers();
-    registerArt();
-    Templates::add("level0", buildFirstLevel);
+void registerLevelArt() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    registerFirstLevelArt();
+    registerMaterials();
+    registerSkies();
+}
+
+const LevelTheme& levelTheme(const std::string& name) {
+    static const LevelTheme meadow{};
+    static const LevelTheme dusk{"level/sky_dusk", Color::hex(0xb99ac8), Color::hex(0xffd2c0), 30};
+    static const LevelTheme desert{"level/sky_desert", Color::hex(0xf2d9a0), Color(1, 1, 1, 0.8f), 14};
+    static const LevelTheme snow{"level/sky_snow", Color::hex(0xf4f8ff), Color::white(), 40};
+    static const LevelTheme night{"level/sky_night", Color::hex(0x3d4a78), Color(0.55f, 0.6f, 0.75f, 0.55f), 24, 70};
+    if (name == "dusk") return dusk;
+    if (name == "desert") return desert;
+    if (name == "snow") return snow;
+    if (name == "night") return night;
+    return meadow;
 }
 
 }  // namespace ts::game

@@ -1,0 +1,307 @@
+#include "game/content/levels/level_data.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/store/json.h"
+
+namespace ts::game {
+namespace {
+
+// What went wrong, and in which field ("spawn.noVehicle", "pieces[3].size").
+struct BadField {
+    std::string field, problem;
+};
+
+const std::pair<const char*, MissionType> kMissionTypes[] = {
+    {"None", MissionType::None},
+    {"Score", MissionType::Score},
+    {"ScoreWithVehicle", MissionType::ScoreWithVehicle},
+    {"SetPropAndPlay", MissionType::SetPropAndPlay},
+    {"UseKit", MissionType::UseKit},
+    {"DriveVehicle", MissionType::DriveVehicle},
+    {"Play", MissionType::Play},
+    {"DoFlip", MissionType::DoFlip},
+};
+
+const std::pair<const char*, LevelPiece::Kind> kPieceKinds[] = {
+    {"block", LevelPiece::Kind::Block},   {"wall", LevelPiece::Kind::Wall},     {"ramp", LevelPiece::Kind::Ramp},
+    {"stairs", LevelPiece::Kind::Stairs}, {"curve", LevelPiece::Kind::Curve},   {"arc", LevelPiece::Kind::Curve},
+    {"pit", LevelPiece::Kind::Pit},       {"mover", LevelPiece::Kind::Mover},   {"spinner", LevelPiece::Kind::Spinner},
+    {"prop", LevelPiece::Kind::Prop},     {"tornado", LevelPiece::Kind::Tornado},
+};
+
+std::string joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+// Reads the members of one JSON object, each by its path for the messages.
+class Fields {
+public:
+    Fields(const Json& object, std::string path) : object_(object), path_(std::move(path)) {}
+
+    std::string pathOf(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+    bool has(const std::string& key) const { return object_.contains(key); }
+
+    const Json& get(const std::string& key) const {
+        if (!object_.contains(key)) throw BadField{pathOf(key), "is missing"};
+        return object_[key];
+    }
+    float number(const std::string& key) const {
+        const Json& v = get(key);
+        if (!v.is_number() || !std::isfinite(v.get<double>())) throw BadField{pathOf(key), "must be a number"};
+        return v.get<float>();
+    }
+    float number(const std::string& key, float fallback) const { return has(key) ? number(key) : fallback; }
+    float positive(const std::string& key, float fallback) const {
+        const float v = number(key, fallback);
+        if (v <= 0) throw BadField{pathOf(key), "must be above 0"};
+        return v;
+    }
+    int integer(const std::string& key) const {
+        const Json& v = get(key);
+        if (!v.is_number_integer()) throw BadField{pathOf(key), "must be a whole number"};
+        return v.get<int>();
+    }
+    std::string text(const std::string& key) const {
+        const Json& v = get(key);
+        if (!v.is_string()) throw BadField{pathOf(key), "must be a text"};
+        return v.get<std::string>();
+    }
+    std::string oneOf(const std::string& key, const std::vector<std::string>& names, const std::string& fallback) const {
+        if (!has(key)) return fallback;
+        const std::string v = text(key);
+        if (std::find(names.begin(), names.end(), v) == names.end())
+            throw BadField{pathOf(key), "must be one of " + joined(names)};
+        return v;
+    }
+    Vec2 pair(const std::string& key) const { return pairAt(get(key), pathOf(key)); }
+    Vec2 pair(const std::string& key, Vec2 fallback) const { return has(key) ? pair(key) : fallback; }
+    // A (min, max) pair.
+    Vec2 range(const std::string& key) const {
+        const Vec2 r = pair(key);
+        if (r.x > r.y) throw BadField{pathOf(key), "must be [min, max]"};
+        return r;
+    }
+    std::vector<Vec2> pairs(const std::string& key, std::size_t least) const {
+        const Json& v = get(key);
+        if (!v.is_array() || v.size() < least)
+            throw BadField{pathOf(key), "must be a list of at least " + std::to_string(least) + " pairs of numbers"};
+        std::vector<Vec2> out;
+        for (std::size_t i = 0; i < v.size(); ++i) out.push_back(pairAt(v[i], pathOf(key) + "[" + std::to_string(i) + "]"));
+        return out;
+    }
+    const Json& list(const std::string& key) const {
+        const Json& v = get(key);
+        if (!v.is_array()) throw BadField{pathOf(key), "must be a list"};
+        return v;
+    }
+    Fields object(const std::string& key) const { return objectAt(get(key), pathOf(key)); }
+
+    static Fields objectAt(const Json& v, const std::string& path) {
+        if (!v.is_object()) throw BadField{path, path.empty() ? "must hold one JSON object" : "must be an object"};
+        return Fields(v, path);
+    }
+    static Vec2 pairAt(const Json& v, const std::string& path) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            throw BadField{path, "must be a pair of numbers"};
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+
+private:
+    const Json& object_;
+    std::string path_;
+};
+
+template <class T, std::size_t N>
+T named(const Fields& f, const std::string& key, const std::pair<const char*, T> (&table)[N]) {
+    const std::string v = f.text(key);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : table) {
+        if (v == name) return value;
+        names.push_back(name);
+    }
+    throw BadField{f.pathOf(key), "must be one of " + joined(names)};
+}
+
+SHOP_TYPE shopType(const Fields& f, const std::string& key) {
+    if (const std::optional<SHOP_TYPE> t = shopTypeFromString(f.text(key))) return *t;
+    throw BadField{f.pathOf(key), "must be one of DOLL, VEHICLE, KIT, PROP, COIN, LEVEL, NONE"};
+}
+
+UnlockMission readMission(const Fields& f) {
+    UnlockMission m;
+    m.missionType = named(f, "missionType", kMissionTypes);
+    m.amount = f.integer("amount");
+    m.requireTime = f.integer("requireTime");
+    if (m.requireTime < 1) throw BadField{f.pathOf("requireTime"), "must be at least 1"};
+    m.unlockTypeFirst = shopType(f, "unlockTypeFirst");
+    m.unlockSIDFirst = f.integer("unlockSIDFirst");
+    m.unlockTypeSecond = shopType(f, "unlockTypeSecond");
+    m.unlockSIDSecond = f.integer("unlockSIDSecond");
+    return m;
+}
+
+LevelPiece readPiece(const Fields& f) {
+    LevelPiece p;
+    p.kind = named(f, "kind", kPieceKinds);
+    p.material = f.oneOf("material", levelMaterials(), "stone");
+    switch (p.kind) {
+        case LevelPiece::Kind::Block:
+            p.at = f.pair("at");
+            p.size = f.pair("size");
+            if (p.size.x <= 0 || p.size.y <= 0) throw BadField{f.pathOf("size"), "must be above 0 both ways"};
+            break;
+        case LevelPiece::Kind::Wall:
+            p.x = f.number("x");
+            p.width = f.positive("width", 2);
+            p.height = f.positive("height", 4);
+            break;
+        case LevelPiece::Kind::Ramp:
+            p.at = f.pair("at");
+            p.width = f.positive("width", 8);
+            p.height = f.positive("height", 2.5f);
+            p.facingLeft = f.oneOf("rises", {"right", "left"}, "right") == "left";
+            break;
+        case LevelPiece::Kind::Stairs: {
+            const Vec2 top = f.pair("from");
+            p.at = top;
+            p.steps = f.integer("steps");
+            if (p.steps < 1) throw BadField{f.pathOf("steps"), "must be at least 1"};
+            p.run = f.number("run", 1.5f);
+            p.rise = f.number("rise", 1.25f);
+            if (p.run == 0) throw BadField{f.pathOf("run"), "must not be 0"};
+            p.base = f.number("base", 0);
+            break;
+        }
+        case LevelPiece::Kind::Curve:
+            if (f.has("points")) {
+                p.points = f.pairs("points", 2);
+            } else {
+                // An arc: a part of a circle, as a chain of straight segments.
+                const Vec2 c = f.pair("center");
+                const float r = f.positive("radius", 1);
+                const float a0 = f.number("fromAngle"), a1 = f.number("toAngle");
+                const int n = std::max(2, static_cast<int>(f.number("segments", 16)));
+                for (int i = 0; i <= n; ++i) {
+                    const float a = (a0 + (a1 - a0) * i / n) * 3.14159265f / 180;
+                    p.points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+                }
+            }
+            p.thickness = f.positive("thickness", 0.5f);
+            p.material = f.oneOf("material", levelMaterials(), "wood");
+            break;
+        case LevelPiece::Kind::Pit:
+            p.from = f.number("from");
+            p.to = f.number("to");
+            if (p.to <= p.from) throw BadField{f.pathOf("to"), "must be past \"from\""};
+            p.height = f.positive("depth", 4);
+            break;
+        case LevelPiece::Kind::Mover:
+            p.at = f.pair("at");
+            p.size = f.pair("size", {4, 0.6f});
+            p.travel = f.pair("travel");
+            p.period = f.positive("period", 4);
+            p.material = f.oneOf("material", levelMaterials(), "metal");
+            break;
+        case LevelPiece::Kind::Spinner:
+            p.at = f.pair("at");
+            p.length = f.positive("length", 6);
+            p.thickness = f.positive("thickness", 0.5f);
+            p.speed = f.number("speed", 90);
+            p.material = f.oneOf("material", levelMaterials(), "metal");
+            break;
+        case LevelPiece::Kind::Prop:
+            p.templateName = f.text("template");
+            p.at = f.pair("at");
+            p.angle = f.number("angle", 0);
+            break;
+        case LevelPiece::Kind::Tornado:
+            p.at = f.pair("at");
+            p.speed = f.number("speed", 240);
+            p.suction = f.number("suction", 6);
+            p.scale = f.positive("scale", 1.6f);
+            break;
+    }
+    return p;
+}
+
+LevelData readLevel(const Json& doc, const std::string& file) {
+    const Fields f = Fields::objectAt(doc, "");
+    LevelData d;
+    d.file = file;
+    d.id = f.integer("id");
+    if (d.id < 0) throw BadField{"id", "must not be negative"};
+    d.name = f.text("name");
+    d.price = f.integer("price");
+    if (d.price < 0) throw BadField{"price", "must not be negative"};
+    d.theme = f.oneOf("theme", levelThemes(), "meadow");
+    const Fields spawn = f.object("spawn");
+    d.noVehicleSpawn = spawn.pair("noVehicle");
+    d.vehicleSpawn = spawn.pair("vehicle");
+    d.view = f.pairs("view", 2);
+    d.xBound = f.range("xBound");
+    d.yBound = f.range("yBound");
+
+    const Fields floor = f.object("floor");
+    const Vec2 span = floor.range("span");
+    d.floorFrom = span.x;
+    d.floorTo = span.y;
+    d.floorMaterial = floor.oneOf("material", levelMaterials(), "turf");
+    const Vec2 ends = floor.range("ends");
+    d.leftEnd = ends.x;
+    d.rightEnd = ends.y;
+    if (d.leftEnd <= d.floorFrom || d.rightEnd >= d.floorTo)
+        throw BadField{floor.pathOf("ends"), "must stand on the floor's span"};
+    d.endHeight = floor.positive("endHeight", 48);
+
+    d.placers = f.has("placers") ? f.pairs("placers", 0) : std::vector<Vec2>{};
+    if (f.has("hexagons")) {
+        const std::vector<Vec2> groups = f.pairs("hexagons", 0);
+        if (groups.size() > 3) throw BadField{"hexagons", "must hold at most three groups"};
+        for (const Vec2& g : groups) d.hexagons.push_back({g.x, std::max(0, static_cast<int>(g.y))});
+    }
+    d.mission = readMission(f.object("mission"));
+    const Json& pieces = f.list("pieces");
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        d.pieces.push_back(readPiece(Fields::objectAt(pieces[i], "pieces[" + std::to_string(i) + "]")));
+    }
+    return d;
+}
+
+}  // namespace
+
+const std::vector<std::string>& levelMaterials() {
+    static const std::vector<std::string> names = {"turf", "stone", "wood", "metal", "sand", "snow"};
+    return names;
+}
+
+const std::vector<std::string>& levelThemes() {
+    static const std::vector<std::string> names = {"meadow", "dusk", "desert", "snow", "night"};
+    return names;
+}
+
+std::optional<LevelData> parseLevel(std::string_view text, const std::string& file) {
+    const std::optional<Json> doc = parseJson(text, "levels: " + file);
+    if (!doc) return std::nullopt;
+    try {
+        return readLevel(*doc, file);
+    } catch (const BadField& bad) {
+        if (bad.field.empty()) {
+            log::warn("levels: ", file, ": ", bad.problem, "; the level is left out");
+        } else {
+            log::warn("levels: ", file, ": \"", bad.field, "\" ", bad.problem, "; the level is left out");
+        }
+        return std::nullopt;
+    } catch (const Json::exception& e) {
+        // A number too large for its field and the like.
+        log::warn("levels: ", file, ": ", e.what(), "; the level is left out");
+        return std::nullopt;
+    }
+}
+
+}  // namespace ts::game

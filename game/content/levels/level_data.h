@@ -1,0 +1,71 @@
+#pragma once
+// A level as data: what one file of content/levels/ says (see docs/LEVELS.md), read and
+// checked. A file that does not parse, or a field that is missing or of the wrong kind,
+// gives one log line naming the file and the field, and no level.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "game/run/unlock_mission.h"
+
+namespace ts::game {
+
+// One piece of the level's ground or one thing standing in it. Which fields count depends
+// on the kind; the others keep their defaults.
+struct LevelPiece {
+    enum class Kind { Block, Wall, Ramp, Stairs, Curve, Pit, Mover, Spinner, Prop, Tornado };
+    Kind kind = Kind::Block;
+    std::string material = "stone";  // all but ramp, pit, prop, tornado: the picture family
+    Vec2 at{};                       // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
+    Vec2 size{1, 1};                 // block, mover: width and height
+    float x = 0, from = 0, to = 0;   // wall: where it stands; pit: the span of floor it cuts
+    float width = 1, height = 1;     // wall, ramp: size; pit: `height` is its depth
+    bool facingLeft = false;         // ramp: rises to the left
+    int steps = 0;                   // stairs
+    float run = 1, rise = 1;         // stairs: each step's width (negative: descending to the left) and drop
+    float base = 0;                  // stairs: where the steps stand
+    std::vector<Vec2> points;        // curve: the chain's points
+    float thickness = 0.5f;          // curve, spinner
+    Vec2 travel{};                   // mover: offset of the far end of its path
+    float period = 4;                // mover: seconds there and back
+    float speed = 90;                // spinner: degrees per second, counter-clockwise
+    float length = 6;                // spinner: bar length
+    std::string templateName;        // prop: the catalogue template ("prop5")
+    float angle = 0;                 // prop: degrees, counter-clockwise
+    float suction = 6, scale = 1.6f; // tornado
+};
+
+struct LevelData {
+    std::string file;  // where it came from, for messages
+    int id = 0;
+    std::string name;
+    int price = 0;
+    std::string theme = "meadow";
+    Vec2 noVehicleSpawn{}, vehicleSpawn{};
+    std::vector<Vec2> view;  // what the overview frames
+    Vec2 xBound{}, yBound{};
+    // The floor: its top is y = 0 from `floorFrom` to `floorTo`, with a tall wall at each end.
+    float floorFrom = 0, floorTo = 0;
+    std::string floorMaterial = "turf";
+    float leftEnd = 0, rightEnd = 0, endHeight = 48;
+    std::vector<Vec2> placers;
+    struct Hexagons {
+        float radius;
+        int count;
+    };
+    std::vector<Hexagons> hexagons;  // up to three groups
+    UnlockMission mission;
+    std::vector<LevelPiece> pieces;
+};
+
+// The picture families a piece may be made of.
+const std::vector<std::string>& levelMaterials();
+// The looks a level may take.
+const std::vector<std::string>& levelThemes();
+
+// Reads one level file's text; `file` names it in the log line.
+std::optional<LevelData> parseLevel(std::string_view text, const std::string& file);
+
+}  // namespace ts::game

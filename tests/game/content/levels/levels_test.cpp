@@ -1,0 +1,256 @@
+// The levels as data: the loader's refusals, and every committed level — it loads, its
+// doll and vehicle start on ground with nothing solid in the way, and a full-power run
+// from it ends with the doll still inside the level.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/picture.h"
+#include "engine/store/storage.h"
+#include "game/content/catalogue.h"
+#include "game/content/levels/levels.h"
+#include "game/game.h"
+#include "game/menu/level_pictures.h"
+#include "game/ragdoll/doll.h"
+#include "game/ragdoll/doll_part.h"
+#include "game/ragdoll/ragdoll_layers.h"
+#include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
+#include "game/run/level.h"
+
+namespace ts::game {
+namespace {
+
+// Log lines of warning and above written while it lives, kept off stderr.
+class LogCapture {
+public:
+    LogCapture() {
+        sink_ = log::addSink([this](LogLevel level, std::string_view line) {
+            if (level >= LogLevel::Warning) lines.emplace_back(line);
+        });
+        log::setStderrLevel(LogLevel::Error);
+    }
+    ~LogCapture() {
+        log::setStderrLevel(LogLevel::Info);
+        log::removeSink(sink_);
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::vector<std::string> lines;
+
+private:
+    int sink_;
+};
+
+// A small level that loads; the cases below break one thing in it.
+const char* kGoodLevel = R"({
+  "id": 5, "name": "Test Yard", "price": 100,
+  "spawn": {"noVehicle": [0, 4.02], "vehicle": [-3, 4.02]},
+  "view": [[-10, 10], [60, -1]], "xBound": [5, 50], "yBound": [4, 20],
+  "floor": {"span": [-40, 100], "ends": [-12, 70]},
+  "mission": {"missionType": "Play", "amount": 0, "requireTime": 3,
+              "unlockTypeFirst": "COIN", "unlockSIDFirst": 200, "unlockTypeSecond": "NONE", "unlockSIDSecond": 0},
+  "pieces": [{"kind": "block", "at": [-3, 2], "size": [8, 4]}, {"kind": "prop", "template": "prop0", "at": [30, 0]}]
+})";
+
+std::string replaced(std::string text, const std::string& what, const std::string& with) {
+    const std::size_t at = text.find(what);
+    EXPECT_NE(at, std::string::npos) << what;
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+struct Folder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("levels_test_" + std::to_string(::getpid()));
+    Folder() { std::filesystem::create_directories(path); }
+    ~Folder() { std::filesystem::remove_all(path); }
+    void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
+};
+
+TEST(LevelLoader, ABrokenFileGivesOneLineNamingFileAndFieldAndIsLeftOut) {
+    registerAll();
+    struct Case {
+        std::string what, text, line;
+    };
+    const std::string good = kGoodLevel;
+    const std::vector<Case> cases = {
+        {"bad JSON", "{\"id\": 1,", "levels: content/levels/level_bad.json"},
+        {"not an object", "[1, 2]", "content/levels/level_bad.json: must hold one JSON object"},
+        {"missing id", replaced(good, "\"id\": 5,", ""), "\"id\" is missing"},
+        {"spawn point not a pair", replaced(good, "[0, 4.02]", "[0]"), "\"spawn.noVehicle\" must be a pair of numbers"},
+        {"name not a text", replaced(good, "\"Test Yard\"", "7"), "\"name\" must be a text"},
+        {"price not whole", replaced(good, "\"price\": 100", "\"price\": 1.5"), "\"price\" must be a whole number"},
+        {"bounds the wrong way", replaced(good, "[5, 50]", "[50, 5]"), "\"xBound\" must be [min, max]"},
+        {"unknown mission type", replaced(good, "\"Play\"", "\"Juggle\""), "\"mission.missionType\" must be one of"},
+        {"unknown reward kind", replaced(good, "\"COIN\"", "\"COINS\""), "\"mission.unlockTypeFirst\" must be one of"},
+        {"mission field missing", replaced(good, "\"unlockSIDSecond\": 0", "\"x\": 0"),
+         "\"mission.unlockSIDSecond\" is missing"},
+        {"piece of no kind", replaced(good, "\"kind\": \"block\"", "\"kind\": \"cloud\""),
+         "\"pieces[0].kind\" must be one of"},
+        {"piece size not a pair", replaced(good, "[8, 4]", "8"), "\"pieces[0].size\" must be a pair of numbers"},
+        {"unknown material", replaced(good, "\"size\": [8, 4]", "\"size\": [8, 4], \"material\": \"cheese\""),
+         "\"pieces[0].material\" must be one of"},
+        {"prop of no template", replaced(good, "\"prop0\"", "\"prop99\""), "\"pieces[1].template\" names no template"},
+        {"end walls off the floor", replaced(good, "[-12, 70]", "[-12, 120]"), "\"floor.ends\" must stand on"},
+    };
+    for (const Case& c : cases) {
+        Folder folder;
+        folder.write("level_bad.json", c.text);
+        folder.write("level_good.json", replaced(good, "\"id\": 5", "\"id\": 6"));
+        LogCapture log;
+        const std::vector<LevelData> levels = loadLevels(folder.path);
+        ASSERT_EQ(levels.size(), 1u) << c.what;
+        EXPECT_EQ(levels[0].id, 6) << c.what;
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find("content/levels/level_bad.json"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << c.what << ": " << log.lines[0];
+    }
+}
+
+TEST(LevelLoader, ASecondFileWithATakenIdIsLeftOut) {
+    registerAll();
+    Folder folder;
+    folder.write("a.json", kGoodLevel);
+    folder.write("b.json", replaced(kGoodLevel, "Test Yard", "Other Yard"));
+    LogCapture log;
+    const std::vector<LevelData> levels = loadLevels(folder.path);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(levels[0].name, "Test Yard");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("content/levels/b.json: \"id\" 5 is taken"), std::string::npos) << log.lines[0];
+}
+
+// The gameplay scene on one catalogue level, the player's doll and no vehicle.
+struct LevelRun {
+    World world{5};
+    GameController* gc = nullptr;
+    Level* level = nullptr;
+
+    explicit LevelRun(const CatalogueEntry& entry) {
+        registerAll();
+        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
+        ensureAppObjects(world);
+        GameFlowData::instance(world)->levelPrefab = entry;
+        world.loadScene("gameplay", true);
+        world.runFrames(2);
+        gc = GameController::instance();
+        level = gc ? gc->currentLevel.get() : nullptr;
+    }
+};
+
+// The catalogue's level of that id (registering the game's content first), or nullptr.
+const CatalogueEntry* catalogueLevel(int id) {
+    registerAll();
+    return getPrefab(levelCatalogue(), id);
+}
+
+TEST(CommittedLevels, EveryFileLoadsIntoTheCatalogueWithIdsZeroToFortyAndTheStartLevel) {
+    registerAll();
+    LogCapture log;
+    const std::vector<LevelData> files = loadLevels(contentFolder() / "levels");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    std::vector<int> ids;
+    for (const CatalogueEntry& e : levelCatalogue()) ids.push_back(e.id);
+    EXPECT_EQ(ids.size(), files.size());
+    for (int id = 0; id <= 40; ++id) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), 999), 1);
+}
+
+TEST(CommittedLevels, AnEmptyPlacerStaysEmptyThroughResetLevel) {
+    ASSERT_NE(catalogueLevel(0), nullptr);
+    LevelRun run(*catalogueLevel(0));
+    ASSERT_NE(run.level, nullptr);
+    ASSERT_TRUE(run.level->hasPlacers());
+    run.level->ResetLevel();
+    run.world.runFrames(1);
+    for (const Ref<PropPlacer>& p : run.level->placers) EXPECT_FALSE(p->currentProp);
+}
+
+TEST(LevelPictures, ALevelIsPhotographedOnceUnderBothItsNamesStandingOnItsFloor) {
+    ASSERT_TRUE(catalogueLevel(3) && catalogueLevel(7));
+    LevelRun run(*catalogueLevel(3));
+    const std::size_t objects = run.world.objectCount();
+    EXPECT_EQ(ensureLevelPicture(run.world, *catalogueLevel(7)), "level7");
+    run.world.runFrames(1);
+    EXPECT_EQ(run.world.objectCount(), objects);  // the copy that posed is gone
+    const Picture* named = Pictures::find("level7");
+    const Picture* plain = Pictures::find("7");
+    ASSERT_TRUE(named && plain);
+    EXPECT_EQ(named->image.rgba, plain->image.rgba);
+    // Sky above, the floor's earth along the bottom.
+    const Image& im = named->image;
+    const auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = &im.rgba[(static_cast<std::size_t>(y) * im.width + x) * 4];
+        return Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    EXPECT_GT(pixel(im.width / 2, 2).b, 0.6f);
+    EXPECT_LT(pixel(im.width / 2, im.height - 2).b, 0.3f);
+}
+
+class EveryLevel : public ::testing::TestWithParam<int> {};
+
+// Ground within this distance under a spawn point (the doll stands a hair above it).
+constexpr float kSpawnDrop = 1.0f;
+
+TEST_P(EveryLevel, SpawnsStandOnGroundAndAFullPowerRunEndsInsideTheLevel) {
+    const CatalogueEntry* entry = catalogueLevel(GetParam());
+    ASSERT_NE(entry, nullptr) << "no level " << GetParam();
+    LevelRun run(*entry);
+    ASSERT_NE(run.level, nullptr) << entry->templateName;
+    Physics& physics = run.world.system<Physics>();
+    const LayerMask ground = Layers::bit(kGroundLayer);
+    for (const Ref<GameObject>& spawn : {run.level->noVehicleSpawn, run.level->vehicleSpawn}) {
+        ASSERT_TRUE(spawn);
+        const Vec3 p = spawn->transform().position();
+        const std::optional<RaycastHit> hit = physics.raycast({p.x, p.y + 0.2f}, {0, -1}, kSpawnDrop, ground);
+        EXPECT_TRUE(hit) << entry->templateName << ": nothing under " << spawn->name();
+        // The standing doll's body, from the feet up to the head.
+        for (float up : {0.6f, 1.2f, 1.8f, 2.4f}) {
+            EXPECT_TRUE(physics.overlapCircle({p.x, p.y + up}, 0.25f, ground).empty())
+                << entry->templateName << ": something solid " << up << " above " << spawn->name();
+        }
+    }
+    // The level's own floor and end walls, for the bounds.
+    float left = 1e9f, right = -1e9f, bottom = 1e9f;
+    for (const char* wall : {"backWall", "farWall"}) {
+        GameObject* w = run.level->transform().find(wall);
+        ASSERT_NE(w, nullptr);
+        left = std::min(left, w->transform().position().x);
+        right = std::max(right, w->transform().position().x);
+    }
+    for (Collider* c : run.level->gameObject().getComponentsInChildren<Collider>()) {
+        bottom = std::min(bottom, c->bounds().min.y);
+    }
+
+    run.gc->startSimulate(1);
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int i = 0; i < 60 * 95 && run.gc->State() != GAMESTATE::POSTGAME; ++i) {
+        if (run.gc->panelResetShowing()) run.gc->SetDisablePanelReset();
+        run.world.frame(1.0 / 60);
+        if (Doll* d = run.gc->currentDoll.get()) {
+            const Vec3 p = d->hip->transform().position();
+            low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+            high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+        }
+    }
+    EXPECT_EQ(run.gc->State(), GAMESTATE::POSTGAME) << entry->templateName;
+    EXPECT_GT(low.x, left) << entry->templateName;
+    EXPECT_LT(high.x, right) << entry->templateName;
+    EXPECT_GT(low.y, bottom) << entry->templateName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 999));
+
+}  // namespace
+}  // namespace ts::game
