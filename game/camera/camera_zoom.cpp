@@ -4,7 +4,6 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
-#include "engine/ui/ui_sprite.h"
 
 namespace ts::game {
 
