@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "engine/core/templates.h"
+#include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/sandbox_scene.h"
 #include "game/data/player_persistent_data.h"
@@ -18,6 +19,7 @@ void registerAll() {
     done = true;
     Scenes::add("empty", [](World&) {});
     registerSandbox();
+    registerBuilderScene();
     registerGameplayScene();
 }
 

@@ -79,6 +79,12 @@ inline float distance(const Vec3& a, const Vec3& b) { return (a - b).magnitude()
 inline constexpr Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+// `from` moved toward `to` by at most `maxStep` (landing on `to` when it is that close).
+inline Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
+    const Vec3 gap = to - from;
+    const float d = gap.magnitude();
+    return d <= maxStep || d == 0 ? to : from + gap * (maxStep / d);
+}
 
 // Angle in degrees wrapped into [0, 360).
 inline float wrapDegrees(float deg) {

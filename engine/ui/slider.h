@@ -4,11 +4,10 @@
 // foreground sprite (optional, filled) shows the value as its fill amount.
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
-
-class UISprite;
 
 class Slider : public Widget {
 public:

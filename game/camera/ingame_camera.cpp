@@ -116,9 +116,7 @@ void IngameCamera::chase(Camera& camera, float dt) {
 
     Transform& t = transform();
     const Vec3 from = t.position();
-    const Vec3 toward = target - from;
-    const float gap = toward.magnitude();
-    _newPosition = gap <= step || gap == 0 ? target : from + toward * (step / gap);
+    _newPosition = moveTowards(from, target, step);
     _newPosition.z = from.z;
     if (_shakeStrength > 0 && world().time().timeScale() > 0) {
         Random& random = world().random();

@@ -4,9 +4,9 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/camera/view_ray.h"
 #include "game/run/game_controller.h"
 #include "game/run/level.h"
 
@@ -17,9 +17,8 @@ void IngameRaycastProp::InteractScreen() {
     if (!camera) return;
     const Vec2 screen = world().system<Input>().mousePosition();
     const Vec3 point = camera->screenToWorldPoint({screen.x, screen.y, 0});
-    // A ray along the view axis: what contains the point, nearest the viewer first.
-    for (Collider* c : world().system<Physics>().pointQuery(point.xy(), propPlacerMask, QueryTriggers::Collide)) {
-        if (PropPlacer* placer = c->gameObject().getComponentInParent<PropPlacer>()) {
+    for (Collider* c : viewRayAll(world(), point, transform().forward(), kReach, propPlacerMask)) {
+        if (PropPlacer* placer = c->gameObject().getComponent<PropPlacer>()) {
             placer->Choose();
             return;
         }

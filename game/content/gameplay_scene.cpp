@@ -7,6 +7,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "game/camera/camera_overview.h"
 #include "game/camera/ingame_camera.h"
 #include "game/camera/ingame_raycast_prop.h"
 #include "game/content/catalogue.h"
@@ -51,10 +52,27 @@ void buildController(World& world) {
     follow->batManTargetPoint = world.createObject("batManTargetPoint", cam);
     follow->batManTargetPoint->transform().setLocalPosition({9, 5, 10});
 
+    // The mini-map's camera: it frames the whole level and draws only into the HUD's
+    // minimap view, never over the main view (its camera stays disabled).
+    GameObject* overview = world.createObject("Overview Camera");
+    Camera* overviewCamera = overview->addComponent<Camera>();
+    overviewCamera->backgroundColor = camera->backgroundColor;
+    overviewCamera->setEnabled(false);
+    CameraOverview* framing = overview->addComponent<CameraOverview>();
+    framing->cam = overviewCamera;
+    framing->sceneView = true;
+    // The view is as tall as the level is wide: lifted, it shows the ground along its
+    // bottom and the height flights reach.
+    framing->offset2 = {0, 70, 0};
+    OverviewMinimap* minimap = overview->addComponent<OverviewMinimap>();
+    minimap->cam = overviewCamera;
+    minimap->pictureName = "hud/minimap_live";
+
     GameObject* root = world.createObject("GameController");
     root->addComponent<GameTimeManager>();
     GameController* gc = root->addComponent<GameController>();
     gc->iCamera = follow;
+    gc->cameraOverview = framing;
     gc->gameParticles = world.createObject("GameParticles", root)->addComponent<GameParticlesManager>();
     gc->explodeAudio = sound(world, root, "explodeAudio", "explosion");
     gc->gameActive = sound(world, root, "gameActive", "whoosh");

@@ -17,6 +17,9 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/camera/camera_picture.h"
+#include "game/camera/followers.h"
+#include "game/content/menu_demo.h"
 #include "game/content/sandbox_art.h"
 #include "game/content/ui_kit.h"
 
@@ -91,6 +94,9 @@ void buildWorld(World& world) {
     pin->setAnchor({-1.4f, 0});
     pin->setUseSpring(true);
     pin->setSpring({40, 2, 0});
+
+    // The main menu's physics demo, far off to the side, seen through a window of the UI.
+    buildMenuDemo(world, 1000, 15);
 }
 
 void buildUi(World& world) {
@@ -150,6 +156,18 @@ void buildUi(World& world) {
         if (Label* l = echoRef.get()) l->setText(value.empty() ? "Hello!" : "Hello, " + value + "!");
     });
 
+    // A window onto the menu's physics demo.
+    UISprite* demoFrame = widget<UISprite>(world, root, "menuDemoFrame", {960, 290}, {520, 300}, "sandbox_panel",
+                                           UISprite::Type::Sliced);
+    UISprite* demoView = widget<UISprite>(world, &demoFrame->gameObject(), "menuDemoView", {0, 0}, {480, 260});
+    // The world built in the step before has not woken yet: find its demo camera.
+    if (const CameraDemoPack* demoCamera = world.findObjectOfType<CameraDemoPack>(true)) {
+        CameraPicture* picture = demoFrame->gameObject().addComponent<CameraPicture>();
+        picture->cam = demoCamera->getComponent<Camera>();
+        picture->view = demoView;
+        picture->pictureName = "sandbox/menu_demo";
+    }
+
     // Drop another crate.
     Button* drop = button(world, root, "dropCrate", {1690, 900}, {380, 110}, "Drop a crate");
     World* w = &world;
@@ -163,6 +181,7 @@ void buildUi(World& world) {
 
 void registerSandbox() {
     registerSandboxArt();
+    registerMenuDemo();
     Scenes::add("sandbox", std::vector<Scenes::Builder>{buildWorld, buildUi});
 }
 

@@ -13,6 +13,7 @@
 #include "engine/store/storage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
+#include "game/camera/camera_overview.h"
 #include "game/camera/ingame_camera.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
@@ -102,6 +103,7 @@ void GameController::repositionHexagons() {
 void GameController::startNewGame() {
     Prefs::Batch saves(world().system<Storage>().prefs());
     isPressReset = isPressNoThansk = false;
+    if (CameraOverview* overview = cameraOverview.get()) overview->GetTargets();
     show(viewMapButton, true);
     ZEB_HulkPow = false;
     if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();

@@ -32,6 +32,7 @@ class PropPlacer;
 class GameFlowData;
 class GameParticlesManager;
 class IngameCamera;
+class CameraOverview;
 class IngameShopUI;
 class RandomHexagon;
 
@@ -62,6 +63,7 @@ public:
     Ref<RandomHexagon> hexaLevel1, hexaLevel2, hexaLevel3;
     Ref<GameFlowData> gFData;
     Ref<IngameCamera> iCamera;
+    Ref<CameraOverview> cameraOverview;  // the mini-map's camera
     Ref<IngameShopUI> ingameShopUI;
     Ref<AudioSource> explodeAudio;
     Ref<GameObject> UIs;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/camera/physic_visual_menu.h"
 #include "game/run/game_controller.h"
 
 namespace ts::game {
@@ -63,9 +64,12 @@ void SlowTimeOnHit::onTriggerEnter(Collider&) {
         t.setTimeScale(1);
         t.setFixedDeltaTime(0.02f);
         co_await ts::seconds(5);
-        // The menu's physics demo restarts here and clears `slowing`; until it
-        // exists the trigger re-arms itself.
-        self->slowing = false;
+        // The demo clears `slowing` as it restarts; with no demo the trigger re-arms itself.
+        if (PhysicVisualMenu* demo = self->physicVisualMenu.get()) {
+            demo->StartAgain();
+        } else {
+            self->slowing = false;
+        }
     };
     startRoutine(moment(this));
 }

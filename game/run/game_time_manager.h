@@ -32,10 +32,14 @@ private:
     inline static Ref<GameTimeManager> instance_;
 };
 
-// On a trigger volume of the menu's physics demo: a ten-second slow-motion moment.
+class PhysicVisualMenu;
+
+// On a trigger volume of the menu's physics demo: a ten-second slow-motion moment,
+// after which the demo restarts.
 class SlowTimeOnHit : public Component {
 public:
     bool slowing = false;
+    Ref<PhysicVisualMenu> physicVisualMenu;  // the demo restarted after the moment
     void onTriggerEnter(Collider& other) override;
 };
 

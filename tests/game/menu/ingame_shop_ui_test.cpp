@@ -130,6 +130,7 @@ TEST(IngameShopUI, DollPicturesAreTheDollsThemselvesPhotographedOutOfPlay) {
     // An id of its own, so that no other test has photographed it already.
     const CatalogueEntry hero{"doll4", 44, 0, "Dusty again"};
     ASSERT_FALSE(Pictures::contains("doll44"));
+    const size_t cameras = run.world.findObjectsOfType<Camera>(true).size();  // the run's own
     const std::string name = ensureItemPicture(run.world, SHOP_TYPE::DOLL, hero);
     EXPECT_EQ(name, "doll44");
     const Picture* picture = Pictures::find(name);
@@ -140,7 +141,7 @@ TEST(IngameShopUI, DollPicturesAreTheDollsThemselvesPhotographedOutOfPlay) {
     run.world.runFrames(1);
     // The model and its camera are gone again; the run's own doll is untouched.
     EXPECT_EQ(run.world.find("doll4"), nullptr);
-    EXPECT_EQ(run.world.findObjectsOfType<Camera>(true).size(), 1u);
+    EXPECT_EQ(run.world.findObjectsOfType<Camera>(true).size(), cameras);
     EXPECT_EQ(run.world.findObjectsOfType<Doll>().size(), 1u);
 }
 

@@ -1,0 +1,27 @@
+#include "game/camera/camera_zoom.h"
+
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
+
+namespace ts::game {
+
+void CameraZoom::awake() { instance_ = this; }
+
+void CameraZoom::onDestroy() {
+    if (instance_.get() == this) instance_.reset();
+}
+
+void CameraZoom::update() {
+    Slider* slider = zoom.get();
+    Camera* cam = Camera::main(world());
+    if (!slider || !cam) return;
+    if (world().system<Input>().getMouseButton(0)) {
+        cam->orthographicSize = sizeFor(slider->value());
+    } else {
+        slider->setValue(valueFor(cam->orthographicSize));
+    }
+}
+
+}  // namespace ts::game
