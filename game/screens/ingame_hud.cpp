@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -380,9 +381,9 @@ void buildSecondChance(Hud& h) {
     GameObject* veil = dialog(world, h.root, "panel_reset", "Second chance?", {860, 560});
     GameObject* box = panelOf(veil);
     ui::label(world, box, "panelResetText", {0, -40}, "Strike the doll with lightning\nand throw it again!", 40);
-    wire(ui::button(world, box, "ForceLighting", {-180, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue), h.gc,
+    wire(ui::button(world, box, "ForceLighting", {-185, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue), h.gc,
          &GameController::ForceLighting);
-    wire(ui::button(world, box, "SetDisablePanelReset", {190, 160}, {300, 120}, "No, thanks", skin::kButton, kGrey),
+    wire(ui::button(world, box, "SetDisablePanelReset", {185, 160}, {340, 120}, "No, thanks", skin::kButton, kGrey),
          h.gc, &GameController::SetDisablePanelReset);
     h.gc.panel_reset = veil;
 }
@@ -438,27 +439,34 @@ void buildTryDoll(Hud& h) {
     h.gc.tryDollPanel = veil;
 }
 
-// The tally's captions, if it built them, take their texts from the same table.
-void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
-    struct Caption {
-        const char* name;
-        Ref<Label> IngameMultilang::*field;
-    };
-    const Caption captions[] = {{"lbdamage", &IngameMultilang::lbdamage}, {"lbair", &IngameMultilang::lbair},
-                                {"lbflip", &IngameMultilang::lbflip},     {"lbbone", &IngameMultilang::lbbone},
-                                {"lbvehicle", &IngameMultilang::lbvehicle}, {"lbdis", &IngameMultilang::lbdis},
-                                {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
-                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete},
-                                {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
-                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect}};
+struct Caption {
+    const char* name;
+    Ref<Label> IngameMultilang::*field;
+};
+
+// Captions built by name elsewhere (the tally, the dialogs) take their texts from the
+// same table: each found under `under` is handed to its field.
+void adoptCaptions(IngameMultilang& texts, GameObject* under, std::initializer_list<Caption> captions) {
+    const std::vector<Label*> labels = under->getComponentsInChildren<Label>(true);
     for (const Caption& c : captions) {
-        for (Label* l : endgame->getComponentsInChildren<Label>(true)) {
+        for (Label* l : labels) {
             if (l->gameObject().name() == c.name) {
                 texts.*c.field = l;
                 break;
             }
         }
     }
+}
+
+// The tally's captions, if it built them.
+void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
+    adoptCaptions(texts, endgame, {{"lbdamage", &IngameMultilang::lbdamage}, {"lbair", &IngameMultilang::lbair},
+                                {"lbflip", &IngameMultilang::lbflip},     {"lbbone", &IngameMultilang::lbbone},
+                                {"lbvehicle", &IngameMultilang::lbvehicle}, {"lbdis", &IngameMultilang::lbdis},
+                                {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
+                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete},
+                                {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
+                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect}});
 }
 
 // A placeholder minimap: sky, hills and a dotted path, until the overview camera draws into it.
@@ -502,6 +510,15 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
     buildCountdown(h);
     buildSecondChance(h);
     buildRateDialog(h);
+    adoptCaptions(*h.texts, root,
+                  {{"panel_resetTitle", &IngameMultilang::lbSecondChance},
+                   {"panelResetText", &IngameMultilang::lbSecondChanceText},
+                   {"ForceLightingLabel", &IngameMultilang::lbLightning},
+                   {"SetDisablePanelResetLabel", &IngameMultilang::lbNoThanks},
+                   {"rateDialogTitle", &IngameMultilang::lbRateTitle},
+                   {"RateNowLabel", &IngameMultilang::lbRateNow},
+                   {"RateLaterLabel", &IngameMultilang::lbRateLater},
+                   {"NeverRateLabel", &IngameMultilang::lbRateNever}});
     buildDollInfo(h);
     buildTryDoll(h);
     // Last, so that a pause covers everything else.

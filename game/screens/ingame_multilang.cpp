@@ -42,6 +42,14 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbMissionComplete, "missioncomplete", ""},
     {&M::lbRewards, "yourreward", ""},
     {&M::lbCollect, "collect", ""},
+    {&M::lbSecondChance, "secondchance", ""},
+    {&M::lbSecondChanceText, "secondchancetext", ""},
+    {&M::lbLightning, "lightning", ""},
+    {&M::lbNoThanks, "nothanks", ""},
+    {&M::lbRateTitle, "ratetitle", ""},
+    {&M::lbRateNow, "ratenow", ""},
+    {&M::lbRateLater, "ratelater", ""},
+    {&M::lbRateNever, "ratenever", ""},
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ public:
     Ref<Label> lbPauseToLevels;
     // The tally's mission panel: its ribbon, the rewards' heading and the close button.
     Ref<Label> lbMissionComplete, lbRewards, lbCollect;
+    // The second-chance panel and the rate dialog.
+    Ref<Label> lbSecondChance, lbSecondChanceText, lbLightning, lbNoThanks, lbRateTitle, lbRateNow, lbRateLater,
+        lbRateNever;
 
     // Each label gets the pack's text for its key ("" for a key the pack lacks); the
     // score and best captions get a ":" after it.
