@@ -98,7 +98,10 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
     if (TweenAlpha* badge = highScoreBonus.get()) badge->gameObject().setActive(false);
     if (Label* bonus = bestBonus.get()) {
         const long percent = std::lround(highScoreExchangeRate * 100);
-        bonus->setText(formatText("+{0}% coins", {std::to_string(percent)}));
+        const GameFlowData* flow = GameFlowData::instance();
+        std::string format = flow ? flow->text("bestbonus") : "";
+        if (format.empty()) format = "+{0}% coins";
+        bonus->setText(formatText(format, {std::to_string(percent)}));
         bonus->gameObject().setActive(!editor);
     }
 

@@ -466,7 +466,8 @@ void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
                                 {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
                                 {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete},
                                 {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
-                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect}});
+                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect},
+                                {"lbNewBest", &IngameMultilang::lbNewBest}});
 }
 
 // A placeholder minimap: sky, hills and a dotted path, until the overview camera draws into it.

@@ -42,6 +42,7 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbMissionComplete, "missioncomplete", ""},
     {&M::lbRewards, "yourreward", ""},
     {&M::lbCollect, "collect", ""},
+    {&M::lbNewBest, "newbest", ""},
     {&M::lbSecondChance, "secondchance", ""},
     {&M::lbSecondChanceText, "secondchancetext", ""},
     {&M::lbLightning, "lightning", ""},

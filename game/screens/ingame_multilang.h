@@ -27,6 +27,8 @@ public:
     Ref<Label> lbPauseToLevels;
     // The tally's mission panel: its ribbon, the rewards' heading and the close button.
     Ref<Label> lbMissionComplete, lbRewards, lbCollect;
+    // The tally's new-best badge (its bonus line is worded by the tally, with the rate).
+    Ref<Label> lbNewBest;
     // The second-chance panel and the rate dialog.
     Ref<Label> lbSecondChance, lbSecondChanceText, lbLightning, lbNoThanks, lbRateTitle, lbRateNow, lbRateLater,
         lbRateNever;
