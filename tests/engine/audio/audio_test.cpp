@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/log_capture.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -18,26 +20,9 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// Log lines written while it lives, kept off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        sink_ = log::addSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-        log::setStderrLevel(LogLevel::Error);
-    }
-    ~LogCapture() {
-        log::setStderrLevel(LogLevel::Info);
-        log::removeSink(sink_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    int sink_;
+// Warnings and errors only.
+struct LogCapture : ts::test::LogCapture {
+    LogCapture() : ts::test::LogCapture(LogLevel::Warning) {}
 };
 
 TEST(AudioSystem, OneShotFromNoObjectPlaysThroughUnheardWhenMuted) {

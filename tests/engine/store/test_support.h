@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tests/log_capture.h"
 
 namespace ts::store_test {
 
@@ -53,25 +54,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Collects every log line written while it lives, and keeps the expected warnings off stderr.
-class LogCapture {
-public:
-    LogCapture()
-        : handle_(log::addSink([this](LogLevel, std::string_view line) { lines.emplace_back(line); })) {
-        log::setStderrLevel(LogLevel::Error);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture() {
-        log::removeSink(handle_);
-        log::setStderrLevel(LogLevel::Info);
-    }
-
-    std::vector<std::string> lines;
-
-private:
-    int handle_;
-};
+using test::LogCapture;
 
 // A forked child running `body` and then exiting. Killed and reaped at the latest when this goes, so
 // a failed assertion never leaves a writer running.

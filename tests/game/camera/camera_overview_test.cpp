@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/run/game_controller.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -89,12 +90,7 @@ TEST(CameraOverview, FramesOnlyWithSceneViewAndTargets) {
 
 TEST(CameraOverviewScene, EveryNewGameFramesTheLevelAndTheMapShowsIt) {
     World world{5};
-    registerAll();
-    world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-    ensureAppObjects(world);
-    world.loadScene("gameplay", true);
-    world.runFrames(2, kDt);
-    GameController* gc = GameController::instance();
+    GameController* gc = test::openGameplay(world);
     ASSERT_NE(gc, nullptr);
     CameraOverview* overview = gc->cameraOverview.get();
     ASSERT_NE(overview, nullptr);

@@ -12,6 +12,7 @@
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -78,12 +79,7 @@ struct Gameplay {
     IngameCamera* camera = nullptr;
     Camera* view = nullptr;
     Gameplay() {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2, kDt);
-        gc = GameController::instance();
+        gc = test::openGameplay(world);
         camera = gc->iCamera.get();
         view = camera ? camera->cam.get() : nullptr;
     }

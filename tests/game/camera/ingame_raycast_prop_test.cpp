@@ -14,6 +14,7 @@
 #include "game/menu/ingame_shop_ui.h"
 #include "game/run/game_controller.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -26,12 +27,7 @@ struct PropView {
     Camera* camera = nullptr;
     IngameRaycastProp* tap = nullptr;
     PropView() {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2, kDt);
-        gc = GameController::instance();
+        gc = test::openGameplay(world);
         gc->selectProps();
         world.runFrames(30, kDt);  // the view settles on the placers
         camera = Camera::main(world);

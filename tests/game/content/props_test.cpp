@@ -14,6 +14,7 @@
 #include "game/props/random_hexagon.h"
 #include "game/run/level.h"
 #include "tests/game/ragdoll/ragdoll_scene.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -69,12 +70,7 @@ TEST(PropCatalogue, EveryPropIsTheCatalogueItemItNamesAndStandsOnItsPlacer) {
 
 TEST(PropCatalogue, AFullRunOnTheFirstLevelWithAPropOnEveryPlacerEnds) {
     World world{11};
-    registerAll();
-    world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-    ensureAppObjects(world);
-    world.loadScene("gameplay", true);
-    world.runFrames(2);
-    GameController* gc = GameController::instance();
+    GameController* gc = test::openGameplay(world);
     ASSERT_NE(gc, nullptr);
     Level* level = gc->currentLevel.get();
     ASSERT_NE(level, nullptr);

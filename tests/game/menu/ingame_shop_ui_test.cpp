@@ -27,6 +27,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -52,19 +53,15 @@ struct ShopRun {
     GameFlowData* flow = nullptr;
 
     explicit ShopRun(int coins = 0) {
-        registerAll();
         registerTestItems();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        flow = GameFlowData::instance(world);
-        flow->vehiclePoolPrefab = {{"test/vehicle", 0, 300, "Test Cart"}};
-        flow->kitPoolPrefab = {{"test/kit", 0, 200, "Test Pack"}};
-        flow->propPoolPrefab = {{"test/prop", 0, 100, "Test Spikes"}};
-        player = PlayerPersistentData::instance(world);
-        player->setCoin(coins);
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        gc = GameController::instance();
+        gc = test::openGameplay(world, [&](World& w) {
+            flow = GameFlowData::instance(w);
+            flow->vehiclePoolPrefab = {{"test/vehicle", 0, 300, "Test Cart"}};
+            flow->kitPoolPrefab = {{"test/kit", 0, 200, "Test Pack"}};
+            flow->propPoolPrefab = {{"test/prop", 0, 100, "Test Spikes"}};
+            player = PlayerPersistentData::instance(w);
+            player->setCoin(coins);
+        });
         // A list of our own, whatever the HUD builds.
         GameObject* canvas = world.createObject("testShopCanvas");
         canvas->addComponent<Canvas>();

@@ -17,6 +17,7 @@
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
 #include "game/run/game_controller.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -26,12 +27,7 @@ struct KitRun {
     GameController* gc = nullptr;
 
     KitRun() {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        gc = GameController::instance();
+        gc = test::openGameplay(world);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/ragdoll/doll.h"
 #include "game/services/applovin_bridge.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -18,12 +19,7 @@ struct GameplayRun {
     GameController* gc = nullptr;
 
     GameplayRun() {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");  // no advert in the way
-        ensureAppObjects(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        gc = GameController::instance();
+        gc = test::openGameplay(world);
     }
     // Runs until `done` or `limit` frames; true when done.
     template <class F>

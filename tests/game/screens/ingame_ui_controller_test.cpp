@@ -20,6 +20,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/run/power_bar.h"
 #include "game/screens/ingame_multilang.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -32,13 +33,7 @@ struct Hud {
     // `beforeScene` runs once the app objects exist, before the game scene loads.
     template <class F>
     explicit Hud(F&& beforeScene) {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        beforeScene(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        gc = GameController::instance();
+        gc = test::openGameplay(world, beforeScene);
         hud = gc && gc->UIs ? gc->UIs->getComponent<IngameUIController>() : nullptr;
     }
     Hud() : Hud([](World&) {}) {}

@@ -3,6 +3,8 @@
 // from it ends with the doll still inside the level.
 #include <gtest/gtest.h>
 
+#include "tests/log_capture.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -28,29 +30,14 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
 
-// Log lines of warning and above written while it lives, kept off stderr.
-class LogCapture {
-public:
-    LogCapture() {
-        sink_ = log::addSink([this](LogLevel level, std::string_view line) {
-            if (level >= LogLevel::Warning) lines.emplace_back(line);
-        });
-        log::setStderrLevel(LogLevel::Error);
-    }
-    ~LogCapture() {
-        log::setStderrLevel(LogLevel::Info);
-        log::removeSink(sink_);
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    std::vector<std::string> lines;
-
-private:
-    int sink_;
+// Warnings and errors only.
+struct LogCapture : ts::test::LogCapture {
+    LogCapture() : ts::test::LogCapture(LogLevel::Warning) {}
 };
 
 // A small level that loads; the cases below break one thing in it.
@@ -138,13 +125,7 @@ struct LevelRun {
     Level* level = nullptr;
 
     explicit LevelRun(const CatalogueEntry& entry) {
-        registerAll();
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        ensureAppObjects(world);
-        GameFlowData::instance(world)->levelPrefab = entry;
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        gc = GameController::instance();
+        gc = test::openGameplay(world, [&](World& w) { GameFlowData::instance(w)->levelPrefab = entry; });
         level = gc ? gc->currentLevel.get() : nullptr;
     }
 };

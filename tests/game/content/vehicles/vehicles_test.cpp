@@ -16,6 +16,7 @@
 #include "game/ragdoll/doll_anima.h"
 #include "game/run/game_controller.h"
 #include "tests/game/ragdoll/ragdoll_scene.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -111,12 +112,8 @@ TEST(VehicleCatalogue, AFullPowerRunOnTheFirstLevelEndsWithEveryVehicle) {
     for (const CatalogueEntry& e : vehicleCatalogue()) {
         SCOPED_TRACE(e.templateName);
         World world{11};
-        world.system<Storage>().prefs().setString("dev.adMode", "nofill");
-        world.system<Storage>().prefs().setInt("ZEB_LastVehicle", e.id);
-        ensureAppObjects(world);
-        world.loadScene("gameplay", true);
-        world.runFrames(2);
-        GameController* gc = GameController::instance();
+        GameController* gc = test::openGameplay(
+            world, [&](World& w) { w.system<Storage>().prefs().setInt("ZEB_LastVehicle", e.id); });
         ASSERT_NE(gc, nullptr);
         Vehicle* v = gc->currentVehicle.get();
         ASSERT_NE(v, nullptr);

@@ -1,0 +1,29 @@
+#pragma once
+// Opens the gameplay scene in a test world as the game does at start-up, with adverts held
+// back: the content registered, the app objects made, then `beforeScene` (to set the
+// player's choices or the catalogue), the scene built and two frames run. Returns the
+// run's controller (nullptr if the scene built none).
+#include "engine/core/world.h"
+#include "engine/store/storage.h"
+#include "game/content/catalogue.h"
+#include "game/game.h"
+#include "game/run/game_controller.h"
+
+namespace ts::game::test {
+
+template <class F>
+GameController* openGameplay(World& world, F&& beforeScene) {
+    registerAll();
+    world.system<Storage>().prefs().setString("dev.adMode", "nofill");
+    ensureAppObjects(world);
+    beforeScene(world);
+    world.loadScene("gameplay", true);
+    world.runFrames(2);
+    return GameController::instance();
+}
+
+inline GameController* openGameplay(World& world) {
+    return openGameplay(world, [](World&) {});
+}
+
+}  // namespace ts::game::test
