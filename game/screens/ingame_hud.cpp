@@ -522,6 +522,7 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
                    {"NeverRateLabel", &IngameMultilang::lbRateNever}});
     buildDollInfo(h);
     buildTryDoll(h);
+    adoptCaptions(*h.texts, root, {{"tryDollPanelTitle", &IngameMultilang::lbHeroTrial}});
     // Last, so that a pause covers everything else.
     h.hud->pause = buildPauseScreen(h);
     return root;

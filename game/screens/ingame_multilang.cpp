@@ -51,6 +51,7 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbRateNow, "ratenow", ""},
     {&M::lbRateLater, "ratelater", ""},
     {&M::lbRateNever, "ratenever", ""},
+    {&M::lbHeroTrial, "herotrial", ""},
 };
 
 }  // namespace
