@@ -36,6 +36,32 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("ts-script-" + name + "-" + std::to_string(::getpid()));
 }
 
+// The scratch folder, emptied and made.
+fs::path freshScratch(const std::string& name) {
+    const fs::path data = scratch(name);
+    fs::remove_all(data);
+    fs::create_directories(data);
+    return data;
+}
+
+// Runs `commands` in a fresh folder, then dumps the state and reads it back; null (with a
+// failure reported) when the script did not pass.
+nlohmann::json runToState(const std::string& name, const std::string& commands) {
+    const fs::path data = freshScratch(name);
+    const fs::path script = data / (name + ".script"), state = data / "state.json";
+    std::ofstream(script) << commands << "dump-state " << state.string() << "\n";
+    const Result r = runScript(script, data);
+    nlohmann::json json;
+    if (r.code != 0) {
+        ADD_FAILURE() << r.output;
+    } else {
+        std::ifstream in(state);
+        json = nlohmann::json::parse(in);
+    }
+    fs::remove_all(data);
+    return json;
+}
+
 TEST(ScriptSessions, EveryCommittedScriptPasses) {
     const fs::path dir = fs::path(TS_SOURCE_DIR) / "tests/e2e/scripts";
     int ran = 0;
@@ -53,9 +79,7 @@ TEST(ScriptSessions, EveryCommittedScriptPasses) {
 }
 
 TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
-    const fs::path data = scratch("failing");
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const fs::path data = freshScratch("failing");
     const fs::path script = data / "wrong.script";
     std::ofstream(script) << "scene sandbox\nwait 0.2\ntap tapButton\nexpect text tapCount \"5\"\ntap tapButton\n";
     const Result r = runScript(script, data);
@@ -72,9 +96,7 @@ TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
 }
 
 TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
-    const fs::path data = scratch("prefs");
-    fs::remove_all(data);
-    fs::create_directories(data);
+    const fs::path data = freshScratch("prefs");
     const fs::path script = data / "prefs.script";
     std::ofstream(script) << "set-pref Coin int 250\nset-pref Name string \"Ada Lovelace\"\nset-pref Volume float 0.5\n"
                           << "expect pref Coin 250\nexpect pref Volume 0.5\n"
@@ -92,17 +114,9 @@ TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
 }
 
 TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
-    const fs::path data = scratch("run");
-    fs::remove_all(data);
-    fs::create_directories(data);
-    const fs::path script = data / "run.script";
-    const fs::path state = data / "state.json";
-    std::ofstream(script) << "set-pref dev.adMode string nofill\nscene gameplay\nwait 0.5\nhold dismount 0.5\n"
-                          << "wait 40\nexpect state POSTGAME\ndump-state " << state.string() << "\n";
-    const Result r = runScript(script, data);
-    ASSERT_EQ(r.code, 0) << r.output;
-    std::ifstream in(state);
-    const auto json = nlohmann::json::parse(in);
+    const auto json = runToState("run", "set-pref dev.adMode string nofill\nscene gameplay\nwait 0.5\n"
+                                        "hold dismount 0.5\nwait 40\nexpect state POSTGAME\n");
+    ASSERT_FALSE(json.is_null());
     EXPECT_EQ(json["state"], "POSTGAME");
     const auto& s = json["score"];
     const long long sum = s["damage"].get<long long>() + s["air"].get<long long>() + s["flip"].get<long long>() +
@@ -111,30 +125,21 @@ TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
     EXPECT_GT(s["total"].get<long long>(), 0);
     EXPECT_EQ(s["total"].get<long long>(), sum);
     EXPECT_EQ(json["doll"]["id"], 0);
-    fs::remove_all(data);
 }
 
 // A player buys a vehicle in the run's list, rides it off the cliff, lets go of it and
 // sees the tally: the wreck scores.
 TEST(ScriptSessions, AVehicleChosenInTheListScoresItsWreck) {
-    const fs::path data = scratch("vehicle");
-    fs::remove_all(data);
-    fs::create_directories(data);
-    const fs::path script = data / "vehicle.script";
-    const fs::path state = data / "state.json";
-    std::ofstream(script) << "set-pref dev.adMode string nofill\nset-pref Coin int 100000\nscene gameplay\nwait 0.5\n"
-                          << "tap selectVehicles\nwait 0.3\ntap VEHICLE0/card\nwait 0.3\ntap OnYesButton\nwait 0.3\n"
-                          << "tap VEHICLE0/card\nwait 0.5\nexpect state PREGAME_READY\n"
-                          << "hold dismount 0.56\nexpect visible Eject\nwait 2\ntap Eject\nwait 40\n"
-                          << "expect state POSTGAME\ndump-state " << state.string() << "\n";
-    const Result r = runScript(script, data);
-    ASSERT_EQ(r.code, 0) << r.output;
-    std::ifstream in(state);
-    const auto json = nlohmann::json::parse(in);
+    const auto json = runToState("vehicle",
+                                 "set-pref dev.adMode string nofill\nset-pref Coin int 100000\nscene gameplay\n"
+                                 "wait 0.5\ntap selectVehicles\nwait 0.3\ntap VEHICLE0/card\nwait 0.3\n"
+                                 "tap OnYesButton\nwait 0.3\ntap VEHICLE0/card\nwait 0.5\nexpect state PREGAME_READY\n"
+                                 "hold dismount 0.56\nexpect visible Eject\nwait 2\ntap Eject\nwait 40\n"
+                                 "expect state POSTGAME\n");
+    ASSERT_FALSE(json.is_null());
     EXPECT_EQ(json["vehicle"], 0);
     EXPECT_GT(json["score"]["vehicle"].get<long long>(), 0);
     EXPECT_LT(json["coins"].get<long long>(), 100000 + json["tally"]["coins"].get<long long>()) << "the price was paid";
-    fs::remove_all(data);
 }
 
 }  // namespace
