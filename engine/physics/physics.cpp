@@ -154,7 +154,7 @@ void PhysicsAccess::refreshStaticIndex() {
             for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) staticProxies.push_back({f, child});
         }
     }
-    // Proxies carry an index: the vector may grow while they are added.
+    // Each proxy carries its index into staticProxies.
     for (size_t i = 0; i < staticProxies.size(); ++i) {
         const StaticProxy& sp = staticProxies[i];
         b2AABB box;

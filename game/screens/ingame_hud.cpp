@@ -511,6 +511,8 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
     buildCountdown(h);
     buildSecondChance(h);
     buildRateDialog(h);
+    buildDollInfo(h);
+    buildTryDoll(h);
     adoptCaptions(*h.texts, root,
                   {{"panel_resetTitle", &IngameMultilang::lbSecondChance},
                    {"panelResetText", &IngameMultilang::lbSecondChanceText},
@@ -519,10 +521,8 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
                    {"rateDialogTitle", &IngameMultilang::lbRateTitle},
                    {"RateNowLabel", &IngameMultilang::lbRateNow},
                    {"RateLaterLabel", &IngameMultilang::lbRateLater},
-                   {"NeverRateLabel", &IngameMultilang::lbRateNever}});
-    buildDollInfo(h);
-    buildTryDoll(h);
-    adoptCaptions(*h.texts, root, {{"tryDollPanelTitle", &IngameMultilang::lbHeroTrial}});
+                   {"NeverRateLabel", &IngameMultilang::lbRateNever},
+                   {"tryDollPanelTitle", &IngameMultilang::lbHeroTrial}});
     // Last, so that a pause covers everything else.
     h.hud->pause = buildPauseScreen(h);
     return root;
