@@ -2,11 +2,12 @@
 #   make play    build and run the game
 #   make test    build and run the whole test suite
 #   make bench   build and run the benchmarks
+#   make format  apply .clang-format; make format-check reports what differs
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
 
-.PHONY: play test bench build setup clean
+.PHONY: play test bench build setup clean format format-check
 
 setup:
 	@scripts/setup.sh
@@ -23,6 +24,12 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/tumblestick_bench $(BENCH_ARGS)
+
+format: setup
+	@scripts/check_format.sh --fix
+
+format-check: setup
+	@scripts/check_format.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

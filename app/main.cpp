@@ -53,18 +53,22 @@ int main(int argc, char** argv) {
     ts::World world(seed);
     world.system<ts::Storage>().open(options->dataDir ? ts::DataFolder(*options->dataDir) : ts::DataFolder());
     ts::AppInfo& app = world.system<ts::AppInfo>();
-    if (options->lang) app.language = *options->lang;
+    if (options->lang)
+        app.language = *options->lang;
     app.dev = options->dev;
 
     std::unique_ptr<ts::Window> window;
     if (!options->headless) {
         std::string why;
         window = ts::Window::open(world, kWindowWidth, kWindowHeight, "Tumblestick", why);
-        if (!window) ts::log::info("tumblestick: no display (", why, "); running headless");
+        if (!window)
+            ts::log::info("tumblestick: no display (", why, "); running headless");
     }
     app.headless = !window;
-    if (window) world.system<ts::Audio>().openDevice();
-    if (!window) world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
+    if (window)
+        world.system<ts::Audio>().openDevice();
+    if (!window)
+        world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
 
     ts::game::registerAll();
     // The player's data, the catalogue and its language packs wake before any scene.
@@ -96,14 +100,16 @@ int main(int argc, char** argv) {
 
     if (window) {
         for (int i = 0; options->frames < 0 || i < options->frames; ++i) {
-            if (!window->frame() || app.quitRequested) break;
+            if (!window->frame() || app.quitRequested)
+                break;
         }
         return app.exitCode;
     }
     if (demo) {
         // A run lasts at most 90 game seconds after the launch; a little more covers the set-up.
         const int limit = options->frames < 0 ? 60 * 120 : options->frames;
-        for (int i = 0; i < limit && !app.quitRequested; ++i) world.frame(1.0 / 60.0);
+        for (int i = 0; i < limit && !app.quitRequested; ++i)
+            world.frame(1.0 / 60.0);
         if (!app.quitRequested) {
             ts::log::error("tumblestick: the demo run did not end within ", limit, " frames");
             return 1;
@@ -112,8 +118,8 @@ int main(int argc, char** argv) {
     }
     const int frames = options->frames < 0 ? kDefaultHeadlessFrames : options->frames;
     const ts::HeadlessRun run = ts::runHeadless(world, frames);
-    ts::log::info("tumblestick: ", run.frames, " frames, ", run.gameSeconds, " game seconds in ", run.wallSeconds,
-                  " s (scene '", world.sceneName(), "', data in ", world.system<ts::Storage>().data().dataPath().string(),
-                  ")");
+    ts::log::info("tumblestick: ", run.frames, " frames, ", run.gameSeconds, " game seconds in ",
+                  run.wallSeconds, " s (scene '", world.sceneName(), "', data in ",
+                  world.system<ts::Storage>().data().dataPath().string(), ")");
     return 0;
 }

@@ -31,6 +31,8 @@
 // Figures are kept in docs/PERFORMANCE.md.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,8 +45,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unistd.h>
-#include <fcntl.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -82,19 +82,21 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 class StepLog : public System {
 public:
     explicit StepLog(World&) {}
-    std::vector<float> fixedSteps;     // seconds
-    std::function<void()> afterStep;   // once per fixed step, after the physics step
+    std::vector<float> fixedSteps;    // seconds
+    std::function<void()> afterStep;  // once per fixed step, after the physics step
 
     void fixedStep(float dt) override {
         fixedSteps.push_back(dt);
-        if (afterStep) afterStep();
+        if (afterStep)
+            afterStep();
     }
 };
 
 // The Box2D steps a fixed step of dt becomes, as the engine splits it.
 void box2dSteps(float dt, std::vector<float>& out) {
     const int n = std::max(1, static_cast<int>(std::ceil(dt / kMaxBox2DStep - 1e-4f)));
-    for (int i = 0; i < n; ++i) out.push_back(dt / static_cast<float>(n));
+    for (int i = 0; i < n; ++i)
+        out.push_back(dt / static_cast<float>(n));
 }
 
 // --- the bare world -------------------------------------------------------------------------
@@ -117,10 +119,13 @@ struct Filter : b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         const FixtureInfo& fa = (*fixtures)[a->GetUserData().pointer];
         const FixtureInfo& fb = (*fixtures)[b->GetUserData().pointer];
-        if (!(collides[fa.layer] & Layers::bit(fb.layer))) return false;
-        if (ignored.empty()) return true;
+        if (!(collides[fa.layer] & Layers::bit(fb.layer)))
+            return false;
+        if (ignored.empty())
+            return true;
         std::uint64_t x = fa.slot, y = fb.slot;
-        if (x > y) std::swap(x, y);
+        if (x > y)
+            std::swap(x, y);
         return !ignored.count((x << 32) | y);
     }
 };
@@ -135,7 +140,8 @@ struct Listener : b2ContactListener {
     void BeginContact(b2Contact* c) override {
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
-        if (a->IsSensor() || b->IsSensor()) return;
+        if (a->IsSensor() || b->IsSensor())
+            return;
         begun.push_back({a, b, a->GetBody()->GetLinearVelocity() - b->GetBody()->GetLinearVelocity()});
     }
 };
@@ -184,7 +190,8 @@ struct BareWorld {
         std::unordered_map<const b2Body*, b2Body*> map;
         // Box2D lists the newest first; make them in the order they were made.
         std::vector<const b2Body*> order;
-        for (const b2Body* b = src.GetBodyList(); b; b = b->GetNext()) order.push_back(b);
+        for (const b2Body* b = src.GetBodyList(); b; b = b->GetNext())
+            order.push_back(b);
         std::reverse(order.begin(), order.end());
         for (const b2Body* s : order) {
             b2BodyDef def;
@@ -204,7 +211,8 @@ struct BareWorld {
             def.userData.pointer = bodies.size();
             b2Body* d = world.CreateBody(&def);
             std::vector<const b2Fixture*> fixtures;
-            for (const b2Fixture* f = s->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+            for (const b2Fixture* f = s->GetFixtureList(); f; f = f->GetNext())
+                fixtures.push_back(f);
             std::reverse(fixtures.begin(), fixtures.end());
             for (const b2Fixture* f : fixtures) {
                 b2FixtureDef fd;
@@ -231,7 +239,8 @@ struct BareWorld {
             bodyInfo.push_back(bodyOf(s));
         }
         std::vector<const b2Joint*> jorder;
-        for (const b2Joint* j = src.GetJointList(); j; j = j->GetNext()) jorder.push_back(j);
+        for (const b2Joint* j = src.GetJointList(); j; j = j->GetNext())
+            jorder.push_back(j);
         std::reverse(jorder.begin(), jorder.end());
         for (const b2Joint* s : jorder) {
             b2Body* a = map.at(const_cast<b2Joint*>(s)->GetBodyA());
@@ -286,7 +295,8 @@ struct BareWorld {
     }
 
     static float inverseInertia(const b2Body* b) {
-        if (b->GetType() != b2_dynamicBody || b->IsFixedRotation()) return 0;
+        if (b->GetType() != b2_dynamicBody || b->IsFixedRotation())
+            return 0;
         const float i = b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
         return i > 0 ? 1.0f / i : 0.0f;
     }
@@ -296,7 +306,8 @@ struct BareWorld {
             b2Body* a = s.joint->GetBodyA();
             b2Body* b = s.joint->GetBodyB();
             const float invSum = inverseInertia(a) + inverseInertia(b);
-            if (invSum <= 0) continue;
+            if (invSum <= 0)
+                continue;
             const float inertia = 1.0f / invSum;
             // Held to what the step can follow, as the engine holds them.
             const float k = std::min(s.k, inertia / (dt * dt));
@@ -309,10 +320,13 @@ struct BareWorld {
         world.ClearForces();
         // Joints give way under load, as the engine breaks them after each step.
         for (b2Joint*& j : joints) {
-            if (!j) continue;
+            if (!j)
+                continue;
             const Limits& l = limits[j->GetUserData().pointer];
-            if (std::isinf(l.force) && std::isinf(l.torque)) continue;
-            if (j->GetReactionForce(1 / dt).Length() > l.force || std::fabs(j->GetReactionTorque(1 / dt)) > l.torque) {
+            if (std::isinf(l.force) && std::isinf(l.torque))
+                continue;
+            if (j->GetReactionForce(1 / dt).Length() > l.force ||
+                std::fabs(j->GetReactionTorque(1 / dt)) > l.torque) {
                 std::erase_if(springs, [&](const Spring& sp) { return sp.joint == j; });
                 world.DestroyJoint(j);
                 j = nullptr;
@@ -321,9 +335,11 @@ struct BareWorld {
         }
         for (size_t i = 0; i < bodies.size(); ++i) {
             b2Body* b = bodies[i];
-            if (b->GetType() != b2_dynamicBody) continue;
+            if (b->GetType() != b2_dynamicBody)
+                continue;
             const float w = b->GetAngularVelocity(), cap = bodyInfo[i].maxAngularVelocity;
-            if (std::fabs(w) > cap) b->SetAngularVelocity(std::copysign(cap, w));
+            if (std::fabs(w) > cap)
+                b->SetAngularVelocity(std::copysign(cap, w));
         }
         for (const Listener::Begin& r : listener.begun) {
             ++hits;
@@ -386,13 +402,20 @@ constexpr float kPropSpots[] = {4, 10, 24, 30, 36, 52, 60, 70};
 // One demo run. `state` (if any) has its timer running on entry: the run pauses it
 // for what is not the run. `snapshot` (if any) receives the clone at the launch.
 RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const Setup& setup = {}) {
-    auto pause = [&] { if (state) state->PauseTiming(); };
-    auto resume = [&] { if (state) state->ResumeTiming(); };
+    auto pause = [&] {
+        if (state)
+            state->PauseTiming();
+    };
+    auto resume = [&] {
+        if (state)
+            state->ResumeTiming();
+    };
     pause();
     // A fresh data folder per run, as `--data-dir` on an empty folder: every run starts
     // from a new player, and preferences are written to disk as the game writes them.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tumblestick-headless-bench-" + std::to_string(::getpid()) + "-" + std::to_string(index));
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("tumblestick-headless-bench-" + std::to_string(::getpid()) + "-" + std::to_string(index));
     std::filesystem::remove_all(dir);
     RunFigures out;
     {
@@ -409,7 +432,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
         if (snapshot) {
             log.afterStep = [&] {
                 game::GameController* gc = game::GameController::instance();
-                if (taken || !gc || gc->State() != game::GAMESTATE::SIMULATING) return;
+                if (taken || !gc || gc->State() != game::GAMESTATE::SIMULATING)
+                    return;
                 taken = true;
                 pause();
                 PhysicsAccess& impl = physics.impl();
@@ -419,7 +443,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
                 bare->copy(
                     impl.world,
                     [](const b2Body* b) {
-                        const auto* rb = reinterpret_cast<const Rigidbody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+                        const auto* rb =
+                            reinterpret_cast<const Rigidbody*>(const_cast<b2Body*>(b)->GetUserData().pointer);
                         return BodyInfo{rb ? rb->maxAngularVelocity() : 50.0f};
                     },
                     [](const b2Fixture* f) {
@@ -427,21 +452,25 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
                         return FixtureInfo{c->gameObject().layer(), c->slot()};
                     },
                     [](const b2Joint* j) -> std::optional<Spring> {
-                        const auto* hinge =
-                            dynamic_cast<const HingeJoint*>(reinterpret_cast<const Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer));
-                        if (!hinge || !hinge->useSpring()) return std::nullopt;
+                        const auto* hinge = dynamic_cast<const HingeJoint*>(
+                            reinterpret_cast<const Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer));
+                        if (!hinge || !hinge->useSpring())
+                            return std::nullopt;
                         const JointSpring& s = hinge->spring();
                         return Spring{nullptr, s.spring * kTorqueToB2, s.damper * kTorqueToB2,
                                       s.targetPosition * kDegToRad};
                     },
                     [](const b2Joint* j) {
-                        const auto* joint = reinterpret_cast<const Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer);
-                        return joint ? BareWorld::Limits{joint->breakForce() * kForceToB2, joint->breakTorque() * kTorqueToB2}
+                        const auto* joint =
+                            reinterpret_cast<const Joint*>(const_cast<b2Joint*>(j)->GetUserData().pointer);
+                        return joint ? BareWorld::Limits{joint->breakForce() * kForceToB2,
+                                                         joint->breakTorque() * kTorqueToB2}
                                      : BareWorld::Limits{kInfinity, kInfinity};
                     });
                 snapshot->bodies = static_cast<int>(bare->bodies.size());
                 snapshot->dynamicBodies = 0;
-                for (const b2Body* b : bare->bodies) snapshot->dynamicBodies += b->GetType() == b2_dynamicBody;
+                for (const b2Body* b : bare->bodies)
+                    snapshot->dynamicBodies += b->GetType() == b2_dynamicBody;
                 snapshot->fixtures = static_cast<int>(bare->fixtureInfo.size());
                 snapshot->joints = static_cast<int>(bare->joints.size());
                 snapshot->springs = static_cast<int>(bare->springs.size());
@@ -471,7 +500,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
                     for (size_t i = 0; i < setup.props.size(); ++i) {
                         const float x = kPropSpots[i % std::size(kPropSpots)];
                         if (!w.spawn(setup.props[i], Vec3{x, 0, 0}, Vec3{})) {
-                            std::fprintf(stderr, "headless bench: no prop template '%s'\n", setup.props[i].c_str());
+                            std::fprintf(stderr, "headless bench: no prop template '%s'\n",
+                                         setup.props[i].c_str());
                             std::abort();
                         }
                     }
@@ -497,7 +527,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
             std::fprintf(stderr, "headless bench: the run never reached SIMULATING\n");
             std::abort();
         }
-        for (size_t i = launchStep; i < log.fixedSteps.size(); ++i) box2dSteps(log.fixedSteps[i], out.box2dSteps);
+        for (size_t i = launchStep; i < log.fixedSteps.size(); ++i)
+            box2dSteps(log.fixedSteps[i], out.box2dSteps);
         out.fixedSteps = static_cast<int>(log.fixedSteps.size());
         if (physics.stepCount() != log.fixedSteps.size()) {
             std::fprintf(stderr, "headless bench: %llu physics steps, %zu logged\n",
@@ -506,7 +537,8 @@ RunFigures runDemo(benchmark::State* state, Snapshot* snapshot, int index, const
         }
         out.tally = game::DemoRun::tally(w);
         out.gameSeconds = w.time().time() - launchTime;  // launch to the end
-        if (const game::GameController* gc = game::GameController::instance()) out.score = gc->score.totalScore;
+        if (const game::GameController* gc = game::GameController::instance())
+            out.score = gc->score.totalScore;
         log.afterStep = nullptr;
         world.reset();
     }
@@ -548,7 +580,6 @@ void engineRuns(benchmark::State& state, const Setup& setup) {
     std::fprintf(stderr, "headless bench: tally %s\n", last.tally.dump().c_str());
 }
 
-
 void bareRuns(benchmark::State& state, const Setup& setup) {
     // One engine run, untimed, gives the world at the launch and the steps to take.
     Snapshot snapshot;
@@ -561,11 +592,15 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
         std::copy(std::begin(src->filter.collides), std::end(src->filter.collides), bare->filter.collides);
         bare->filter.ignored = src->filter.ignored;
         bare->copy(
-            src->world, [&](const b2Body* b) { return src->bodyInfo[const_cast<b2Body*>(b)->GetUserData().pointer]; },
-            [&](const b2Fixture* f) { return src->fixtureInfo[const_cast<b2Fixture*>(f)->GetUserData().pointer]; },
+            src->world,
+            [&](const b2Body* b) { return src->bodyInfo[const_cast<b2Body*>(b)->GetUserData().pointer]; },
+            [&](const b2Fixture* f) {
+                return src->fixtureInfo[const_cast<b2Fixture*>(f)->GetUserData().pointer];
+            },
             [&](const b2Joint* j) -> std::optional<Spring> {
                 for (const Spring& s : src->springs)
-                    if (s.joint == j) return s;
+                    if (s.joint == j)
+                        return s;
                 return std::nullopt;
             },
             [&](const b2Joint* j) { return src->limits[const_cast<b2Joint*>(j)->GetUserData().pointer]; });
@@ -576,7 +611,8 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
         }
         state.ResumeTiming();
 
-        for (const float dt : run.box2dSteps) bare->step(dt);
+        for (const float dt : run.box2dSteps)
+            bare->step(dt);
 
         state.PauseTiming();
         hits = bare->hits;
@@ -594,7 +630,6 @@ void bareRuns(benchmark::State& state, const Setup& setup) {
     state.counters["broken"] = broken;
 }
 
-
 // The heaviest vehicle of the catalogue (by the mass of its bodies) and six placeable
 // props (the catalogue's first six, round again if it has fewer), or nothing when the
 // catalogues are empty.
@@ -603,14 +638,17 @@ std::optional<Setup> heaviestVehicleWithSixProps() {
     World scratch(kSeed);
     game::ensureAppObjects(scratch);
     const game::GameFlowData* flow = game::GameFlowData::instance(scratch);
-    if (!flow || flow->vehiclePoolPrefab.empty() || flow->propPoolPrefab.empty()) return std::nullopt;
+    if (!flow || flow->vehiclePoolPrefab.empty() || flow->propPoolPrefab.empty())
+        return std::nullopt;
     Setup setup;
     float heaviest = -1;
     for (const game::CatalogueEntry& e : flow->vehiclePoolPrefab) {
         GameObject* v = scratch.spawn(e.templateName, Vec3{0, 200, 0}, Vec3{});
-        if (!v) continue;
+        if (!v)
+            continue;
         float mass = 0;
-        for (const Rigidbody* rb : v->getComponentsInChildren<Rigidbody>(true)) mass += rb->mass();
+        for (const Rigidbody* rb : v->getComponentsInChildren<Rigidbody>(true))
+            mass += rb->mass();
         if (mass > heaviest) {
             heaviest = mass;
             setup.vehicle = e.id;
@@ -618,7 +656,8 @@ std::optional<Setup> heaviestVehicleWithSixProps() {
         scratch.destroy(v);
         scratch.runFrames(1, kFrameSeconds);
     }
-    for (size_t i = 0; i < 6; ++i) setup.props.push_back(flow->propPoolPrefab[i % flow->propPoolPrefab.size()].templateName);
+    for (size_t i = 0; i < 6; ++i)
+        setup.props.push_back(flow->propPoolPrefab[i % flow->propPoolPrefab.size()].templateName);
     return setup;
 }
 
@@ -627,8 +666,12 @@ const std::optional<Setup>& vehicleSetup() {
     return setup;
 }
 
-void BM_HeadlessRun(benchmark::State& state) { engineRuns(state, {}); }
-void BM_HeadlessRun_BareBox2D(benchmark::State& state) { bareRuns(state, {}); }
+void BM_HeadlessRun(benchmark::State& state) {
+    engineRuns(state, {});
+}
+void BM_HeadlessRun_BareBox2D(benchmark::State& state) {
+    bareRuns(state, {});
+}
 
 void BM_HeadlessRun_Vehicle(benchmark::State& state) {
     if (!vehicleSetup()) {

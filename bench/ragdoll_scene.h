@@ -51,9 +51,20 @@ struct PartDesc {
 
 // Part indices, also the order bodies are made in.
 enum Part {
-    kHip, kSpine, kChest, kHead,
-    kUpperArmL, kForearmL, kUpperArmR, kForearmR,
-    kThighL, kShinL, kFootL, kThighR, kShinR, kFootR,
+    kHip,
+    kSpine,
+    kChest,
+    kHead,
+    kUpperArmL,
+    kForearmL,
+    kUpperArmR,
+    kForearmR,
+    kThighL,
+    kShinL,
+    kFootL,
+    kThighR,
+    kShinR,
+    kFootR,
     kPartCount
 };
 
@@ -110,9 +121,9 @@ inline constexpr float kDollY = 0.5f;
 
 // A loose box above the ground.
 struct LooseBox {
-    float x, y;          // centre (units)
-    float angle;         // degrees
-    float width, height; // units
+    float x, y;           // centre (units)
+    float angle;          // degrees
+    float width, height;  // units
     float mass;
 };
 
@@ -150,10 +161,10 @@ inline constexpr int kDynamicBodies = kPartCount + kLooseBoxCount;
 // What one run did, reported beside the time so the two builds can be set side by side
 // (chaos makes them drift apart, not differ in kind).
 struct RunFigures {
-    int hits = 0;       // hits the doll took
-    float impact = 0;   // sum of their impact speeds
-    int asleep = 0;     // bodies asleep at the end
-    float hipY = 0;     // the hip's final height
+    int hits = 0;      // hits the doll took
+    float impact = 0;  // sum of their impact speeds
+    int asleep = 0;    // bodies asleep at the end
+    float hipY = 0;    // the hip's final height
 
     template <class State>
     void report(State& state) const {

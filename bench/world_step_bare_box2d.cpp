@@ -30,12 +30,14 @@
 namespace ts::bench {
 namespace {
 
-constexpr float kScale = kPhysicsScale;              // Box2D metres per game unit
-constexpr float kTorqueScale = kScale * kScale;      // game torque to Box2D torque
+constexpr float kScale = kPhysicsScale;          // Box2D metres per game unit
+constexpr float kTorqueScale = kScale * kScale;  // game torque to Box2D torque
 constexpr float kDegToRadians = b2_pi / 180.0f;
 
 // Doll part index + 1 in a body's user data; 0 for the boxes.
-int partOf(const b2Body* body) { return static_cast<int>(const_cast<b2Body*>(body)->GetUserData().pointer) - 1; }
+int partOf(const b2Body* body) {
+    return static_cast<int>(const_cast<b2Body*>(body)->GetUserData().pointer) - 1;
+}
 
 struct BeginRecord {
     b2Fixture* a;
@@ -82,7 +84,8 @@ b2FixtureDef fixtureDef(const b2Shape& shape, bool dollPart) {
     def.density = 1.0f;
     def.friction = kFriction;
     def.restitution = 0.0f;
-    if (dollPart) def.filter.groupIndex = -1;  // parts of the doll never collide with each other
+    if (dollPart)
+        def.filter.groupIndex = -1;  // parts of the doll never collide with each other
     return def;
 }
 
@@ -114,7 +117,7 @@ void addCapsule(b2Body* body, float radius, float height, bool dollPart) {
 }
 
 struct BareScene {
-    b2World world{b2Vec2(0, kGravity * kScale)};
+    b2World world{b2Vec2(0, kGravity* kScale)};
     RecordingListener listener;
     std::vector<b2Body*> parts;
     std::vector<b2Body*> bodies;  // every dynamic body
@@ -185,7 +188,8 @@ struct BareScene {
         world.Step(dt, kVelocityIterations, kPositionIterations);
         for (b2Body* b : bodies) {
             const float w = b->GetAngularVelocity();
-            if (std::fabs(w) > kMaxAngularVelocity) b->SetAngularVelocity(std::copysign(kMaxAngularVelocity, w));
+            if (std::fabs(w) > kMaxAngularVelocity)
+                b->SetAngularVelocity(std::copysign(kMaxAngularVelocity, w));
         }
         for (const BeginRecord& r : listener.begun) {
             const float speed = r.relativeVelocity.Length() / kScale;
@@ -202,7 +206,8 @@ struct BareScene {
     // The scene must be the one the engine build makes; a wrong count is a broken benchmark.
     void check() {
         int dynamic = 0, joints = world.GetJointCount();
-        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) dynamic += b->GetType() == b2_dynamicBody ? 1 : 0;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+            dynamic += b->GetType() == b2_dynamicBody ? 1 : 0;
         if (dynamic != kDynamicBodies || joints != kHingeCount) {
             std::fprintf(stderr, "bare scene: %d bodies, %d hinges; expected %d and %d\n", dynamic, joints,
                          kDynamicBodies, kHingeCount);
@@ -219,13 +224,16 @@ void BM_WorldStep_BareBox2D(benchmark::State& state) {
         scene->check();
         state.ResumeTiming();
 
-        for (int i = 0; i < kSteps; ++i) scene->step();
+        for (int i = 0; i < kSteps; ++i)
+            scene->step();
 
         state.PauseTiming();
         figures = {};
-        for (const int h : scene->hits) figures.hits += h;
+        for (const int h : scene->hits)
+            figures.hits += h;
         figures.impact = scene->impactSpeed;
-        for (const b2Body* b : scene->bodies) figures.asleep += b->IsAwake() ? 0 : 1;
+        for (const b2Body* b : scene->bodies)
+            figures.asleep += b->IsAwake() ? 0 : 1;
         figures.hipY = scene->parts[kHip]->GetPosition().y / kScale;
         scene.reset();
         state.ResumeTiming();

@@ -103,9 +103,10 @@ struct EngineScene {
     void check() const {
         const auto rigidbodies = world.findObjectsOfType<Rigidbody>();
         const auto joints = world.findObjectsOfType<HingeJoint>();
-        if (static_cast<int>(rigidbodies.size()) != kDynamicBodies || static_cast<int>(joints.size()) != kHingeCount) {
-            std::fprintf(stderr, "engine scene: %zu bodies, %zu hinges; expected %d and %d\n", rigidbodies.size(),
-                         joints.size(), kDynamicBodies, kHingeCount);
+        if (static_cast<int>(rigidbodies.size()) != kDynamicBodies ||
+            static_cast<int>(joints.size()) != kHingeCount) {
+            std::fprintf(stderr, "engine scene: %zu bodies, %zu hinges; expected %d and %d\n",
+                         rigidbodies.size(), joints.size(), kDynamicBodies, kHingeCount);
             std::abort();
         }
     }
@@ -132,7 +133,8 @@ void BM_WorldStep_Engine(benchmark::State& state) {
             figures.hits += p->hits;
             figures.impact += p->impactSpeed;
         }
-        for (const Rigidbody* rb : scene->bodies) figures.asleep += rb->isSleeping() ? 1 : 0;
+        for (const Rigidbody* rb : scene->bodies)
+            figures.asleep += rb->isSleeping() ? 1 : 0;
         figures.hipY = scene->bodies[kHip]->position().y;
         scene.reset();
         state.ResumeTiming();

@@ -7,15 +7,16 @@
 #include "game/data/player_persistent_data.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
-#include "game/run/level.h"
 #include "game/run/game_controller.h"
+#include "game/run/level.h"
 #include "game/screens/endgame_ui_controller.h"
 
 namespace ts::game {
 
 void registerAll() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     Scenes::add("empty", [](World&) {});
     registerSandbox();
@@ -40,7 +41,8 @@ Script::Hooks scriptHooks() {
         state["scene"] = world.sceneName();
         const GameController* gc = GameController::instance();
         state["state"] = gc ? std::string(toString(gc->State())) : "";
-        if (gc) state["score"] = gc->score.toJson();
+        if (gc)
+            state["score"] = gc->score.toJson();
         const PlayerPersistentData* player = PlayerPersistentData::instance();
         state["coins"] = player ? player->Coin() : 0;
         if (const EndgameUIController* tally = world.findObjectOfType<EndgameUIController>(true)) {

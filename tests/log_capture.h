@@ -13,7 +13,8 @@ class LogCapture {
 public:
     explicit LogCapture(LogLevel minimum = LogLevel::Info)
         : handle_(log::addSink([this, minimum](LogLevel level, std::string_view line) {
-              if (level >= minimum) lines.emplace_back(line);
+              if (level >= minimum)
+                  lines.emplace_back(line);
           })) {
         log::setStderrLevel(LogLevel::Error);
     }

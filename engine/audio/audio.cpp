@@ -10,7 +10,6 @@
 namespace ts {
 namespace {
 
-
 void mixInto(void* mixer, Uint8* stream, int bytes) {
     const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
     static_cast<Mixer*>(mixer)->render(static_cast<float*>(static_cast<void*>(stream)), frames);
@@ -20,10 +19,13 @@ void mixInto(void* mixer, Uint8* stream, int bytes) {
 
 Audio::Audio(World& world) : world_(world) {}
 
-Audio::~Audio() { closeDevice(); }
+Audio::~Audio() {
+    closeDevice();
+}
 
 bool Audio::openDevice() {
-    if (device_) return true;
+    if (device_)
+        return true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("audio: no sound device (", SDL_GetError(), "); playing silently");
         return false;
@@ -53,16 +55,20 @@ bool Audio::openDevice() {
     return true;
 }
 
-void Audio::openSilent() { closeDevice(); }
+void Audio::openSilent() {
+    closeDevice();
+}
 
 void Audio::playOneShot(std::shared_ptr<const AudioClip> clip, float volume) {
-    if (oneShots_ == 0) oneShots_ = mixer_.newChannel();
+    if (oneShots_ == 0)
+        oneShots_ = mixer_.newChannel();
     const float scale = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
     mixer_.play(oneShots_, std::move(clip), {}, false, false, scale);
 }
 
 void Audio::closeDevice() {
-    if (!device_) return;
+    if (!device_)
+        return;
     // Returns once the callback has finished: the mixer is ours alone afterwards.
     SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -75,7 +81,8 @@ void Audio::frameEnd() {
         owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime()) * kAudioSampleRate;
         auto frames = static_cast<std::size_t>(owedFrames_);
         owedFrames_ -= static_cast<double>(frames);
-        if (frames > 0 && mixer_.voiceCount() > 0) mixer_.advance(frames);
+        if (frames > 0 && mixer_.voiceCount() > 0)
+            mixer_.advance(frames);
     }
     mixer_.collect();
 }

@@ -56,7 +56,7 @@ private:
     Mixer mixer_;
     Mixer::Channel oneShots_ = 0;  // the channel of playOneShot, made on first use
     std::uint32_t device_ = 0;     // SDL_AudioDeviceID; 0 is the silent device
-    double owedFrames_ = 0;     // silent device: real time not yet consumed, in frames
+    double owedFrames_ = 0;        // silent device: real time not yet consumed, in frames
 };
 
 }  // namespace ts

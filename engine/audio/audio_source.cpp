@@ -12,24 +12,29 @@ namespace ts {
 
 Mixer& AudioSource::ensureMixer() {
     Mixer& m = world().system<Audio>().mixer();
-    if (channel_ == 0) channel_ = m.newChannel();
+    if (channel_ == 0)
+        channel_ = m.newChannel();
     return m;
 }
 
 Mixer* AudioSource::mixer() const {
-    if (channel_ == 0) return nullptr;
+    if (channel_ == 0)
+        return nullptr;
     Audio* audio = world().findSystem<Audio>();
     return audio ? &audio->mixer() : nullptr;
 }
 
 void AudioSource::pushSettings() {
-    if (Mixer* m = mixer()) m->configure(channel_, settings_);
+    if (Mixer* m = mixer())
+        m->configure(channel_, settings_);
 }
 
 void AudioSource::setClip(std::shared_ptr<const AudioClip> clip) {
-    if (clip == clip_) return;
+    if (clip == clip_)
+        return;
     clip_ = std::move(clip);
-    if (Mixer* m = mixer()) m->stopMain(channel_);
+    if (Mixer* m = mixer())
+        m->stopMain(channel_);
 }
 
 void AudioSource::setVolume(float volume) {
@@ -44,7 +49,8 @@ void AudioSource::setPitch(float pitch) {
 
 void AudioSource::setLoop(bool loop) {
     loop_ = loop;
-    if (Mixer* m = mixer()) m->setLoop(channel_, loop);
+    if (Mixer* m = mixer())
+        m->setLoop(channel_, loop);
 }
 
 void AudioSource::setMute(bool mute) {
@@ -70,13 +76,15 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
         log::warn("AudioSource on '", gameObject().name(), "' is not active; playOneShot() ignored");
         return;
     }
-    if (!std::isfinite(volumeScale)) volumeScale = 1;
+    if (!std::isfinite(volumeScale))
+        volumeScale = 1;
     ensureMixer().play(channel_, std::move(clip), settings_, false, false, volumeScale);
 }
 
 void AudioSource::stop() {
     settings_.paused = false;
-    if (Mixer* m = mixer()) m->stop(channel_);
+    if (Mixer* m = mixer())
+        m->stop(channel_);
 }
 
 void AudioSource::pause() {
@@ -100,13 +108,17 @@ float AudioSource::time() const {
 }
 
 void AudioSource::setTime(float seconds) {
-    if (Mixer* m = mixer()) m->seekMain(channel_, std::max(0.0f, seconds));
+    if (Mixer* m = mixer())
+        m->seekMain(channel_, std::max(0.0f, seconds));
 }
 
 void AudioSource::onEnable() {
-    if (playOnAwake_ && clip_) play();
+    if (playOnAwake_ && clip_)
+        play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 }  // namespace ts

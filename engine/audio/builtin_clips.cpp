@@ -15,7 +15,8 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 // Multiplies each sample by f(t), t in seconds.
 template <class F>
 void shape(Samples& s, F&& f) {
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= f(secondsAt(i));
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] *= f(secondsAt(i));
 }
 
 // A short burst of band-passed noise: a splinter, a rattle, a pop.
@@ -117,9 +118,8 @@ Samples explosion() {
     lowPass(rumble, 220);
     normalize(rumble, 1.0f);
     decay(rumble, 0.8f, 0.1f);
-    shape(rumble, [](float t) {
-        return 0.7f + 0.3f * std::sin(kTwoPi * 2.7f * t) * std::sin(kTwoPi * 1.1f * t);
-    });
+    shape(rumble,
+          [](float t) { return 0.7f + 0.3f * std::sin(kTwoPi * 2.7f * t) * std::sin(kTwoPi * 1.1f * t); });
     mix(out, rumble, 0.9f);
     // Debris crackling through the first second.
     const float at[] = {0.09f, 0.17f, 0.24f, 0.36f, 0.43f, 0.58f, 0.71f, 0.9f};
@@ -209,7 +209,8 @@ Samples jingle() {
     // C6 E6 G6, then a held C7 with a sparkle on top.
     Samples out;
     const float notes[] = {1046.5f, 1318.5f, 1568.0f};
-    for (int i = 0; i < 3; ++i) mix(out, bell(notes[i], 0.16f, 0.07f), 0.8f, 0.07f * static_cast<float>(i));
+    for (int i = 0; i < 3; ++i)
+        mix(out, bell(notes[i], 0.16f, 0.07f), 0.8f, 0.07f * static_cast<float>(i));
     Samples last = bell(2093.0f, 0.45f, 0.16f);
     mix(last, tone(Wave::Sine, 2093.0f * 3, 0.45f, {0.01f, 0, 1, 0.2f}), 0.12f);
     mix(out, last, 1.0f, 0.21f);

@@ -17,13 +17,15 @@ const float kLimiterRelease = std::exp(-1.0f / (0.15f * kAudioSampleRate));
 constexpr float kKnee = 0.8f;
 
 float approach(float value, float target) {
-    if (value < target) return std::min(target, value + kGainStep);
+    if (value < target)
+        return std::min(target, value + kGainStep);
     return std::max(target, value - kGainStep);
 }
 
 float softKnee(float x) {
     const float a = std::abs(x);
-    if (a <= kKnee) return x;
+    if (a <= kKnee)
+        return x;
     const float bent = kKnee + (1.0f - kKnee) * std::tanh((a - kKnee) / (1.0f - kKnee));
     return x < 0 ? -bent : bent;
 }
@@ -40,7 +42,8 @@ Mixer::Channel Mixer::newChannel() {
 void Mixer::apply(Voice& voice, const Settings& settings) {
     voice.pitch = std::clamp(settings.pitch, 0.05f, 3.0f);
     voice.paused = settings.paused;
-    if (voice.releasing) return;
+    if (voice.releasing)
+        return;
     voice.target = settings.mute ? 0.0f : std::clamp(settings.volume, 0.0f, 1.0f) * voice.volumeScale;
 }
 
@@ -48,16 +51,19 @@ void Mixer::release(Voice& voice) {
     voice.releasing = true;
     voice.target = 0;
     // A paused voice is not rendered, so it would never finish its fade.
-    if (voice.paused) voice.ended = true;
+    if (voice.paused)
+        voice.ended = true;
 }
 
 void Mixer::makeRoom() {
-    if (voices_.size() < kMaxVoices) return;
+    if (voices_.size() < kMaxVoices)
+        return;
     // An ended voice first, else the oldest one-shot, else the oldest voice.
     auto victim = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.ended; });
     if (victim == voices_.end()) {
         victim = std::min_element(voices_.begin(), voices_.end(), [](const Voice& a, const Voice& b) {
-            if (a.main != b.main) return !a.main;
+            if (a.main != b.main)
+                return !a.main;
             return a.serial < b.serial;
         });
     }
@@ -67,7 +73,8 @@ void Mixer::makeRoom() {
 void Mixer::play(Channel channel, std::shared_ptr<const AudioClip> clip, const Settings& settings, bool main,
                  bool loop, float volumeScale) {
     if (!clip || clip->samples.empty()) {
-        if (main) stopMain(channel);
+        if (main)
+            stopMain(channel);
         return;
     }
     std::lock_guard lock(mutex_);
@@ -116,14 +123,16 @@ void Mixer::stopMain(Channel channel) {
 void Mixer::configure(Channel channel, const Settings& settings) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.channel == channel) apply(v, settings);
+        if (v.channel == channel)
+            apply(v, settings);
     }
 }
 
 void Mixer::setLoop(Channel channel, bool loop) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.channel == channel && v.main) v.loop = loop;
+        if (v.channel == channel && v.main)
+            v.loop = loop;
     }
 }
 
@@ -143,7 +152,8 @@ bool Mixer::hasMain(Channel channel) const {
 double Mixer::mainTime(Channel channel) const {
     std::lock_guard lock(mutex_);
     for (const Voice& v : voices_) {
-        if (v.channel == channel && v.main && !v.ended) return v.position / kAudioSampleRate;
+        if (v.channel == channel && v.main && !v.ended)
+            return v.position / kAudioSampleRate;
     }
     return 0;
 }
@@ -151,10 +161,12 @@ double Mixer::mainTime(Channel channel) const {
 void Mixer::seekMain(Channel channel, double seconds) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.channel != channel || !v.main || v.ended) continue;
+        if (v.channel != channel || !v.main || v.ended)
+            continue;
         const double n = static_cast<double>(v.clip->samples.size());
         v.position = std::clamp(seconds * kAudioSampleRate, 0.0, n);
-        if (v.position >= n) v.ended = true;
+        if (v.position >= n)
+            v.ended = true;
     }
 }
 
@@ -178,7 +190,8 @@ void Mixer::setMuted(bool muted) {
 void Mixer::settleMaster() {
     // With nothing sounding there is nothing to fade: the first sound after a mute
     // must not leak through a fade that has only just begun.
-    if (voices_.empty()) masterGain_ = muted_ ? 0.0f : masterVolume_;
+    if (voices_.empty())
+        masterGain_ = muted_ ? 0.0f : masterVolume_;
 }
 
 bool Mixer::muted() const {
@@ -227,7 +240,8 @@ void Mixer::render(float* out, std::size_t frames) {
         float* mono = mono_.data();
         std::fill(mono, mono + count, 0.0f);
         for (Voice& v : voices_) {
-            if (!v.ended && !v.paused) renderVoice(v, mono, count);
+            if (!v.ended && !v.paused)
+                renderVoice(v, mono, count);
         }
         for (std::size_t f = 0; f < count; ++f) {
             masterGain_ = approach(masterGain_, masterTarget);
@@ -253,7 +267,8 @@ void Mixer::advance(std::size_t frames) {
     masterGain_ = masterGain_ < masterTarget ? std::min(masterTarget, masterGain_ + steps)
                                              : std::max(masterTarget, masterGain_ - steps);
     for (Voice& v : voices_) {
-        if (v.ended || v.paused) continue;
+        if (v.ended || v.paused)
+            continue;
         // The same clock as render, without the samples: where each voice would be.
         v.gain = v.gain < v.target ? std::min(v.target, v.gain + steps) : std::max(v.target, v.gain - steps);
         if (v.releasing && v.gain <= 0) {

@@ -30,9 +30,9 @@ public:
 
     // What a channel's owner sets; applied to every voice of the channel.
     struct Settings {
-        float volume = 1;  // 0..1
-        float pitch = 1;   // playback speed, 0.05..3
-        bool mute = false; // voices advance but are not heard
+        float volume = 1;   // 0..1
+        float pitch = 1;    // playback speed, 0.05..3
+        bool mute = false;  // voices advance but are not heard
         bool paused = false;
     };
 

@@ -11,7 +11,9 @@ constexpr double kTau = 2.0 * std::numbers::pi;
 constexpr float kRate = static_cast<float>(kAudioSampleRate);
 
 // Keeps filter frequencies where the filters stay stable.
-float clampHz(float hz) { return std::clamp(hz, 1.0f, kRate * 0.45f); }
+float clampHz(float hz) {
+    return std::clamp(hz, 1.0f, kRate * 0.45f);
+}
 
 // The polynomial correction that takes the step out of a naive saw or square at
 // each wrap of the phase: t is the phase 0..1, dt the phase step per sample.
@@ -75,7 +77,9 @@ Curve glide(float from, float to, float seconds) {
     };
 }
 
-Samples silence(float seconds) { return Samples(sampleCount(seconds), 0.0f); }
+Samples silence(float seconds) {
+    return Samples(sampleCount(seconds), 0.0f);
+}
 
 Samples oscillator(Wave wave, float seconds, const Curve& hz) {
     Samples out(sampleCount(seconds));
@@ -84,8 +88,12 @@ Samples oscillator(Wave wave, float seconds, const Curve& hz) {
         const double dt = std::clamp(static_cast<double>(hz(secondsAt(i))) / kRate, 0.0, 0.5);
         double v = 0;
         switch (wave) {
-            case Wave::Sine: v = std::sin(kTau * phase); break;
-            case Wave::Saw: v = 2.0 * phase - 1.0 - polyBlep(phase, dt); break;
+            case Wave::Sine:
+                v = std::sin(kTau * phase);
+                break;
+            case Wave::Saw:
+                v = 2.0 * phase - 1.0 - polyBlep(phase, dt);
+                break;
             case Wave::Square: {
                 v = phase < 0.5 ? 1.0 : -1.0;
                 v += polyBlep(phase, dt);
@@ -93,11 +101,14 @@ Samples oscillator(Wave wave, float seconds, const Curve& hz) {
                 break;
             }
             // A triangle's harmonics fall off fast enough to need no correction.
-            case Wave::Triangle: v = 1.0 - 4.0 * std::abs(phase - 0.5); break;
+            case Wave::Triangle:
+                v = 1.0 - 4.0 * std::abs(phase - 0.5);
+                break;
         }
         out[i] = static_cast<float>(v);
         phase += dt;
-        if (phase >= 1.0) phase -= 1.0;
+        if (phase >= 1.0)
+            phase -= 1.0;
     }
     return out;
 }
@@ -135,11 +146,13 @@ Samples noise(Noise kind, float seconds, const Adsr& env, std::uint32_t seed) {
 
 void envelope(Samples& s, const Adsr& env) {
     const float length = secondsAt(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] *= envelopeAt(env, secondsAt(i), length);
+    for (std::size_t i = 0; i < s.size(); ++i)
+        s[i] *= envelopeAt(env, secondsAt(i), length);
 }
 
 void decay(Samples& s, float tau, float from) {
-    if (tau <= 0) return;
+    if (tau <= 0)
+        return;
     const float step = std::exp(-1.0f / (tau * kRate));
     float level = 1.0f;
     for (std::size_t i = sampleCount(from); i < s.size(); ++i) {
@@ -148,7 +161,9 @@ void decay(Samples& s, float tau, float from) {
     }
 }
 
-void lowPass(Samples& s, float hz) { lowPass(s, constant(hz)); }
+void lowPass(Samples& s, float hz) {
+    lowPass(s, constant(hz));
+}
 
 // One-pole filters by the bilinear transform: flat where they pass, exactly at
 // unity gain at DC (low-pass) or at the top of the band (high-pass).
@@ -163,7 +178,9 @@ void lowPass(Samples& s, const Curve& hz) {
     }
 }
 
-void highPass(Samples& s, float hz) { highPass(s, constant(hz)); }
+void highPass(Samples& s, float hz) {
+    highPass(s, constant(hz));
+}
 
 void highPass(Samples& s, const Curve& hz) {
     float x1 = 0, y = 0;
@@ -176,7 +193,9 @@ void highPass(Samples& s, const Curve& hz) {
     }
 }
 
-void bandPass(Samples& s, float hz, float q) { bandPass(s, constant(hz), q); }
+void bandPass(Samples& s, float hz, float q) {
+    bandPass(s, constant(hz), q);
+}
 
 void bandPass(Samples& s, const Curve& hz, float q) {
     // The usual biquad band-pass with 0 dB at the centre, its coefficients
@@ -199,35 +218,43 @@ void bandPass(Samples& s, const Curve& hz, float q) {
 
 void mix(Samples& into, const Samples& add, float gain, float at) {
     const std::size_t offset = sampleCount(at);
-    if (into.size() < offset + add.size()) into.resize(offset + add.size(), 0.0f);
-    for (std::size_t i = 0; i < add.size(); ++i) into[offset + i] += add[i] * gain;
+    if (into.size() < offset + add.size())
+        into.resize(offset + add.size(), 0.0f);
+    for (std::size_t i = 0; i < add.size(); ++i)
+        into[offset + i] += add[i] * gain;
 }
 
 Samples concat(const std::vector<Samples>& parts) {
     Samples out;
-    for (const Samples& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (const Samples& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
 void scale(Samples& s, float gain) {
-    for (float& v : s) v *= gain;
+    for (float& v : s)
+        v *= gain;
 }
 
 void distort(Samples& s, float drive) {
     const float before = peak(s);
-    if (before <= 0 || drive <= 0) return;
+    if (before <= 0 || drive <= 0)
+        return;
     const float makeUp = before / std::tanh(drive * before);
-    for (float& v : s) v = std::tanh(drive * v) * makeUp;
+    for (float& v : s)
+        v = std::tanh(drive * v) * makeUp;
 }
 
 void normalize(Samples& s, float target) {
     const float p = peak(s);
-    if (p > 0) scale(s, target / p);
+    if (p > 0)
+        scale(s, target / p);
 }
 
 float peak(const Samples& s) {
     float p = 0;
-    for (float v : s) p = std::max(p, std::abs(v));
+    for (float v : s)
+        p = std::max(p, std::abs(v));
     return p;
 }
 

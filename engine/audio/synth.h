@@ -25,7 +25,9 @@ using Curve = std::function<float(float seconds)>;
 // Samples in `seconds`, rounded to the nearest.
 std::size_t sampleCount(float seconds);
 // Seconds at sample `index`.
-inline float secondsAt(std::size_t index) { return static_cast<float>(index) / kAudioSampleRate; }
+inline float secondsAt(std::size_t index) {
+    return static_cast<float>(index) / kAudioSampleRate;
+}
 
 enum class Wave { Sine, Square, Triangle, Saw };
 enum class Noise {

@@ -8,12 +8,17 @@ namespace ts {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-World& Component::world() const { return gameObject_->world(); }
+World& Component::world() const {
+    return gameObject_->world();
+}
 
 void Component::setEnabled(bool enabled) {
-    if (enabled_ == enabled) return;
+    if (enabled_ == enabled)
+        return;
     enabled_ = enabled;
     refreshLive();
 }
@@ -33,7 +38,8 @@ void Component::refreshLive() {
     }
     if (should == live_) {
         // Already off (disabled): its routines still end when the object goes inactive.
-        if (!live_ && !gameObject_->activeInHierarchy()) stopAllRoutines();
+        if (!live_ && !gameObject_->activeInHierarchy())
+            stopAllRoutines();
         return;
     }
     live_ = should;
@@ -45,7 +51,8 @@ void Component::refreshLive() {
         onEnable();
     } else {
         onDisable();
-        if (!gameObject_->activeInHierarchy() || destroying_) stopAllRoutines();
+        if (!gameObject_->activeInHierarchy() || destroying_)
+            stopAllRoutines();
     }
 }
 
@@ -62,6 +69,8 @@ void Component::stopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::stopAllRoutines() { world().scheduler().stopAll(this); }
+void Component::stopAllRoutines() {
+    world().scheduler().stopAll(this);
+}
 
 }  // namespace ts

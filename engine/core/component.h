@@ -75,7 +75,8 @@ private:
     friend class World;
     void refreshLive();
 
-    static constexpr unsigned char kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietLateUpdate = 4, kQuietOnGUI = 8;
+    static constexpr unsigned char kQuietFixedUpdate = 1, kQuietUpdate = 2, kQuietLateUpdate = 4,
+                                   kQuietOnGUI = 8;
     unsigned char quiet_ = 0;  // per-frame handlers found not overridden
 
     GameObject* gameObject_ = nullptr;

@@ -21,32 +21,39 @@ public:
 
     void unsubscribe(Handle handle) {
         for (auto& s : subscribers_) {
-            if (s.handle == handle) s.handle = 0;
+            if (s.handle == handle)
+                s.handle = 0;
         }
-        if (raising_ == 0) compact();
+        if (raising_ == 0)
+            compact();
     }
 
     void clear() {
-        for (auto& s : subscribers_) s.handle = 0;
-        if (raising_ == 0) compact();
+        for (auto& s : subscribers_)
+            s.handle = 0;
+        if (raising_ == 0)
+            compact();
     }
 
     void raise(Args... args) {
         ++raising_;
         const size_t n = subscribers_.size();
         for (size_t i = 0; i < n; ++i) {
-            if (subscribers_[i].handle == 0) continue;
+            if (subscribers_[i].handle == 0)
+                continue;
             // Copy: the callback may unsubscribe itself or grow the list.
             Callback cb = subscribers_[i].callback;
             cb(args...);
         }
-        if (--raising_ == 0) compact();
+        if (--raising_ == 0)
+            compact();
     }
     void operator()(Args... args) { raise(args...); }
 
     size_t subscriberCount() const {
         size_t n = 0;
-        for (const auto& s : subscribers_) n += s.handle != 0;
+        for (const auto& s : subscribers_)
+            n += s.handle != 0;
         return n;
     }
 

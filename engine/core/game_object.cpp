@@ -4,34 +4,41 @@
 
 namespace ts {
 
-GameObject::GameObject(World& world, std::string name) : world_(world), transform_(*this), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name)
+    : world_(world), transform_(*this), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* g = this; g; g = g->transform_.parent()) {
-        if (!g->active_) return false;
+        if (!g->active_)
+            return false;
     }
     return true;
 }
 
 void GameObject::setLayer(int layer) {
-    if (layer < 0 || layer > 31 || layer == layer_) return;
+    if (layer < 0 || layer > 31 || layer == layer_)
+        return;
     layer_ = layer;
-    for (auto& c : components_) c->onLayerChanged();
+    for (auto& c : components_)
+        c->onLayerChanged();
 }
 
 void GameObject::setActive(bool active) {
-    if (active_ == active) return;
+    if (active_ == active)
+        return;
     active_ = active;
     refreshSubtree();
 }
 
 void GameObject::refreshSubtree() {
     // Index loops: a handler may add components or children.
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->refreshLive();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->refreshLive();
     const auto& kids = transform_.children();
-    for (size_t i = 0; i < kids.size(); ++i) kids[i]->refreshSubtree();
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->refreshSubtree();
 }
 
 void GameObject::onParentChanged() {
@@ -41,9 +48,11 @@ void GameObject::onParentChanged() {
 }
 
 void GameObject::notifyParentChanged() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->onParentChanged();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->onParentChanged();
     const auto& kids = transform_.children();
-    for (size_t i = 0; i < kids.size(); ++i) kids[i]->notifyParentChanged();
+    for (size_t i = 0; i < kids.size(); ++i)
+        kids[i]->notifyParentChanged();
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

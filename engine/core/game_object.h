@@ -51,8 +51,10 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (c->destroying_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
         }
         return nullptr;
     }
@@ -60,18 +62,23 @@ public:
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (c->destroying_) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (c->destroying_)
+                continue;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
         }
         return out;
     }
     // Self first, then descendants depth-first in child order.
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (T* t = getComponent<T>()) return t;
+        if (!includeInactive && !activeInHierarchy())
+            return nullptr;
+        if (T* t = getComponent<T>())
+            return t;
         for (GameObject* c : transform_.children()) {
-            if (T* t = c->getComponentInChildren<T>(includeInactive)) return t;
+            if (T* t = c->getComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -85,7 +92,8 @@ public:
     template <class T>
     T* getComponentInParent() const {
         for (const GameObject* g = this; g; g = g->transform_.parent()) {
-            if (T* t = g->getComponent<T>()) return t;
+            if (T* t = g->getComponent<T>())
+                return t;
         }
         return nullptr;
     }
@@ -103,9 +111,12 @@ private:
     void notifyParentChanged();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : getComponents<T>()) out.push_back(t);
-        for (GameObject* c : transform_.children()) c->collectInChildren(out, includeInactive);
+        if (!includeInactive && !activeInHierarchy())
+            return;
+        for (T* t : getComponents<T>())
+            out.push_back(t);
+        for (GameObject* c : transform_.children())
+            c->collectInChildren(out, includeInactive);
     }
 
     World& world_;

@@ -19,9 +19,12 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -34,16 +37,21 @@ int addSink(Sink sink) {
     return s.nextHandle++;
 }
 
-void removeSink(int handle) { state().sinks.erase(handle); }
+void removeSink(int handle) {
+    state().sinks.erase(handle);
+}
 
-void setStderrLevel(LogLevel level) { state().stderrLevel = level; }
+void setStderrLevel(LogLevel level) {
+    state().stderrLevel = level;
+}
 
 void write(LogLevel level, std::string_view line) {
     auto& s = state();
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
     }
-    for (auto& [handle, sink] : s.sinks) sink(level, line);
+    for (auto& [handle, sink] : s.sinks)
+        sink(level, line);
 }
 
 }  // namespace ts::log

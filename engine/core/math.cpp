@@ -4,7 +4,8 @@ namespace ts {
 
 Mat3 Mat3::inverse() const {
     float det = determinant();
-    if (std::fabs(det) < 1e-12f) return Mat3{};
+    if (std::fabs(det) < 1e-12f)
+        return Mat3{};
     Vec3 r0 = cross(c[1], c[2]) / det;
     Vec3 r1 = cross(c[2], c[0]) / det;
     Vec3 r2 = cross(c[0], c[1]) / det;

@@ -21,9 +21,21 @@ struct Vec2 {
     constexpr Vec2 operator-() const { return {-x, -y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
 
     float length() const { return std::sqrt(x * x + y * y); }
@@ -34,9 +46,15 @@ struct Vec2 {
     }
 };
 
-inline constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
-inline constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline constexpr float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
+inline constexpr float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline constexpr float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 struct Vec3 {
     float x = 0, y = 0, z = 0;
@@ -50,9 +68,24 @@ struct Vec3 {
     constexpr Vec3 operator-() const { return {-x, -y, -z}; }
     constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
     constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-    constexpr Vec3& operator+=(const Vec3& o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vec3& operator-=(const Vec3& o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vec3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
+    constexpr Vec3& operator+=(const Vec3& o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vec3& operator-=(const Vec3& o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vec3& operator*=(float s) {
+        x *= s;
+        y *= s;
+        z *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vec3&) const = default;
 
     constexpr Vec2 xy() const { return {x, y}; }
@@ -70,15 +103,27 @@ struct Vec3 {
     static constexpr Vec3 forward() { return {0, 0, 1}; }
 };
 
-inline constexpr Vec3 operator*(float s, const Vec3& v) { return v * s; }
-inline constexpr float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline constexpr Vec3 operator*(float s, const Vec3& v) {
+    return v * s;
+}
+inline constexpr float dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline constexpr Vec3 cross(const Vec3& a, const Vec3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float distance(const Vec3& a, const Vec3& b) { return (a - b).magnitude(); }
-inline constexpr Vec3 lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
-inline constexpr float lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline constexpr float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+inline float distance(const Vec3& a, const Vec3& b) {
+    return (a - b).magnitude();
+}
+inline constexpr Vec3 lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * t;
+}
+inline constexpr float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline constexpr float clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 // `from` moved toward `to` by at most `maxStep` (landing on `to` when it is that close).
 inline Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
     const Vec3 gap = to - from;
@@ -89,7 +134,8 @@ inline Vec3 moveTowards(const Vec3& from, const Vec3& to, float maxStep) {
 // Angle in degrees wrapped into [0, 360).
 inline float wrapDegrees(float deg) {
     float r = std::fmod(deg, 360.0f);
-    if (r < 0) r += 360.0f;
+    if (r < 0)
+        r += 360.0f;
     return r >= 360.0f ? 0.0f : r;
 }
 
@@ -103,7 +149,8 @@ struct Mat3 {
     constexpr Vec3 operator*(const Vec3& v) const { return c[0] * v.x + c[1] * v.y + c[2] * v.z; }
     constexpr Mat3 operator*(const Mat3& o) const {
         Mat3 r;
-        for (int i = 0; i < 3; ++i) r.c[i] = (*this) * o.c[i];
+        for (int i = 0; i < 3; ++i)
+            r.c[i] = (*this) * o.c[i];
         return r;
     }
     constexpr Mat3 transposed() const {

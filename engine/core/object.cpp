@@ -6,7 +6,8 @@ namespace ts {
 
 Object::Object() {
     auto& t = detail::objectSlots;
-    if (t.slots.empty()) t.slots.emplace_back();  // reserve slot 0
+    if (t.slots.empty())
+        t.slots.emplace_back();  // reserve slot 0
     if (!t.free.empty()) {
         slot_ = t.free.back();
         t.free.pop_back();

@@ -37,7 +37,8 @@ public:
     // Resolves a handle; nullptr when the slot was freed or reused.
     static Object* resolve(std::uint32_t slot, std::uint32_t generation) {
         const auto& slots = detail::objectSlots.slots;
-        if (slot >= slots.size()) return nullptr;
+        if (slot >= slots.size())
+            return nullptr;
         const detail::ObjectSlot& s = slots[slot];
         return s.generation == generation ? s.object : nullptr;
     }
@@ -62,11 +63,11 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const {
-        if (slot_ == 0) return nullptr;
+        if (slot_ == 0)
+            return nullptr;
         return static_cast<T*>(Object::resolve(slot_, generation_));
     }
     T* operator->() const { return get(); }

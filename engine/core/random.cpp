@@ -12,7 +12,9 @@ std::uint64_t splitmix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 }  // namespace
 
@@ -45,12 +47,14 @@ float Random::value() {
 float Random::range(float min, float max) {
     const float t = value();
     // min + (max - min) * 1 can round past max or stop short of it: the ends are exact.
-    if (t >= 1.0f) return max;
+    if (t >= 1.0f)
+        return max;
     return std::clamp(min + (max - min) * t, std::min(min, max), std::max(min, max));
 }
 
 int Random::range(int min, int max) {
-    if (max <= min) return min;
+    if (max <= min)
+        return min;
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
     // Lemire's multiply-shift: unbiased enough for spans far below 2^32.
     const std::uint64_t r = (static_cast<std::uint64_t>(nextU32()) * span) >> 32;
@@ -60,7 +64,8 @@ int Random::range(int min, int max) {
 Vec2 Random::insideUnitCircle() {
     for (;;) {
         Vec2 p{range(-1.0f, 1.0f), range(-1.0f, 1.0f)};
-        if (p.sqrLength() <= 1.0f) return p;
+        if (p.sqrLength() <= 1.0f)
+            return p;
     }
 }
 

@@ -20,7 +20,15 @@ namespace ts {
 
 class Scheduler;
 
-enum class WaitKind : std::uint8_t { None, NextFrame, FixedStep, GameSeconds, RealSeconds, EndOfFrame, Child };
+enum class WaitKind : std::uint8_t {
+    None,
+    NextFrame,
+    FixedStep,
+    GameSeconds,
+    RealSeconds,
+    EndOfFrame,
+    Child
+};
 
 // Identifies a started routine; reads as not running once it has ended or been stopped.
 struct RoutineHandle {
@@ -69,10 +77,10 @@ struct RoutinePromise {
     Scheduler* scheduler = nullptr;
     std::uint32_t record = 0;  // index into the scheduler's records
     WaitKind wait = WaitKind::None;
-    double until = 0;           // GameSeconds / RealSeconds: resume when the clock reaches this;
-                                // FixedStep: the fixed clock when the wait was set
-    std::uint64_t frame = 0;    // NextFrame: the frame the wait was set in
-    RoutineHandle child;        // Child: the routine being waited for
+    double until = 0;         // GameSeconds / RealSeconds: resume when the clock reaches this;
+                              // FixedStep: the fixed clock when the wait was set
+    std::uint64_t frame = 0;  // NextFrame: the frame the wait was set in
+    RoutineHandle child;      // Child: the routine being waited for
 
     Routine get_return_object() { return Routine{Routine::Handle::from_promise(*this)}; }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -89,12 +97,22 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter nextFrame() { return {WaitKind::NextFrame}; }
-inline WaitAwaiter nextFixedStep() { return {WaitKind::FixedStep}; }
-inline WaitAwaiter endOfFrame() { return {WaitKind::EndOfFrame}; }
+inline WaitAwaiter nextFrame() {
+    return {WaitKind::NextFrame};
+}
+inline WaitAwaiter nextFixedStep() {
+    return {WaitKind::FixedStep};
+}
+inline WaitAwaiter endOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 // Waits `t` seconds of game time (scaled by the time scale).
-inline WaitAwaiter seconds(double t) { return {WaitKind::GameSeconds, t}; }
+inline WaitAwaiter seconds(double t) {
+    return {WaitKind::GameSeconds, t};
+}
 // Waits `t` seconds of real time, whatever the time scale.
-inline WaitAwaiter realSeconds(double t) { return {WaitKind::RealSeconds, t}; }
+inline WaitAwaiter realSeconds(double t) {
+    return {WaitKind::RealSeconds, t};
+}
 
 }  // namespace ts

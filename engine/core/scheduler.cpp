@@ -13,7 +13,8 @@ namespace ts {
 
 Routine& Routine::operator=(Routine&& o) noexcept {
     if (this != &o) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = o.handle_;
         o.handle_ = {};
     }
@@ -21,7 +22,8 @@ Routine& Routine::operator=(Routine&& o) noexcept {
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 void Routine::ChildAwaiter::await_suspend(Handle parent) {
@@ -50,12 +52,14 @@ void WaitAwaiter::await_suspend(Routine::Handle h) const {
 
 Scheduler::~Scheduler() {
     for (Record& r : records_) {
-        if (r.handle) r.handle.destroy();
+        if (r.handle)
+            r.handle.destroy();
     }
 }
 
 RoutineHandle Scheduler::start(Component* owner, Routine::Handle routine) {
-    if (!routine) return {};
+    if (!routine)
+        return {};
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -83,56 +87,73 @@ RoutineHandle Scheduler::start(Component* owner, Routine::Handle routine) {
     routine.resume();
     Record& after = records_[index];
     after.running = false;
-    if (routine.done() || after.finished) finish(index);
+    if (routine.done() || after.finished)
+        finish(index);
     return handle;
 }
 
 bool Scheduler::isRunning(RoutineHandle handle) const {
-    if (!handle.valid() || handle.index >= records_.size()) return false;
+    if (!handle.valid() || handle.index >= records_.size())
+        return false;
     const Record& r = records_[handle.index];
     return r.generation == handle.generation && !r.finished;
 }
 
 size_t Scheduler::runningCount() const {
     size_t n = 0;
-    for (const Record& r : records_) n += !r.finished;
+    for (const Record& r : records_)
+        n += !r.finished;
     return n;
 }
 
 void Scheduler::finish(std::uint32_t index) {
     Record& r = records_[index];
-    if (r.finished && !r.handle) return;
+    if (r.finished && !r.handle)
+        return;
     if (!r.finished) {
         r.finished = true;
         // A routine stopped while it waits for a child takes the child with it.
         if (r.handle && r.handle.promise().wait == WaitKind::Child) {
             RoutineHandle child = r.handle.promise().child;
-            if (isRunning(child)) finish(child.index);
+            if (isRunning(child))
+                finish(child.index);
         }
     }
-    if (!r.running && r.handle) toFree_.push_back(index);
+    if (!r.running && r.handle)
+        toFree_.push_back(index);
 }
 
 void Scheduler::stop(RoutineHandle handle) {
-    if (isRunning(handle)) finish(handle.index);
+    if (isRunning(handle))
+        finish(handle.index);
 }
 
 void Scheduler::stopAll(const Component* owner) {
     for (std::uint32_t i = 0; i < records_.size(); ++i) {
         Record& r = records_[i];
-        if (!r.finished && r.owner.get() == owner) finish(i);
+        if (!r.finished && r.owner.get() == owner)
+            finish(i);
     }
 }
 
 void Scheduler::setWait(RoutinePromise& p, WaitKind kind, double amount) {
     p.wait = kind;
     switch (kind) {
-        case WaitKind::GameSeconds: p.until = time_.time() + amount; break;
-        case WaitKind::RealSeconds: p.until = time_.realtimeSinceStartup() + amount; break;
-        case WaitKind::NextFrame: p.frame = time_.frameCount(); break;
+        case WaitKind::GameSeconds:
+            p.until = time_.time() + amount;
+            break;
+        case WaitKind::RealSeconds:
+            p.until = time_.realtimeSinceStartup() + amount;
+            break;
+        case WaitKind::NextFrame:
+            p.frame = time_.frameCount();
+            break;
         // Asked inside a step (from fixedUpdate), it must not resume before that step's physics.
-        case WaitKind::FixedStep: p.until = time_.fixedTime(); break;
-        default: break;
+        case WaitKind::FixedStep:
+            p.until = time_.fixedTime();
+            break;
+        default:
+            break;
     }
 }
 
@@ -152,18 +173,27 @@ bool Scheduler::ready(const Record& r, WaitKind phase) const {
     // frame lengths do not slip a frame on rounding.
     constexpr double kSlack = 1e-7;
     switch (phase) {
-        case WaitKind::FixedStep: return p.wait == WaitKind::FixedStep && time_.fixedTime() > p.until;
-        case WaitKind::EndOfFrame: return p.wait == WaitKind::EndOfFrame;
+        case WaitKind::FixedStep:
+            return p.wait == WaitKind::FixedStep && time_.fixedTime() > p.until;
+        case WaitKind::EndOfFrame:
+            return p.wait == WaitKind::EndOfFrame;
         case WaitKind::NextFrame:
             switch (p.wait) {
-                case WaitKind::NextFrame: return time_.frameCount() > p.frame;
-                case WaitKind::None: return true;
-                case WaitKind::GameSeconds: return time_.time() + kSlack >= p.until;
-                case WaitKind::RealSeconds: return time_.realtimeSinceStartup() + kSlack >= p.until;
-                case WaitKind::Child: return !isRunning(p.child);
-                default: return false;
+                case WaitKind::NextFrame:
+                    return time_.frameCount() > p.frame;
+                case WaitKind::None:
+                    return true;
+                case WaitKind::GameSeconds:
+                    return time_.time() + kSlack >= p.until;
+                case WaitKind::RealSeconds:
+                    return time_.realtimeSinceStartup() + kSlack >= p.until;
+                case WaitKind::Child:
+                    return !isRunning(p.child);
+                default:
+                    return false;
             }
-        default: return false;
+        default:
+            return false;
     }
 }
 
@@ -173,12 +203,14 @@ void Scheduler::resume(WaitKind phase) {
     for (std::uint32_t i = 0; i < n; ++i) {
         {
             Record& r = records_[i];
-            if (r.finished || r.running || r.pass == pass) continue;
+            if (r.finished || r.running || r.pass == pass)
+                continue;
             if (!r.owner) {  // the owner went without stopping it
                 finish(i);
                 continue;
             }
-            if (!ready(r, phase)) continue;
+            if (!ready(r, phase))
+                continue;
             r.running = true;
         }
         Routine::Handle h = records_[i].handle;
@@ -186,14 +218,16 @@ void Scheduler::resume(WaitKind phase) {
         h.resume();
         Record& r = records_[i];  // records_ may have grown
         r.running = false;
-        if (h.done() || r.finished) finish(i);
+        if (h.done() || r.finished)
+            finish(i);
     }
 }
 
 void Scheduler::collect() {
     for (std::uint32_t index : toFree_) {
         Record& r = records_[index];
-        if (!r.handle || r.running) continue;
+        if (!r.handle || r.running)
+            continue;
         r.handle.destroy();
         r.handle = {};
         r.finished = true;

@@ -14,7 +14,8 @@ float decay(float omega, float deltaTime) {
 
 }  // namespace
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float k = decay(omega, deltaTime);
@@ -39,7 +40,8 @@ Vec3 smoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float s
     const float maxChange = maxSpeed * smoothTime;
     Vec3 change = current - target;
     const float length = change.magnitude();
-    if (length > maxChange) change = change * (maxChange / length);
+    if (length > maxChange)
+        change = change * (maxChange / length);
     const Vec3 limitedTarget = current - change;
     const Vec3 temp = (velocity + change * omega) * deltaTime;
     velocity = (velocity - temp * omega) * k;

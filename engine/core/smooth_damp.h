@@ -12,7 +12,8 @@ namespace ts {
 
 inline constexpr float kUnlimitedSpeed = std::numeric_limits<float>::infinity();
 
-float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed, float deltaTime);
+float smoothDamp(float current, float target, float& velocity, float smoothTime, float maxSpeed,
+                 float deltaTime);
 // The same on whole vectors: the change is limited by its length, and the overshoot is
 // tested along the direction to the target.
 Vec3 smoothDamp(const Vec3& current, const Vec3& target, Vec3& velocity, float smoothTime, float maxSpeed,

@@ -14,20 +14,23 @@ Mat3 rotationOf(const Mat3& linear, Vec3* scaleOut = nullptr) {
     Mat3 r;
     for (int i = 0; i < 3; ++i) {
         const float len = i == 0 ? sx.x : (i == 1 ? sx.y : sx.z);
-        r.c[i] = len > 1e-12f ? linear.c[i] / len : (i == 0 ? Vec3::right() : (i == 1 ? Vec3::up() : Vec3::forward()));
+        r.c[i] = len > 1e-12f ? linear.c[i] / len
+                              : (i == 0 ? Vec3::right() : (i == 1 ? Vec3::up() : Vec3::forward()));
     }
     if (r.determinant() < 0) {
         r.c[0] = -r.c[0];
         sx.x = -sx.x;
     }
-    if (scaleOut) *scaleOut = sx;
+    if (scaleOut)
+        *scaleOut = sx;
     return r;
 }
 
 }  // namespace
 
 GameObject* Transform::child(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 
@@ -44,8 +47,10 @@ GameObject* Transform::find(const std::string& path) const {
                 break;
             }
         }
-        if (!found) return nullptr;
-        if (slash == std::string::npos) return found;
+        if (!found)
+            return nullptr;
+        if (slash == std::string::npos)
+            return found;
         at = &found->transform();
         start = slash + 1;
     }
@@ -53,13 +58,15 @@ GameObject* Transform::find(const std::string& path) const {
 }
 
 int Transform::siblingIndex() const {
-    if (!parent_) return 0;
+    if (!parent_)
+        return 0;
     const auto& sib = parent_->transform().children_;
     return static_cast<int>(std::find(sib.begin(), sib.end(), &owner_) - sib.begin());
 }
 
 void Transform::setSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& sib = parent_->transform().children_;
     sib.erase(std::find(sib.begin(), sib.end(), &owner_));
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
@@ -68,13 +75,15 @@ void Transform::setSiblingIndex(int index) {
 
 bool Transform::isChildOf(const GameObject& ancestor) const {
     for (GameObject* p = parent_; p; p = p->transform().parent_) {
-        if (p == &ancestor) return true;
+        if (p == &ancestor)
+            return true;
     }
     return false;
 }
 
 void Transform::setParent(GameObject* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+    if (parent == parent_)
+        return;
     if (parent && (parent == &owner_ || parent->transform().isChildOf(owner_))) {
         assert(!"a transform cannot be parented under itself");
         return;
@@ -87,7 +96,8 @@ void Transform::setParent(GameObject* parent, bool worldPositionStays) {
         sib.erase(std::find(sib.begin(), sib.end(), &owner_));
     }
     parent_ = parent;
-    if (parent_) parent_->transform().children_.push_back(&owner_);
+    if (parent_)
+        parent_->transform().children_.push_back(&owner_);
     if (worldPositionStays) {
         Vec3 parentScale = parent_ ? parent_->transform().lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-12f ? a / b : a; };
@@ -123,9 +133,13 @@ const Affine& Transform::world() const {
     return world_;
 }
 
-Mat3 Transform::worldRotation() const { return rotationOf(world().linear); }
+Mat3 Transform::worldRotation() const {
+    return rotationOf(world().linear);
+}
 
-Vec3 Transform::eulerAngles() const { return worldRotation().toEuler(); }
+Vec3 Transform::eulerAngles() const {
+    return worldRotation().toEuler();
+}
 
 Vec3 Transform::lossyScale() const {
     Vec3 s;
@@ -188,7 +202,8 @@ void Transform::setPositionAndRotation(const Vec3& p, const Mat3& rotation) {
 void Transform::markDirty() {
     dirty_ = true;
     ++version_;
-    for (GameObject* c : children_) c->transform().markDirty();
+    for (GameObject* c : children_)
+        c->transform().markDirty();
 }
 
 }  // namespace ts

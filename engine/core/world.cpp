@@ -12,19 +12,24 @@ World::World(std::uint64_t seed) : random_(seed), scheduler_(time_) {}
 
 World::~World() {
     // Tear everything down while the systems still exist, then drop the systems.
-    for (GameObject* root : rootObjects()) teardown(*root);
+    for (GameObject* root : rootObjects())
+        teardown(*root);
     scheduler_.collect();
     components_.clear();
-    for (auto& list : handlers_) list.clear();
+    for (auto& list : handlers_)
+        list.clear();
     startQueue_.clear();
-    while (!objects_.empty()) release(*objects_.back());
+    while (!objects_.empty())
+        release(*objects_.back());
     systems_.clear();
 }
 
 World::BuildScope::~BuildScope() {
-    if (--world_.buildDepth_ != 0) return;
+    if (--world_.buildDepth_ != 0)
+        return;
     if (world_.holdAwake_) {
-        world_.heldAwake_.insert(world_.heldAwake_.end(), world_.pendingAwake_.begin(), world_.pendingAwake_.end());
+        world_.heldAwake_.insert(world_.heldAwake_.end(), world_.pendingAwake_.begin(),
+                                 world_.pendingAwake_.end());
         world_.pendingAwake_.clear();
         return;
     }
@@ -41,7 +46,8 @@ void World::flushAwake() {
         pendingAwake_.clear();
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (c && !c->destroying_) c->refreshLive();
+            if (c && !c->destroying_)
+                c->refreshLive();
         }
     }
 }
@@ -51,12 +57,14 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     GameObject* go = owned.get();
     go->worldIndex_ = objects_.size();
     objects_.push_back(std::move(owned));
-    if (parent) go->transform().setParent(parent, false);
+    if (parent)
+        go->transform().setParent(parent, false);
     return go;
 }
 
 void World::destroy(GameObject* object, float delay) {
-    if (!object || object->destroying_) return;
+    if (!object || object->destroying_)
+        return;
     if (delay > 0) {
         delayedDestroy_.push_back({object, time_.time() + delay});
         return;
@@ -66,14 +74,17 @@ void World::destroy(GameObject* object, float delay) {
 }
 
 void World::destroy(Component* component) {
-    if (!component || component->destroying_) return;
+    if (!component || component->destroying_)
+        return;
     pendingComponentDestroy_.push_back(component);
 }
 
 void World::dontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject* root = object;
-    while (root->transform().parent()) root = root->transform().parent();
+    while (root->transform().parent())
+        root = root->transform().parent();
     root->persistent_ = true;
 }
 
@@ -82,10 +93,14 @@ GameObject* World::find(const std::string& nameOrPath) const {
     const std::string first = nameOrPath.substr(0, slash);
     for (const auto& o : objects_) {
         GameObject* go = o.get();
-        if (go->destroying_ || go->name() != first || !go->activeInHierarchy()) continue;
-        if (slash == std::string::npos) return go;
-        if (go->transform().parent()) continue;  // a path starts at a root
-        if (GameObject* hit = go->transform().find(nameOrPath.substr(slash + 1))) return hit;
+        if (go->destroying_ || go->name() != first || !go->activeInHierarchy())
+            continue;
+        if (slash == std::string::npos)
+            return go;
+        if (go->transform().parent())
+            continue;  // a path starts at a root
+        if (GameObject* hit = go->transform().find(nameOrPath.substr(slash + 1)))
+            return hit;
     }
     return nullptr;
 }
@@ -93,7 +108,8 @@ GameObject* World::find(const std::string& nameOrPath) const {
 std::vector<GameObject*> World::rootObjects() const {
     std::vector<GameObject*> out;
     for (const auto& o : objects_) {
-        if (!o->transform().parent()) out.push_back(o.get());
+        if (!o->transform().parent())
+            out.push_back(o.get());
     }
     return out;
 }
@@ -114,7 +130,8 @@ GameObject* World::spawn(const std::string& templateName, const Vec3& position, 
                          GameObject* parent) {
     BuildScope scope(*this);
     GameObject* root = spawn(templateName, parent);
-    if (root) root->transform().setPositionAndEuler(position, euler);
+    if (root)
+        root->transform().setPositionAndEuler(position, euler);
     return root;
 }
 
@@ -124,7 +141,8 @@ bool World::loadScene(const std::string& name, bool immediately) {
         return false;
     }
     pendingScene_ = name;
-    if (immediately && !inFrame_) switchScene();
+    if (immediately && !inFrame_)
+        switchScene();
     return true;
 }
 
@@ -146,7 +164,8 @@ void World::switchScene() {
     unloadScene();
     sceneName_ = name;
     BuildScope scope(*this);
-    for (const Scenes::Builder& step : *Scenes::find(name)) step(*this);
+    for (const Scenes::Builder& step : *Scenes::find(name))
+        step(*this);
 }
 
 std::shared_ptr<const World::SceneLoad> World::loadSceneAsync(const std::string& name) {
@@ -177,16 +196,19 @@ void World::stepSceneLoad() {
         ++sceneLoadStep_;
     }
     load->progress = 0.9f * static_cast<float>(sceneLoadStep_) / static_cast<float>(steps.size());
-    if (sceneLoadStep_ < steps.size() || sceneLoad_ != load) return;
+    if (sceneLoadStep_ < steps.size() || sceneLoad_ != load)
+        return;
     // Everything is built: wake it together.
     for (const Ref<Component>& c : heldAwake_) {
-        if (c) pendingAwake_.push_back(c.get());
+        if (c)
+            pendingAwake_.push_back(c.get());
     }
     heldAwake_.clear();
     flushAwake();
     load->progress = 1;
     load->done = true;
-    if (sceneLoad_ == load) sceneLoad_.reset();
+    if (sceneLoad_ == load)
+        sceneLoad_.reset();
 }
 
 // --- the frame ---------------------------------------------------------------------
@@ -217,7 +239,8 @@ void World::forEachLive(std::vector<Component*>& list, unsigned char quietBit, F
             quieted |= (c->quiet_ & quietBit) != 0;
         }
     }
-    if (quieted) std::erase_if(list, [quietBit](const Component* c) { return (c->quiet_ & quietBit) != 0; });
+    if (quieted)
+        std::erase_if(list, [quietBit](const Component* c) { return (c->quiet_ & quietBit) != 0; });
 }
 
 void World::fixedStep() {
@@ -225,7 +248,8 @@ void World::fixedStep() {
     time_.fixedTime_ += time_.fixedDeltaTime_;
     forEachLive(handlers_[kFixedUpdate], Component::kQuietFixedUpdate, [](Component& c) { c.fixedUpdate(); });
     scheduler_.resume(WaitKind::FixedStep);
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->fixedStep(time_.fixedDeltaTime_);
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->fixedStep(time_.fixedDeltaTime_);
     time_.inFixedStep_ = false;
 }
 
@@ -234,7 +258,8 @@ void World::frame(double realDelta) {
     // Counted as the frame begins, so a routine that waits for the next frame from
     // between frames (a scene build, a tool, a test) resumes in the very next one.
     ++time_.frameCount_;
-    if (realDelta < 0) realDelta = 0;
+    if (realDelta < 0)
+        realDelta = 0;
     const double clamped = std::min(realDelta, static_cast<double>(time_.maximumDeltaTime_));
     time_.unscaledDeltaTime_ = static_cast<float>(realDelta);
     time_.deltaTime_ = static_cast<float>(clamped * time_.timeScale_);
@@ -249,12 +274,14 @@ void World::frame(double realDelta) {
     time_.owed_ += clamped * time_.timeScale_;
     for (;;) {
         const double step = time_.fixedDeltaTime_;
-        if (time_.timeScale_ <= 0 || time_.owed_ + step * 1e-4 < step) break;
+        if (time_.timeScale_ <= 0 || time_.owed_ + step * 1e-4 < step)
+            break;
         time_.owed_ -= step;
         fixedStep();
         runStarts();
     }
-    if (time_.owed_ < 0) time_.owed_ = 0;
+    if (time_.owed_ < 0)
+        time_.owed_ = 0;
 
     runStarts();
     forEachLive(handlers_[kUpdate], Component::kQuietUpdate, [](Component& c) { c.update(); });
@@ -263,7 +290,8 @@ void World::frame(double realDelta) {
 
     // onGUI first: what it asks to draw (immediate-mode buttons) goes out with this frame.
     forEachLive(handlers_[kOnGUI], Component::kQuietOnGUI, [](Component& c) { c.onGUI(); });
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->render();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->render();
     scheduler_.resume(WaitKind::EndOfFrame);
 
     for (auto& d : delayedDestroy_) {
@@ -274,7 +302,8 @@ void World::frame(double realDelta) {
     }
     std::erase_if(delayedDestroy_, [](const Delayed& d) { return !d.object; });
     flushDestroyed();
-    for (size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->frameEnd();
+    for (size_t i = 0; i < systemOrder_.size(); ++i)
+        systemOrder_[i]->frameEnd();
     if (!pendingScene_.empty()) {
         switchScene();
     } else if (sceneLoad_) {
@@ -285,27 +314,33 @@ void World::frame(double realDelta) {
 }
 
 void World::runFrames(int count, double realDelta) {
-    for (int i = 0; i < count; ++i) frame(realDelta);
+    for (int i = 0; i < count; ++i)
+        frame(realDelta);
 }
 
 // --- destruction ----------------------------------------------------------------------
 
 void World::markDestroying(GameObject& object) {
     object.destroying_ = true;
-    for (GameObject* child : object.transform().children()) markDestroying(*child);
+    for (GameObject* child : object.transform().children())
+        markDestroying(*child);
 }
 
 void World::teardown(GameObject& object) {
     // The whole subtree is marked first, so handlers can tell what is going with it.
-    if (!object.transform().parent() || !object.transform().parent()->destroying()) markDestroying(object);
-    for (size_t i = 0; i < object.components_.size(); ++i) teardownComponent(*object.components_[i]);
+    if (!object.transform().parent() || !object.transform().parent()->destroying())
+        markDestroying(object);
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        teardownComponent(*object.components_[i]);
     const auto& kids = object.transform().children();
-    for (size_t i = 0; i < kids.size(); ++i) teardown(*kids[i]);
+    for (size_t i = 0; i < kids.size(); ++i)
+        teardown(*kids[i]);
 }
 
 void World::release(GameObject& object) {
     // Children first; each removes itself from this object's child list.
-    while (!object.transform().children().empty()) release(*object.transform().children().back());
+    while (!object.transform().children().empty())
+        release(*object.transform().children().back());
     if (GameObject* parent = object.transform().parent()) {
         auto& sib = parent->transform().children_;
         sib.erase(std::find(sib.begin(), sib.end(), &object));
@@ -322,14 +357,16 @@ void World::release(GameObject& object) {
 }
 
 void World::teardownComponent(Component& component) {
-    if (component.destroying_) return;
+    if (component.destroying_)
+        return;
     component.destroying_ = true;
     if (component.live_) {
         component.live_ = false;
         component.onDisable();
     }
     scheduler_.stopAll(&component);
-    if (component.awoken_) component.onDestroy();
+    if (component.awoken_)
+        component.onDestroy();
 }
 
 void World::flushDestroyed() {
@@ -341,25 +378,31 @@ void World::flushDestroyed() {
         pendingDestroy_.clear();
         // Every handler runs before anything is freed, so they still see their neighbours.
         for (auto& ref : components) {
-            if (Component* c = ref.get()) teardownComponent(*c);
+            if (Component* c = ref.get())
+                teardownComponent(*c);
         }
         for (auto& ref : objects) {
-            if (GameObject* go = ref.get()) teardown(*go);
+            if (GameObject* go = ref.get())
+                teardown(*go);
         }
         auto gone = [](Component* c) { return c->destroying_; };
         std::erase_if(components_, gone);
-        for (auto& list : handlers_) std::erase_if(list, gone);
+        for (auto& list : handlers_)
+            std::erase_if(list, gone);
         std::erase_if(startQueue_, gone);
         std::erase_if(pendingAwake_, gone);
         for (auto& ref : components) {
             Component* c = ref.get();
-            if (!c) continue;
+            if (!c)
+                continue;
             auto& list = c->gameObject_->components_;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-            if (it != list.end()) list.erase(it);
+            if (it != list.end())
+                list.erase(it);
         }
         for (auto& ref : objects) {
-            if (GameObject* go = ref.get()) release(*go);
+            if (GameObject* go = ref.get())
+                release(*go);
         }
     }
 }

@@ -53,7 +53,8 @@ public:
     template <class S>
     S& system() {
         auto it = systems_.find(std::type_index(typeid(S)));
-        if (it != systems_.end()) return static_cast<S&>(*it->second);
+        if (it != systems_.end())
+            return static_cast<S&>(*it->second);
         auto owned = std::make_unique<S>(*this);
         S& ref = *owned;
         systemOrder_.push_back(owned.get());
@@ -79,16 +80,20 @@ public:
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_) {
-            if (c->destroying_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (c->destroying_ || (!includeInactive && !c->gameObject().activeInHierarchy()))
+                continue;
+            if (auto* t = dynamic_cast<T*>(c))
+                out.push_back(t);
         }
         return out;
     }
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
         for (Component* c : components_) {
-            if (c->destroying_ || (!includeInactive && !c->gameObject().activeInHierarchy())) continue;
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (c->destroying_ || (!includeInactive && !c->gameObject().activeInHierarchy()))
+                continue;
+            if (auto* t = dynamic_cast<T*>(c))
+                return t;
         }
         return nullptr;
     }
@@ -147,7 +152,8 @@ private:
     bool deferringAwake() const { return buildDepth_ > 0; }
     void registerComponent(Component* c) {
         components_.push_back(c);
-        for (auto& list : handlers_) list.push_back(c);
+        for (auto& list : handlers_)
+            list.push_back(c);
     }
     void runStarts();
     template <class F>
@@ -191,7 +197,7 @@ private:
     std::string pendingScene_;
     std::shared_ptr<SceneLoad> sceneLoad_;
     size_t sceneLoadStep_ = 0;
-    bool holdAwake_ = false;                // building an async scene step
+    bool holdAwake_ = false;                 // building an async scene step
     std::vector<Ref<Component>> heldAwake_;  // what its steps built, woken at the end
 };
 

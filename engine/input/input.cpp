@@ -15,23 +15,38 @@ Input::Input(World& world) {
     world.onBeforeFrame.subscribe([this] { beginFrame(); });
 }
 
-void Input::feed(InputEvent event) { queue_.push_back(std::move(event)); }
+void Input::feed(InputEvent event) {
+    queue_.push_back(std::move(event));
+}
 
-bool Input::getMouseButton(int b) const { return b >= 0 && b < 3 && buttons_[b]; }
-bool Input::getMouseButtonDown(int b) const { return b >= 0 && b < 3 && buttonsDown_[b]; }
-bool Input::getMouseButtonUp(int b) const { return b >= 0 && b < 3 && buttonsUp_[b]; }
+bool Input::getMouseButton(int b) const {
+    return b >= 0 && b < 3 && buttons_[b];
+}
+bool Input::getMouseButtonDown(int b) const {
+    return b >= 0 && b < 3 && buttonsDown_[b];
+}
+bool Input::getMouseButtonUp(int b) const {
+    return b >= 0 && b < 3 && buttonsUp_[b];
+}
 
 static bool contains(const std::vector<KeyCode>& keys, KeyCode k) {
     return std::find(keys.begin(), keys.end(), k) != keys.end();
 }
 
-bool Input::getKey(KeyCode key) const { return contains(keysHeld_, key); }
-bool Input::getKeyDown(KeyCode key) const { return contains(keysDown_, key); }
-bool Input::getKeyUp(KeyCode key) const { return contains(keysUp_, key); }
+bool Input::getKey(KeyCode key) const {
+    return contains(keysHeld_, key);
+}
+bool Input::getKeyDown(KeyCode key) const {
+    return contains(keysDown_, key);
+}
+bool Input::getKeyUp(KeyCode key) const {
+    return contains(keysUp_, key);
+}
 
 Touch* Input::findTouch(int finger) {
     for (Touch& t : touches_) {
-        if (t.fingerId == finger) return &t;
+        if (t.fingerId == finger)
+            return &t;
     }
     return nullptr;
 }
@@ -44,14 +59,17 @@ void Input::beginFrame() {
     keysUp_.clear();
     wheel_ = 0;
     text_.clear();
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
     std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
-    for (const InputEvent& e : events) apply(e);
+    for (const InputEvent& e : events)
+        apply(e);
 }
 
 void Input::apply(const InputEvent& e) {
@@ -67,14 +85,17 @@ void Input::apply(const InputEvent& e) {
     };
     auto touchMove = [&](int finger, Vec2 p) {
         Touch* t = findTouch(finger);
-        if (!t) return;
+        if (!t)
+            return;
         t->deltaPosition += p - t->position;
         t->position = p;
-        if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        if (t->phase != TouchPhase::Began)
+            t->phase = TouchPhase::Moved;
     };
     auto touchUp = [&](int finger, Vec2 p) {
         Touch* t = findTouch(finger);
-        if (!t) return;
+        if (!t)
+            return;
         t->deltaPosition += p - t->position;
         t->position = p;
         t->phase = TouchPhase::Ended;
@@ -83,7 +104,8 @@ void Input::apply(const InputEvent& e) {
     switch (e.type) {
         case T::PointerMove:
             mouse_ = e.position;
-            if (mouseAsTouch_ && buttons_[0]) touchMove(0, e.position);
+            if (mouseAsTouch_ && buttons_[0])
+                touchMove(0, e.position);
             break;
         case T::PointerDown:
             mouse_ = e.position;
@@ -91,7 +113,8 @@ void Input::apply(const InputEvent& e) {
                 buttons_[e.button] = true;
                 buttonsDown_[e.button] = true;
             }
-            if (mouseAsTouch_ && e.button == 0) touchDown(0, e.position);
+            if (mouseAsTouch_ && e.button == 0)
+                touchDown(0, e.position);
             break;
         case T::PointerUp:
             mouse_ = e.position;
@@ -99,12 +122,21 @@ void Input::apply(const InputEvent& e) {
                 buttons_[e.button] = false;
                 buttonsUp_[e.button] = true;
             }
-            if (mouseAsTouch_ && e.button == 0) touchUp(0, e.position);
+            if (mouseAsTouch_ && e.button == 0)
+                touchUp(0, e.position);
             break;
-        case T::Wheel: wheel_ += e.wheel; break;
-        case T::TouchDown: touchDown(e.finger, e.position); break;
-        case T::TouchMove: touchMove(e.finger, e.position); break;
-        case T::TouchUp: touchUp(e.finger, e.position); break;
+        case T::Wheel:
+            wheel_ += e.wheel;
+            break;
+        case T::TouchDown:
+            touchDown(e.finger, e.position);
+            break;
+        case T::TouchMove:
+            touchMove(e.finger, e.position);
+            break;
+        case T::TouchUp:
+            touchUp(e.finger, e.position);
+            break;
         case T::KeyDown:
             if (!contains(keysHeld_, e.key)) {
                 keysHeld_.push_back(e.key);
@@ -115,7 +147,9 @@ void Input::apply(const InputEvent& e) {
             std::erase(keysHeld_, e.key);
             keysUp_.push_back(e.key);
             break;
-        case T::Text: text_ += e.text; break;
+        case T::Text:
+            text_ += e.text;
+            break;
     }
 }
 

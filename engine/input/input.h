@@ -28,7 +28,18 @@ struct Touch {
 };
 
 struct InputEvent {
-    enum class Type { PointerMove, PointerDown, PointerUp, Wheel, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text };
+    enum class Type {
+        PointerMove,
+        PointerDown,
+        PointerUp,
+        Wheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        KeyDown,
+        KeyUp,
+        Text
+    };
     Type type = Type::PointerMove;
     Vec2 position;    // screen pixels (pointer and touch events)
     int button = 0;   // 0 left, 1 right, 2 middle

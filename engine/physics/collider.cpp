@@ -13,14 +13,16 @@ namespace {
 
 float signedArea(const std::vector<Vec2>& p) {
     float a = 0;
-    for (size_t i = 0, n = p.size(); i < n; ++i) a += cross(p[i], p[(i + 1) % n]);
+    for (size_t i = 0, n = p.size(); i < n; ++i)
+        a += cross(p[i], p[(i + 1) % n]);
     return a * 0.5f;
 }
 
 bool isConvex(const std::vector<Vec2>& p) {  // counter-clockwise expected
     const size_t n = p.size();
     for (size_t i = 0; i < n; ++i) {
-        if (cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]) < -1e-7f) return false;
+        if (cross(p[(i + 1) % n] - p[i], p[(i + 2) % n] - p[(i + 1) % n]) < -1e-7f)
+            return false;
     }
     return true;
 }
@@ -31,12 +33,14 @@ bool inTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 
 // Box2D refuses slivers: every piece needs some area and points apart by more than its slop.
 bool usablePolygon(const std::vector<b2Vec2>& pts) {
-    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return false;
+    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices)
+        return false;
     float area = 0;
     for (size_t i = 0; i < pts.size(); ++i) {
         const b2Vec2& a = pts[i];
         const b2Vec2& b = pts[(i + 1) % pts.size()];
-        if (b2DistanceSquared(a, b) < 4.0f * b2_linearSlop * b2_linearSlop) return false;
+        if (b2DistanceSquared(a, b) < 4.0f * b2_linearSlop * b2_linearSlop)
+            return false;
         area += b2Cross(a, b);
     }
     return area * 0.5f > 1e-6f;
@@ -46,8 +50,10 @@ bool usablePolygon(const std::vector<b2Vec2>& pts) {
 
 std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> poly) {
     std::vector<std::vector<Vec2>> out;
-    if (poly.size() < 3) return out;
-    if (signedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
+    if (poly.size() < 3)
+        return out;
+    if (signedArea(poly) < 0)
+        std::reverse(poly.begin(), poly.end());
     if (isConvex(poly)) {
         // A fan of sub-polygons of at most 8 points, each convex because the whole is.
         const size_t n = poly.size();
@@ -67,21 +73,27 @@ std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> poly) {
         bool clipped = false;
         for (size_t i = 0; i < n; ++i) {
             Vec2 a = rest[(i + n - 1) % n], b = rest[i], c = rest[(i + 1) % n];
-            if (cross(b - a, c - b) <= 0) continue;  // reflex corner
+            if (cross(b - a, c - b) <= 0)
+                continue;  // reflex corner
             bool ear = true;
             for (size_t k = 0; k < n && ear; ++k) {
-                if (k == i || k == (i + 1) % n || k == (i + n - 1) % n) continue;
-                if (inTriangle(rest[k], a, b, c)) ear = false;
+                if (k == i || k == (i + 1) % n || k == (i + n - 1) % n)
+                    continue;
+                if (inTriangle(rest[k], a, b, c))
+                    ear = false;
             }
-            if (!ear) continue;
+            if (!ear)
+                continue;
             out.push_back({a, b, c});
             rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(i));
             clipped = true;
             break;
         }
-        if (!clipped) break;  // not a simple polygon; keep what we have
+        if (!clipped)
+            break;  // not a simple polygon; keep what we have
     }
-    if (rest.size() == 3) out.push_back(rest);
+    if (rest.size() == 3)
+        out.push_back(rest);
     return out;
 }
 
@@ -89,12 +101,15 @@ std::vector<std::vector<Vec2>> convexPieces(std::vector<Vec2> poly) {
 
 Collider::~Collider() = default;
 
-Physics& Collider::physics() const { return world().system<Physics>(); }
+Physics& Collider::physics() const {
+    return world().system<Physics>();
+}
 
 Affine PhysicsAccess::colliderToBody(const Collider& c, const Transform* bodyTransform) {
     const b2Transform pose = poseOf(*bodyTransform);
     const float angle = pose.q.GetAngle();
-    const Affine body{Mat3::fromEuler({0, 0, angle * kRadToDeg}), Vec3(fromB2(pose.p), bodyTransform->position().z)};
+    const Affine body{Mat3::fromEuler({0, 0, angle * kRadToDeg}),
+                      Vec3(fromB2(pose.p), bodyTransform->position().z)};
     return body.inverse() * c.transform().world();
 }
 
@@ -134,8 +149,10 @@ void PhysicsAccess::createFixtures(Collider& c, b2Body* body, const Transform* b
             }
             case ShapeDesc::Kind::Polygon: {
                 std::vector<b2Vec2> pts;
-                for (Vec2 p : s.points) pts.push_back(map(p));
-                if (mirrored) std::reverse(pts.begin(), pts.end());
+                for (Vec2 p : s.points)
+                    pts.push_back(map(p));
+                if (mirrored)
+                    std::reverse(pts.begin(), pts.end());
                 if (!usablePolygon(pts)) {
                     log::warn("collider on '", c.gameObject().name(), "': degenerate polygon, skipped");
                     break;
@@ -149,7 +166,8 @@ void PhysicsAccess::createFixtures(Collider& c, b2Body* body, const Transform* b
                 std::vector<b2Vec2> pts;
                 for (Vec2 p : s.points) {
                     b2Vec2 q = map(p);
-                    if (pts.empty() || b2DistanceSquared(pts.back(), q) > 4.0f * b2_linearSlop * b2_linearSlop) {
+                    if (pts.empty() ||
+                        b2DistanceSquared(pts.back(), q) > 4.0f * b2_linearSlop * b2_linearSlop) {
                         pts.push_back(q);
                     }
                 }
@@ -158,19 +176,22 @@ void PhysicsAccess::createFixtures(Collider& c, b2Body* body, const Transform* b
                     pts.pop_back();
                 }
                 if (pts.size() < (s.loop ? 3u : 2u)) {
-                    log::warn("collider on '", c.gameObject().name(), "': edge chain needs more points, skipped");
+                    log::warn("collider on '", c.gameObject().name(),
+                              "': edge chain needs more points, skipped");
                     break;
                 }
                 if (s.oneSided) {
                     // Box2D's solid side is on the right of the order; ours is on the left.
-                    if (!mirrored) std::reverse(pts.begin(), pts.end());
+                    if (!mirrored)
+                        std::reverse(pts.begin(), pts.end());
                     b2ChainShape chain;
                     const int32 n = static_cast<int32>(pts.size());
                     if (s.loop) {
                         chain.CreateLoop(pts.data(), n);
                     } else {
                         // Ghost ends continue each end segment straight on.
-                        chain.CreateChain(pts.data(), n, pts[0] + (pts[0] - pts[1]), pts[pts.size() - 1] + (pts[pts.size() - 1] - pts[pts.size() - 2]));
+                        chain.CreateChain(pts.data(), n, pts[0] + (pts[0] - pts[1]),
+                                          pts[pts.size() - 1] + (pts[pts.size() - 1] - pts[pts.size() - 2]));
                     }
                     add(chain);
                 } else {
@@ -188,7 +209,8 @@ void PhysicsAccess::createFixtures(Collider& c, b2Body* body, const Transform* b
 }
 
 void Collider::attach() {
-    if (attached_) return;
+    if (attached_)
+        return;
     PhysicsAccess& p = physics().impl();
     Rigidbody* rb = gameObject().getComponentInParent<Rigidbody>();
     if (rb) {
@@ -211,11 +233,13 @@ void Collider::attach() {
 }
 
 void Collider::detach() {
-    if (!attached_) return;
+    if (!attached_)
+        return;
     PhysicsAccess& p = physics().impl();
     if (body_) {
         if (b2Body* b = body_->body_) {
-            for (b2Fixture* f : std::vector<b2Fixture*>(fixtures_)) b->DestroyFixture(f);
+            for (b2Fixture* f : std::vector<b2Fixture*>(fixtures_))
+                b->DestroyFixture(f);
         }
         std::erase(body_->colliders_, this);
         body_->applyMass();
@@ -237,26 +261,35 @@ void Collider::forgetFixtures() {
 }
 
 void Collider::refresh() {
-    if (!attached_) return;
+    if (!attached_)
+        return;
     detach();
     attach();
 }
 
-void Collider::onEnable() { attach(); }
+void Collider::onEnable() {
+    attach();
+}
 
-void Collider::onDisable() { detach(); }
+void Collider::onDisable() {
+    detach();
+}
 
 void Collider::onDestroy() {
     detach();
     auto& ignored = physics().impl().ignoredPairs;
     const std::uint64_t me = slot();
-    std::erase_if(ignored, [me](std::uint64_t key) { return (key >> 32) == me || (key & 0xffffffffu) == me; });
+    std::erase_if(ignored,
+                  [me](std::uint64_t key) { return (key >> 32) == me || (key & 0xffffffffu) == me; });
 }
 
-void Collider::onLayerChanged() { physics().impl().refilter(this); }
+void Collider::onLayerChanged() {
+    physics().impl().refilter(this);
+}
 
 void Collider::onParentChanged() {
-    if (attached_ && gameObject().getComponentInParent<Rigidbody>() != body_) refresh();
+    if (attached_ && gameObject().getComponentInParent<Rigidbody>() != body_)
+        refresh();
 }
 
 void Collider::setTrigger(bool trigger) {
@@ -266,12 +299,14 @@ void Collider::setTrigger(bool trigger) {
 
 void Collider::setFriction(float friction) {
     friction_ = friction;
-    for (b2Fixture* f : fixtures_) f->SetFriction(friction);
+    for (b2Fixture* f : fixtures_)
+        f->SetFriction(friction);
 }
 
 void Collider::setBounciness(float bounciness) {
     bounciness_ = bounciness;
-    for (b2Fixture* f : fixtures_) f->SetRestitution(bounciness);
+    for (b2Fixture* f : fixtures_)
+        f->SetRestitution(bounciness);
 }
 
 void Collider::setCenter(Vec2 center) {
@@ -306,7 +341,8 @@ Collider::Bounds Collider::bounds() const {
 
 bool Collider::containsPoint(Vec2 worldPoint) const {
     const b2Vec2 p = toB2(worldPoint);
-    return std::any_of(fixtures_.begin(), fixtures_.end(), [&](const b2Fixture* f) { return f->TestPoint(p); });
+    return std::any_of(fixtures_.begin(), fixtures_.end(),
+                       [&](const b2Fixture* f) { return f->TestPoint(p); });
 }
 
 // --- the shapes ------------------------------------------------------------------------------
@@ -359,7 +395,8 @@ void PolygonCollider::setPoints(std::vector<Vec2> points) {
 }
 
 void PolygonCollider::buildShapes(std::vector<ShapeDesc>& out) const {
-    for (auto& piece : convexPieces(points_)) out.push_back({ShapeDesc::Kind::Polygon, {}, 0, std::move(piece)});
+    for (auto& piece : convexPieces(points_))
+        out.push_back({ShapeDesc::Kind::Polygon, {}, 0, std::move(piece)});
 }
 
 void EdgeCollider::setPoints(std::vector<Vec2> points, bool loop, bool oneSided) {

@@ -77,8 +77,8 @@ private:
     void forgetFixtures();  // the body went, taking the fixtures with it
     Physics& physics() const;
 
-    Rigidbody* body_ = nullptr;        // the body our fixtures live on, if dynamic/kinematic
-    b2Body* staticBody_ = nullptr;     // our own static body otherwise
+    Rigidbody* body_ = nullptr;     // the body our fixtures live on, if dynamic/kinematic
+    b2Body* staticBody_ = nullptr;  // our own static body otherwise
     std::vector<b2Fixture*> fixtures_;
     std::uint64_t staticVersion_ = 0;  // transform version the static body was built at
     float friction_ = 0.6f;

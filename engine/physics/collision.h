@@ -12,8 +12,8 @@ class Rigidbody;
 class GameObject;
 
 struct ContactPoint {
-    Vec3 point;   // world position of the contact
-    Vec3 normal;  // unit; points from the other collider toward this one
+    Vec3 point;            // world position of the contact
+    Vec3 normal;           // unit; points from the other collider toward this one
     float separation = 0;  // negative while the shapes overlap (game units)
 };
 

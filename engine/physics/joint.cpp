@@ -28,13 +28,15 @@ void Joint::setEnableCollision(bool enable) {
 }
 
 void Joint::rebuild() {
-    if (!joint_) return;
+    if (!joint_)
+        return;
     release();
     build();
 }
 
 void Joint::build() {
-    if (joint_ || broken_) return;
+    if (joint_ || broken_)
+        return;
     Rigidbody* own = gameObject().getComponent<Rigidbody>();
     if (!own) {
         log::warn("joint on '", gameObject().name(), "' needs a Rigidbody on the same object");
@@ -47,23 +49,31 @@ void Joint::build() {
     // The joint is made in the pose the transforms show, even if game code moved them
     // since the last step and the bodies have not followed yet.
     PhysicsAccess::syncPose(*own);
-    if (other) PhysicsAccess::syncPose(*other);
+    if (other)
+        PhysicsAccess::syncPose(*other);
     own_ = own;
     joint_ = create(world().system<Physics>(), ownBody, otherBody);
-    if (!joint_) return;
+    if (!joint_)
+        return;
     joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
-    if (std::find(p.joints.begin(), p.joints.end(), this) == p.joints.end()) p.joints.push_back(this);
+    if (std::find(p.joints.begin(), p.joints.end(), this) == p.joints.end())
+        p.joints.push_back(this);
 }
 
 void Joint::release() {
-    if (!joint_) return;
+    if (!joint_)
+        return;
     world().system<Physics>().impl().world.DestroyJoint(joint_);
     joint_ = nullptr;
 }
 
-void Joint::onEnable() { build(); }
+void Joint::onEnable() {
+    build();
+}
 
-void Joint::onDisable() { release(); }
+void Joint::onDisable() {
+    release();
+}
 
 void Joint::onDestroy() {
     release();
@@ -71,13 +81,15 @@ void Joint::onDestroy() {
 }
 
 float Joint::currentForce() const {
-    if (!joint_) return 0;
+    if (!joint_)
+        return 0;
     const float invDt = 1.0f / world().system<Physics>().impl().lastStep;
     return joint_->GetReactionForce(invDt).Length() / kForceToB2;
 }
 
 float Joint::currentTorque() const {
-    if (!joint_) return 0;
+    if (!joint_)
+        return 0;
     const float invDt = 1.0f / world().system<Physics>().impl().lastStep;
     return std::fabs(joint_->GetReactionTorque(invDt)) / kTorqueToB2;
 }
@@ -96,7 +108,8 @@ b2Joint* HingeJoint::create(Physics& physics, b2Body* own, b2Body* other) {
 }
 
 void HingeJoint::setUseSpring(bool use) {
-    if (useSpring_ == use) return;
+    if (useSpring_ == use)
+        return;
     useSpring_ = use;
     wake();
 }
@@ -107,11 +120,13 @@ void HingeJoint::setSpring(const JointSpring& spring) {
         return;
     }
     spring_ = spring;
-    if (useSpring_) wake();
+    if (useSpring_)
+        wake();
 }
 
 void HingeJoint::wake() {
-    if (!joint_) return;
+    if (!joint_)
+        return;
     joint_->GetBodyA()->SetAwake(true);
     joint_->GetBodyB()->SetAwake(true);
 }
@@ -138,7 +153,8 @@ void HingeJoint::setLimits(const JointLimits& limits) {
 
 void HingeJoint::applyMotor() {
     auto* j = static_cast<b2RevoluteJoint*>(joint_);
-    if (!j) return;
+    if (!j)
+        return;
     j->EnableMotor(useMotor_);
     j->SetMotorSpeed(motor_.targetVelocity * kDegToRad);
     j->SetMaxMotorTorque(std::max(0.0f, motor_.force) * kTorqueToB2);
@@ -147,7 +163,8 @@ void HingeJoint::applyMotor() {
 
 void HingeJoint::applyLimits() {
     auto* j = static_cast<b2RevoluteJoint*>(joint_);
-    if (!j) return;
+    if (!j)
+        return;
     const float lo = std::min(limits_.min, limits_.max) * kDegToRad;
     const float hi = std::max(limits_.min, limits_.max) * kDegToRad;
     j->SetLimits(lo, hi);
@@ -168,7 +185,8 @@ namespace {
 
 // Inverse of the rotational inertia about the centre of mass (0 for bodies that do not turn).
 float inverseInertia(const b2Body* b) {
-    if (b->GetType() != b2_dynamicBody || b->IsFixedRotation()) return 0;
+    if (b->GetType() != b2_dynamicBody || b->IsFixedRotation())
+        return 0;
     const float i = b->GetInertia() - b->GetMass() * b2Dot(b->GetLocalCenter(), b->GetLocalCenter());
     return i > 0 ? 1.0f / i : 0.0f;
 }
@@ -183,18 +201,21 @@ void HingeJoint::beforeStep(float dt) {
         const bool past = target >= 0 ? w >= target : w <= target;
         j->SetMaxMotorTorque(past ? 0.0f : std::max(0.0f, motor_.force) * kTorqueToB2);
     }
-    if (!useSpring_) return;
+    if (!useSpring_)
+        return;
     b2Body* a = j->GetBodyA();
     b2Body* b = j->GetBodyB();
     const float invSum = inverseInertia(a) + inverseInertia(b);
-    if (invSum <= 0) return;
+    if (invSum <= 0)
+        return;
     const float inertia = 1.0f / invSum;
     // τ = k·(target − angle) − c·ω, applied as an impulse over the step. An explicit
     // spring stiffer than the step can follow would blow up, so stiffness and
     // damping are held to what is stable at this step length.
     const float k = std::min(spring_.spring * kTorqueToB2, inertia / (dt * dt));
     const float c = std::min(spring_.damper * kTorqueToB2, inertia / dt);
-    const float torque = k * (spring_.targetPosition * kDegToRad - j->GetJointAngle()) - c * j->GetJointSpeed();
+    const float torque =
+        k * (spring_.targetPosition * kDegToRad - j->GetJointAngle()) - c * j->GetJointSpeed();
     // Not waking: a spring at rest lets its bodies sleep (its setters wake them).
     b->ApplyAngularImpulse(torque * dt, false);
     a->ApplyAngularImpulse(-torque * dt, false);

@@ -36,9 +36,11 @@ void Layers::setName(int layer, std::string name) {
 }
 
 int Layers::nameToLayer(const std::string& name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     for (int i = 0; i < 32; ++i) {
-        if (names()[static_cast<size_t>(i)] == name) return i;
+        if (names()[static_cast<size_t>(i)] == name)
+            return i;
     }
     return -1;
 }

@@ -1,12 +1,12 @@
 #include "engine/physics/physics.h"
 
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/physics/physics_impl.h"
-
-#include <box2d/b2_distance.h>
 
 namespace ts {
 namespace {
@@ -26,15 +26,19 @@ void forEachTarget(Collider& c, F&& f) {
         const auto& comps = go.components();
         for (size_t i = 0; i < comps.size(); ++i) {
             Component* comp = comps[i].get();
-            if (comp->isActiveAndEnabled()) f(*comp);
+            if (comp->isActiveAndEnabled())
+                f(*comp);
         }
     };
     GameObject& own = c.gameObject();
     sendTo(own);
-    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own) sendTo(rb->gameObject());
+    if (Rigidbody* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &own)
+        sendTo(rb->gameObject());
 }
 
-bool alive(const Ref<Collider>& c) { return c && !c->gameObject().destroying(); }
+bool alive(const Ref<Collider>& c) {
+    return c && !c->gameObject().destroying();
+}
 
 }  // namespace
 
@@ -62,7 +66,8 @@ PhysicsAccess::~PhysicsAccess() {
 
 std::uint64_t PhysicsAccess::pairKey(const Collider* a, const Collider* b) {
     std::uint64_t x = a->slot(), y = b->slot();
-    if (x > y) std::swap(x, y);
+    if (x > y)
+        std::swap(x, y);
     return (x << 32) | y;
 }
 
@@ -70,7 +75,8 @@ bool PhysicsAccess::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     const Collider* a = colliderOf(fa);
     const Collider* b = colliderOf(fb);
     const int la = a->gameObject().layer(), lb = b->gameObject().layer();
-    if (!(collides[la] & Layers::bit(lb))) return false;
+    if (!(collides[la] & Layers::bit(lb)))
+        return false;
     return ignoredPairs.empty() || !ignoredPairs.count(pairKey(a, b));
 }
 
@@ -108,11 +114,13 @@ void PhysicsAccess::EndContact(b2Contact* contact) {
     Collider* a = colliderOf(contact->GetFixtureA());
     Collider* b = colliderOf(contact->GetFixtureB());
     auto it = pairIndex.find(pairKey(a, b));
-    if (it == pairIndex.end()) return;
+    if (it == pairIndex.end())
+        return;
     const size_t index = it->second;
     Pair& p = pairs[index];
     std::erase(p.contacts, contact);
-    if (!p.contacts.empty()) return;
+    if (!p.contacts.empty())
+        return;
     events.push_back({p.sensor ? EventKind::TriggerExit : EventKind::CollisionExit, p.a, p.b, {}, {}, {}, 0});
     pairIndex.erase(it);
     if (index + 1 != pairs.size()) {
@@ -124,21 +132,25 @@ void PhysicsAccess::EndContact(b2Contact* contact) {
 
 void PhysicsAccess::SayGoodbye(b2Joint* joint) {
     auto* j = reinterpret_cast<Joint*>(joint->GetUserData().pointer);
-    if (j) j->joint_ = nullptr;
+    if (j)
+        j->joint_ = nullptr;
 }
 
 void PhysicsAccess::SayGoodbye(b2Fixture* fixture) {
-    if (Collider* c = colliderOf(fixture)) std::erase(c->fixtures_, fixture);
+    if (Collider* c = colliderOf(fixture))
+        std::erase(c->fixtures_, fixture);
     fixturesChanged();
 }
 
 void PhysicsAccess::refilter(Collider* c) {
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
+    for (b2Fixture* f : c->fixtures_)
+        f->Refilter();
     fixturesChanged();
 }
 
 void PhysicsAccess::refreshStaticIndex() {
-    if (staticIndexStamp == fixturesStamp) return;
+    if (staticIndexStamp == fixturesStamp)
+        return;
     staticIndexStamp = fixturesStamp;
     staticTree = std::make_unique<b2DynamicTree>();
     staticProxies.clear();
@@ -146,12 +158,14 @@ void PhysicsAccess::refreshStaticIndex() {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             const Collider* c = colliderOf(f);
-            if (!c) continue;
+            if (!c)
+                continue;
             if (b->GetType() != b2_staticBody) {
                 movingLayers |= Layers::bit(c->gameObject().layer());
                 continue;
             }
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) staticProxies.push_back({f, child});
+            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child)
+                staticProxies.push_back({f, child});
         }
     }
     // Each proxy carries its index into staticProxies.
@@ -167,7 +181,8 @@ void PhysicsAccess::syncBodiesIn(float dt) {
     if (!bodiesSorted) {
         for (Rigidbody* rb : bodies) {
             int depth = 0;
-            for (GameObject* p = rb->transform().parent(); p; p = p->transform().parent()) ++depth;
+            for (GameObject* p = rb->transform().parent(); p; p = p->transform().parent())
+                ++depth;
             rb->depth_ = depth;
         }
         std::stable_sort(bodies.begin(), bodies.end(),
@@ -176,7 +191,8 @@ void PhysicsAccess::syncBodiesIn(float dt) {
     }
     for (Rigidbody* rb : bodies) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled()) continue;
+        if (!b || !b->IsEnabled())
+            continue;
         syncPose(*rb);
         if (rb->moveTarget_) {
             b->SetLinearVelocity((1.0f / dt) * (toB2(rb->targetPosition_) - b->GetPosition()));
@@ -190,15 +206,18 @@ void PhysicsAccess::syncBodiesIn(float dt) {
     // first: a rebuild moves the collider to the end of staticColliders.
     std::vector<Collider*> moved;
     for (Collider* c : staticColliders) {
-        if (c->transform().version() != c->staticVersion_) moved.push_back(c);
+        if (c->transform().version() != c->staticVersion_)
+            moved.push_back(c);
     }
-    for (Collider* c : moved) c->refresh();
+    for (Collider* c : moved)
+        c->refresh();
 }
 
 void PhysicsAccess::syncPose(Rigidbody& rb) {
     b2Body* b = rb.body_;
     const Transform& t = rb.transform();
-    if (!b || t.version() == rb.syncedVersion_) return;
+    if (!b || t.version() == rb.syncedVersion_)
+        return;
     const b2Transform pose = poseOf(t);
     b->SetTransform(pose.p, pose.q.GetAngle());
     b->SetAwake(true);
@@ -208,15 +227,19 @@ void PhysicsAccess::syncPose(Rigidbody& rb) {
 void PhysicsAccess::syncBodiesOut() {
     for (Rigidbody* rb : bodies) {
         b2Body* b = rb->body_;
-        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+        if (!b || !b->IsEnabled() || b->GetType() == b2_staticBody)
+            continue;
         if (rb->moveTarget_ || rb->rotateTarget_) {
             // A kinematic move lasts one step.
-            if (rb->moveTarget_) b->SetLinearVelocity(b2Vec2_zero);
-            if (rb->rotateTarget_) b->SetAngularVelocity(0);
+            if (rb->moveTarget_)
+                b->SetLinearVelocity(b2Vec2_zero);
+            if (rb->rotateTarget_)
+                b->SetAngularVelocity(0);
             rb->moveTarget_ = rb->rotateTarget_ = false;
         }
         const float w = b->GetAngularVelocity();
-        if (std::fabs(w) > rb->maxAngularVelocity_) b->SetAngularVelocity(std::copysign(rb->maxAngularVelocity_, w));
+        if (std::fabs(w) > rb->maxAngularVelocity_)
+            b->SetAngularVelocity(std::copysign(rb->maxAngularVelocity_, w));
 
         const b2Vec2 p = b->GetPosition();
         const float angle = b->GetAngle();
@@ -250,7 +273,8 @@ void PhysicsAccess::syncBodiesOut() {
     }
     // A disabled body was not synced: a move made meanwhile teleports it once it is back.
     for (Rigidbody* rb : bodies) {
-        if (rb->body_ && rb->body_->IsEnabled()) rb->syncedVersion_ = rb->transform().version();
+        if (rb->body_ && rb->body_->IsEnabled())
+            rb->syncedVersion_ = rb->transform().version();
     }
 }
 
@@ -258,7 +282,8 @@ void PhysicsAccess::checkBreaks(float dt) {
     const float invDt = 1.0f / dt;
     for (size_t i = 0; i < joints.size(); ++i) {
         Joint* j = joints[i];
-        if (!j->joint_ || (std::isinf(j->breakForce_) && std::isinf(j->breakTorque_))) continue;
+        if (!j->joint_ || (std::isinf(j->breakForce_) && std::isinf(j->breakTorque_)))
+            continue;
         const float force = j->joint_->GetReactionForce(invDt).Length() / kForceToB2;
         const float torque = std::fabs(j->joint_->GetReactionTorque(invDt)) / kTorqueToB2;
         if (force > j->breakForce_ || torque > j->breakTorque_) {
@@ -277,10 +302,12 @@ void PhysicsAccess::step(float dt) {
     syncBodiesIn(dt);
     // "Began this step" spans the whole fixed step: a pair that begins in any sub-step
     // gets its enter and no stay until the next fixed step.
-    for (Pair& p : pairs) p.begun = false;
+    for (Pair& p : pairs)
+        p.begun = false;
     for (int s = 0; s < substeps; ++s) {
         for (size_t i = 0; i < joints.size(); ++i) {
-            if (joints[i]->joint_) joints[i]->beforeStep(h);
+            if (joints[i]->joint_)
+                joints[i]->beforeStep(h);
         }
         world.Step(h, kVelocityIterations, kPositionIterations);
     }
@@ -296,7 +323,8 @@ void PhysicsAccess::dispatch() {
     std::vector<Event> list = std::move(events);
     events.clear();
     for (const Event& e : list) {
-        if (!alive(e.a) || !alive(e.b)) continue;
+        if (!alive(e.a) || !alive(e.b))
+            continue;
         Collider& a = *e.a;
         Collider& b = *e.b;
         switch (e.kind) {
@@ -311,12 +339,15 @@ void PhysicsAccess::dispatch() {
             case EventKind::CollisionEnter:
             case EventKind::CollisionExit: {
                 const bool enter = e.kind == EventKind::CollisionEnter;
-                Collision ca{&a, &b, b.attachedRigidbody(), &b.gameObject(), e.velocityA - e.velocityB, e.points,
-                             e.pointCount};
-                Collision cb{&b, &a, a.attachedRigidbody(), &a.gameObject(), e.velocityB - e.velocityA, e.points,
-                             e.pointCount};
+                Collision ca{
+                    &a,       &b,          b.attachedRigidbody(), &b.gameObject(), e.velocityA - e.velocityB,
+                    e.points, e.pointCount};
+                Collision cb{
+                    &b,       &a,          a.attachedRigidbody(), &a.gameObject(), e.velocityB - e.velocityA,
+                    e.points, e.pointCount};
                 // Normals point toward the collider that receives the event; Box2D's go from a to b.
-                for (int i = 0; i < ca.contactCount; ++i) ca.points[static_cast<size_t>(i)].normal *= -1.0f;
+                for (int i = 0; i < ca.contactCount; ++i)
+                    ca.points[static_cast<size_t>(i)].normal *= -1.0f;
                 if (enter) {
                     forEachTarget(a, [&](Component& c) { c.onCollisionEnter(ca); });
                     forEachTarget(b, [&](Component& c) { c.onCollisionEnter(cb); });
@@ -333,11 +364,14 @@ void PhysicsAccess::dispatch() {
     // at rest (no awake body on either side) says nothing until something wakes it.
     const size_t n = pairs.size();
     for (size_t i = 0; i < n && i < pairs.size(); ++i) {
-        if (pairs[i].begun) continue;
+        if (pairs[i].begun)
+            continue;
         const b2Contact* first = pairs[i].contacts.front();
-        if (!first->GetFixtureA()->GetBody()->IsAwake() && !first->GetFixtureB()->GetBody()->IsAwake()) continue;
+        if (!first->GetFixtureA()->GetBody()->IsAwake() && !first->GetFixtureB()->GetBody()->IsAwake())
+            continue;
         Ref<Collider> ra = pairs[i].a, rb = pairs[i].b;
-        if (!alive(ra) || !alive(rb)) continue;
+        if (!alive(ra) || !alive(rb))
+            continue;
         Collider& a = *ra;
         Collider& b = *rb;
         if (pairs[i].sensor) {
@@ -362,7 +396,8 @@ void PhysicsAccess::dispatch() {
         const Vec3 rel = flip > 0 ? va - vb : vb - va;
         Collision ca{&a, &b, b.attachedRigidbody(), &b.gameObject(), rel, points, count};
         Collision cb{&b, &a, a.attachedRigidbody(), &a.gameObject(), -rel, points, count};
-        for (int k = 0; k < count; ++k) ca.points[static_cast<size_t>(k)].normal *= -1.0f;
+        for (int k = 0; k < count; ++k)
+            ca.points[static_cast<size_t>(k)].normal *= -1.0f;
         forEachTarget(a, [&](Component& c) { c.onCollisionStay(ca); });
         forEachTarget(b, [&](Component& c) { c.onCollisionStay(cb); });
     }
@@ -371,11 +406,13 @@ void PhysicsAccess::dispatch() {
     breaks.clear();
     for (const Break& br : broke) {
         Joint* j = br.joint.get();
-        if (!j) continue;
+        if (!j)
+            continue;
         GameObject& go = j->gameObject();
         const auto& comps = go.components();
         for (size_t i = 0; i < comps.size(); ++i) {
-            if (comps[i]->isActiveAndEnabled()) comps[i]->onJointBreak(br.force);
+            if (comps[i]->isActiveAndEnabled())
+                comps[i]->onJointBreak(br.force);
         }
         owner.world().destroy(j);
     }
@@ -387,12 +424,17 @@ Physics::Physics(World& world) : world_(world), impl_(std::make_unique<PhysicsAc
 
 Physics::~Physics() = default;
 
-Vec2 Physics::gravity() const { return fromB2(impl_->world.GetGravity()); }
+Vec2 Physics::gravity() const {
+    return fromB2(impl_->world.GetGravity());
+}
 
-void Physics::setGravity(Vec2 g) { impl_->world.SetGravity(toB2(g)); }
+void Physics::setGravity(Vec2 g) {
+    impl_->world.SetGravity(toB2(g));
+}
 
 void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return;
     if (ignore) {
         impl_->collides[a] &= ~Layers::bit(b);
         impl_->collides[b] &= ~Layers::bit(a);
@@ -401,17 +443,20 @@ void Physics::ignoreLayerCollision(int a, int b, bool ignore) {
         impl_->collides[b] |= Layers::bit(a);
     }
     for (b2Body* body = impl_->world.GetBodyList(); body; body = body->GetNext()) {
-        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            f->Refilter();
     }
 }
 
 bool Physics::getIgnoreLayerCollision(int a, int b) const {
-    if (a < 0 || a > 31 || b < 0 || b > 31) return false;
+    if (a < 0 || a > 31 || b < 0 || b > 31)
+        return false;
     return !(impl_->collides[a] & Layers::bit(b));
 }
 
 void Physics::ignoreCollision(Collider* a, Collider* b, bool ignore) {
-    if (!a || !b || a == b) return;
+    if (!a || !b || a == b)
+        return;
     const std::uint64_t key = PhysicsAccess::pairKey(a, b);
     if (ignore) {
         impl_->ignoredPairs.insert(key);
@@ -430,7 +475,8 @@ namespace {
 
 bool passes(const b2Fixture* f, LayerMask mask, QueryTriggers triggers) {
     const Collider* c = colliderOf(f);
-    if (!c || !(mask & Layers::bit(c->gameObject().layer()))) return false;
+    if (!c || !(mask & Layers::bit(c->gameObject().layer())))
+        return false;
     return triggers == QueryTriggers::Collide || !f->IsSensor();
 }
 
@@ -462,19 +508,22 @@ void castRay(PhysicsAccess& impl, const b2Vec2& p1, const b2Vec2& p2, LayerMask 
                 f = impl.staticProxies[i].fixture;
                 child = impl.staticProxies[i].child;
             } else {
-                const auto* proxy =
-                    static_cast<const b2FixtureProxy*>(impl.world.GetContactManager().m_broadPhase.GetUserData(proxyId));
+                const auto* proxy = static_cast<const b2FixtureProxy*>(
+                    impl.world.GetContactManager().m_broadPhase.GetUserData(proxyId));
                 f = proxy->fixture;
                 child = proxy->childIndex;
             }
-            if (!passes(f, mask, triggers)) return -1.0f;
+            if (!passes(f, mask, triggers))
+                return -1.0f;
             b2RayCastOutput out;
-            if (!f->RayCast(&out, input, child)) return -1.0f;
+            if (!f->RayCast(&out, input, child))
+                return -1.0f;
             const b2Vec2 point = (1.0f - out.fraction) * input.p1 + out.fraction * input.p2;
             return report(f, point, out.normal, out.fraction);
         }
     };
-    if (b2DistanceSquared(p1, p2) <= 0) return;
+    if (b2DistanceSquared(p1, p2) <= 0)
+        return;
     impl.refreshStaticIndex();
     Walker walker{impl, (mask & impl.movingLayers) == 0, mask, triggers, report};
     b2RayCastInput input;
@@ -510,7 +559,8 @@ bool shapeTouchesCircle(const b2Fixture* f, int child, const b2Vec2& center, flo
 
 RaycastHit hitOf(const b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float distance) {
     Collider* c = colliderOf(f);
-    return {Vec3(fromB2(point)), Vec3(normal.x, normal.y, 0), distance, c, c->attachedRigidbody(), &c->gameObject()};
+    return {Vec3(fromB2(point)), Vec3(normal.x, normal.y, 0), distance, c, c->attachedRigidbody(),
+            &c->gameObject()};
 }
 
 }  // namespace
@@ -524,15 +574,18 @@ std::vector<Collider*> Physics::overlapCircle(Vec2 center, float radius, LayerMa
     box.lowerBound = c - b2Vec2(r, r);
     box.upperBound = c + b2Vec2(r, r);
     AabbQuery query([&](b2Fixture* f) {
-        if (!passes(f, mask, triggers)) return true;
+        if (!passes(f, mask, triggers))
+            return true;
         Collider* col = colliderOf(f);
-        if (std::find(out.begin(), out.end(), col) != out.end()) return true;
+        if (std::find(out.begin(), out.end(), col) != out.end())
+            return true;
         const b2Shape* shape = f->GetShape();
         for (int child = 0; child < shape->GetChildCount(); ++child) {
             if (shape->GetChildCount() > 1) {
                 b2AABB childBox;
                 shape->ComputeAABB(&childBox, f->GetBody()->GetTransform(), child);
-                if (!b2TestOverlap(childBox, box)) continue;
+                if (!b2TestOverlap(childBox, box))
+                    continue;
             }
             if (shapeTouchesCircle(f, child, c, r)) {
                 out.push_back(col);
@@ -548,7 +601,8 @@ std::vector<Collider*> Physics::overlapCircle(Vec2 center, float radius, LayerMa
 std::optional<RaycastHit> Physics::raycast(Vec2 origin, Vec2 direction, float maxDistance, LayerMask mask,
                                            QueryTriggers triggers) const {
     const Vec2 dir = direction.normalized();
-    if (dir.sqrLength() == 0 || !(maxDistance > 0)) return std::nullopt;
+    if (dir.sqrLength() == 0 || !(maxDistance > 0))
+        return std::nullopt;
     const float length = std::min(maxDistance, 1e5f);
     const b2Vec2 p1 = toB2(origin), p2 = toB2(origin + dir * length);
     std::optional<RaycastHit> best;
@@ -564,20 +618,23 @@ std::vector<RaycastHit> Physics::raycastAll(Vec2 origin, Vec2 direction, float m
                                             QueryTriggers triggers) const {
     std::vector<RaycastHit> hits;
     const Vec2 dir = direction.normalized();
-    if (dir.sqrLength() == 0 || !(maxDistance > 0)) return hits;
+    if (dir.sqrLength() == 0 || !(maxDistance > 0))
+        return hits;
     const float length = std::min(maxDistance, 1e5f);
     castRay(*impl_, toB2(origin), toB2(origin + dir * length), mask, triggers,
             [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
-        RaycastHit h = hitOf(f, point, normal, fraction * length);
-        auto same = std::find_if(hits.begin(), hits.end(), [&](const RaycastHit& o) { return o.collider == h.collider; });
-        if (same == hits.end()) {
-            hits.push_back(h);
-        } else if (h.distance < same->distance) {
-            *same = h;
-        }
-        return 1.0f;  // keep going
-    });
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+                RaycastHit h = hitOf(f, point, normal, fraction * length);
+                auto same = std::find_if(hits.begin(), hits.end(),
+                                         [&](const RaycastHit& o) { return o.collider == h.collider; });
+                if (same == hits.end()) {
+                    hits.push_back(h);
+                } else if (h.distance < same->distance) {
+                    *same = h;
+                }
+                return 1.0f;  // keep going
+            });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 
@@ -588,9 +645,11 @@ std::vector<Collider*> Physics::pointQuery(Vec2 point, LayerMask mask, QueryTrig
     box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
     box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
     AabbQuery query([&](b2Fixture* f) {
-        if (!passes(f, mask, triggers) || !f->TestPoint(p)) return true;
+        if (!passes(f, mask, triggers) || !f->TestPoint(p))
+            return true;
         Collider* c = colliderOf(f);
-        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+        if (std::find(out.begin(), out.end(), c) == out.end())
+            out.push_back(c);
         return true;
     });
     impl_->world.QueryAABB(&query, box);

@@ -16,9 +16,15 @@
 
 namespace ts {
 
-inline b2Vec2 toB2(Vec2 v) { return {v.x * kPhysicsScale, v.y * kPhysicsScale}; }
-inline b2Vec2 toB2(const Vec3& v) { return {v.x * kPhysicsScale, v.y * kPhysicsScale}; }
-inline Vec2 fromB2(const b2Vec2& v) { return {v.x / kPhysicsScale, v.y / kPhysicsScale}; }
+inline b2Vec2 toB2(Vec2 v) {
+    return {v.x * kPhysicsScale, v.y * kPhysicsScale};
+}
+inline b2Vec2 toB2(const Vec3& v) {
+    return {v.x * kPhysicsScale, v.y * kPhysicsScale};
+}
+inline Vec2 fromB2(const b2Vec2& v) {
+    return {v.x / kPhysicsScale, v.y / kPhysicsScale};
+}
 inline constexpr float kForceToB2 = kPhysicsScale;                   // also impulses
 inline constexpr float kTorqueToB2 = kPhysicsScale * kPhysicsScale;  // also angular impulses
 
@@ -32,7 +38,7 @@ struct PhysicsAccess : b2ContactListener, b2ContactFilter, b2DestructionListener
 
     Physics& owner;
     b2World world;
-    b2Body* groundBody = nullptr;  // what joints with no connected body hold on to
+    b2Body* groundBody = nullptr;   // what joints with no connected body hold on to
     float lastStep = 1.0f / 60.0f;  // length of the last Box2D step, for joint reactions
     LayerMask collides[32];
     std::unordered_set<std::uint64_t> ignoredPairs;
@@ -74,7 +80,7 @@ struct PhysicsAccess : b2ContactListener, b2ContactFilter, b2DestructionListener
     struct Event {
         EventKind kind;
         Ref<Collider> a, b;
-        Vec3 velocityA, velocityB;  // collision enter: body velocities before the solve
+        Vec3 velocityA, velocityB;             // collision enter: body velocities before the solve
         std::array<ContactPoint, 2> points{};  // normals from a toward b
         int pointCount = 0;
     };

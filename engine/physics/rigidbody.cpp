@@ -11,10 +11,13 @@ namespace ts {
 
 Rigidbody::~Rigidbody() = default;
 
-Physics& Rigidbody::physics() const { return world().system<Physics>(); }
+Physics& Rigidbody::physics() const {
+    return world().system<Physics>();
+}
 
 b2Body* Rigidbody::ensureBody() {
-    if (body_) return body_;
+    if (body_)
+        return body_;
     PhysicsAccess& p = physics().impl();
     b2BodyDef def;
     const b2Transform pose = poseOf(transform());
@@ -38,10 +41,12 @@ b2Body* Rigidbody::ensureBody() {
 }
 
 void Rigidbody::destroyBody() {
-    if (!body_) return;
+    if (!body_)
+        return;
     PhysicsAccess& p = physics().impl();
     // The fixtures and joints go with the body; the destruction listener tells their components.
-    for (Collider* c : colliders_) c->forgetFixtures();
+    for (Collider* c : colliders_)
+        c->forgetFixtures();
     colliders_.clear();
     p.world.DestroyBody(body_);
     body_ = nullptr;
@@ -49,7 +54,8 @@ void Rigidbody::destroyBody() {
 }
 
 void Rigidbody::applyMass() {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
     body_->ResetMassData();
     b2MassData md;
     body_->GetMassData(&md);
@@ -66,13 +72,16 @@ void Rigidbody::applyMass() {
 }
 
 void Rigidbody::updateType() {
-    if (!body_) return;
+    if (!body_)
+        return;
     body_->SetType(kinematic_ ? b2_kinematicBody : b2_dynamicBody);
     applyMass();
     body_->SetAwake(true);
 }
 
-void Rigidbody::awake() { ensureBody(); }
+void Rigidbody::awake() {
+    ensureBody();
+}
 
 void Rigidbody::onEnable() {
     ensureBody()->SetEnabled(true);
@@ -86,18 +95,22 @@ void Rigidbody::onEnable() {
 }
 
 void Rigidbody::onDisable() {
-    if (body_) body_->SetEnabled(false);
+    if (body_)
+        body_->SetEnabled(false);
 }
 
 void Rigidbody::onDestroy() {
     destroyBody();
     // Colliders that stay behind become static geometry (or join a body further up).
     for (Collider* c : gameObject().getComponentsInChildren<Collider>()) {
-        if (c->isActiveAndEnabled() && !c->attached_ && !c->gameObject().destroying()) c->attach();
+        if (c->isActiveAndEnabled() && !c->attached_ && !c->gameObject().destroying())
+            c->attach();
     }
 }
 
-void Rigidbody::onParentChanged() { physics().impl().bodiesSorted = false; }
+void Rigidbody::onParentChanged() {
+    physics().impl().bodiesSorted = false;
+}
 
 void Rigidbody::setMass(float mass) {
     mass_ = mass > 1e-6f ? mass : 1e-6f;
@@ -105,46 +118,58 @@ void Rigidbody::setMass(float mass) {
 }
 
 void Rigidbody::setKinematic(bool kinematic) {
-    if (kinematic_ == kinematic) return;
+    if (kinematic_ == kinematic)
+        return;
     kinematic_ = kinematic;
     updateType();
 }
 
 void Rigidbody::setUseGravity(bool use) {
     useGravity_ = use;
-    if (body_) body_->SetGravityScale(use ? 1.0f : 0.0f);
+    if (body_)
+        body_->SetGravityScale(use ? 1.0f : 0.0f);
 }
 
 void Rigidbody::setDrag(float drag) {
     drag_ = drag;
-    if (body_) body_->SetLinearDamping(drag);
+    if (body_)
+        body_->SetLinearDamping(drag);
 }
 
 void Rigidbody::setAngularDrag(float drag) {
     angularDrag_ = drag;
-    if (body_) body_->SetAngularDamping(drag);
+    if (body_)
+        body_->SetAngularDamping(drag);
 }
 
 void Rigidbody::setFreezeRotation(bool freeze) {
     freezeRotation_ = freeze;
-    if (body_) body_->SetFixedRotation(freeze);
+    if (body_)
+        body_->SetFixedRotation(freeze);
 }
 
 void Rigidbody::setBullet(bool bullet) {
     bullet_ = bullet;
-    if (body_) body_->SetBullet(bullet);
+    if (body_)
+        body_->SetBullet(bullet);
 }
 
-Vec3 Rigidbody::velocity() const { return body_ ? Vec3(fromB2(body_->GetLinearVelocity())) : Vec3{}; }
+Vec3 Rigidbody::velocity() const {
+    return body_ ? Vec3(fromB2(body_->GetLinearVelocity())) : Vec3{};
+}
 
 void Rigidbody::setVelocity(const Vec3& v) {
-    if (body_) body_->SetLinearVelocity(toB2(v));
+    if (body_)
+        body_->SetLinearVelocity(toB2(v));
 }
 
-float Rigidbody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() : 0.0f; }
+float Rigidbody::angularVelocity() const {
+    return body_ ? body_->GetAngularVelocity() : 0.0f;
+}
 
 void Rigidbody::setAngularVelocity(float w) {
-    if (body_) body_->SetAngularVelocity(w);
+    if (body_)
+        body_->SetAngularVelocity(w);
 }
 
 Vec3 Rigidbody::getPointVelocity(const Vec3& p) const {
@@ -152,12 +177,15 @@ Vec3 Rigidbody::getPointVelocity(const Vec3& p) const {
 }
 
 Vec3 Rigidbody::position() const {
-    if (!body_) return transform().position();
+    if (!body_)
+        return transform().position();
     const Transform& t = transform();
     return Vec3(fromB2(body_->GetPosition()), t.version() == writtenVersion_ ? writtenZ_ : t.position().z);
 }
 
-float Rigidbody::rotation() const { return body_ ? body_->GetAngle() * kRadToDeg : transform().eulerAngles().z; }
+float Rigidbody::rotation() const {
+    return body_ ? body_->GetAngle() * kRadToDeg : transform().eulerAngles().z;
+}
 
 Vec3 Rigidbody::worldCenterOfMass() const {
     return body_ ? Vec3(fromB2(body_->GetWorldCenter()), transform().position().z) : transform().position();
@@ -174,10 +202,14 @@ struct Push {
 Push toPush(const b2Body* body, const Vec3& f, ForceMode mode) {
     const b2Vec2 v = toB2(f);  // scaled like a force
     switch (mode) {
-        case ForceMode::Force: return {v, false};
-        case ForceMode::Impulse: return {v, true};
-        case ForceMode::Acceleration: return {body->GetMass() * v, false};
-        case ForceMode::VelocityChange: return {body->GetMass() * v, true};
+        case ForceMode::Force:
+            return {v, false};
+        case ForceMode::Impulse:
+            return {v, true};
+        case ForceMode::Acceleration:
+            return {body->GetMass() * v, false};
+        case ForceMode::VelocityChange:
+            return {body->GetMass() * v, true};
     }
     return {v, false};
 }
@@ -185,7 +217,8 @@ Push toPush(const b2Body* body, const Vec3& f, ForceMode mode) {
 }  // namespace
 
 void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
     const Push p = toPush(body_, force, mode);
     if (p.impulse) {
         body_->ApplyLinearImpulseToCenter(p.value, true);
@@ -195,7 +228,8 @@ void Rigidbody::addForce(const Vec3& force, ForceMode mode) {
 }
 
 void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& point, ForceMode mode) {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
     const Push p = toPush(body_, force, mode);
     if (p.impulse) {
         body_->ApplyLinearImpulse(p.value, toB2(point), true);
@@ -205,7 +239,8 @@ void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& point, ForceMo
 }
 
 void Rigidbody::addTorque(float torque, ForceMode mode) {
-    if (!body_ || body_->GetType() != b2_dynamicBody) return;
+    if (!body_ || body_->GetType() != b2_dynamicBody)
+        return;
     float t = torque * kTorqueToB2;
     if (mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange) {
         // Inertia about the centre of mass (Box2D reports it about the origin).
@@ -229,14 +264,18 @@ void Rigidbody::moveRotation(float degrees) {
     targetAngle_ = degrees * kDegToRad;
 }
 
-bool Rigidbody::isSleeping() const { return body_ && !body_->IsAwake(); }
+bool Rigidbody::isSleeping() const {
+    return body_ && !body_->IsAwake();
+}
 
 void Rigidbody::wakeUp() {
-    if (body_) body_->SetAwake(true);
+    if (body_)
+        body_->SetAwake(true);
 }
 
 void Rigidbody::sleep() {
-    if (body_) body_->SetAwake(false);
+    if (body_)
+        body_->SetAwake(false);
 }
 
 }  // namespace ts

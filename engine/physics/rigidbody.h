@@ -61,8 +61,8 @@ public:
     // Velocity of the body at a world point.
     Vec3 getPointVelocity(const Vec3& worldPoint) const;
 
-    Vec3 position() const;        // world position of the body's origin
-    float rotation() const;       // degrees about z
+    Vec3 position() const;   // world position of the body's origin
+    float rotation() const;  // degrees about z
     Vec3 worldCenterOfMass() const;
 
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);

@@ -33,14 +33,16 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             o.help = true;
         } else if (a == "--frames") {
             const std::string* v = value("a number of frames");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             if (!parseNumber(*v, o.frames) || o.frames < 0) {
                 error = "--frames needs a whole number of frames, not '" + *v + "'";
                 return std::nullopt;
             }
         } else if (a == "--seed") {
             const std::string* v = value("a number");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             std::uint64_t seed = 0;
             if (!parseNumber(*v, seed)) {
                 error = "--seed needs a whole number, not '" + *v + "'";
@@ -49,7 +51,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             o.seed = seed;
         } else if (a == "--data-dir") {
             const std::string* v = value("a folder");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             if (v->empty()) {
                 error = "--data-dir needs a folder";
                 return std::nullopt;
@@ -57,13 +60,15 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             o.dataDir = *v;
         } else if (a == "--script") {
             const std::string* v = value("a script file");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             o.script = *v;
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--level" || a == "--doll" || a == "--vehicle" || a == "--kit") {
             const std::string* v = value("a catalogue id");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             int id = 0;
             if (!parseNumber(*v, id) || id < -1) {
                 error = a + " needs a catalogue id (or -1 for none), not '" + *v + "'";
@@ -72,7 +77,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             (a == "--level" ? o.level : a == "--doll" ? o.doll : a == "--vehicle" ? o.vehicle : o.kit) = id;
         } else if (a == "--power") {
             const std::string* v = value("a power from 0 to 1");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             float p = 0;
             if (!parseNumber(*v, p) || !(p >= 0 && p <= 1)) {
                 error = "--power needs a number from 0 to 1, not '" + *v + "'";
@@ -81,7 +87,8 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             o.power = p;
         } else if (a == "--lang") {
             const std::string* v = value("a language code");
-            if (!v) return std::nullopt;
+            if (!v)
+                return std::nullopt;
             o.lang = *v;
         } else {
             error = "unknown option '" + a + "' (see --help)";

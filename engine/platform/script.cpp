@@ -17,7 +17,6 @@
 namespace ts {
 namespace {
 
-
 // Argument counts: exact, or a range for the optional ones.
 struct Shape {
     size_t min, max;
@@ -25,10 +24,10 @@ struct Shape {
 
 const std::map<std::string, Shape>& shapes() {
     static const std::map<std::string, Shape> s = {
-        {"scene", {1, 1}},      {"wait", {1, 1}},       {"frames", {1, 1}},     {"tap", {1, 1}},
-        {"hold", {2, 2}},       {"press", {2, 2}},      {"move", {2, 2}},       {"release", {0, 0}},
-        {"key", {1, 1}},        {"type", {1, 1}},       {"set-pref", {3, 3}},   {"expect", {2, 3}},
-        {"dump-ui", {1, 1}},    {"dump-state", {1, 1}}, {"dump-prefs", {1, 1}}, {"screenshot", {1, 3}},
+        {"scene", {1, 1}},   {"wait", {1, 1}},       {"frames", {1, 1}},     {"tap", {1, 1}},
+        {"hold", {2, 2}},    {"press", {2, 2}},      {"move", {2, 2}},       {"release", {0, 0}},
+        {"key", {1, 1}},     {"type", {1, 1}},       {"set-pref", {3, 3}},   {"expect", {2, 3}},
+        {"dump-ui", {1, 1}}, {"dump-state", {1, 1}}, {"dump-prefs", {1, 1}}, {"screenshot", {1, 3}},
     };
     return s;
 }
@@ -48,24 +47,30 @@ bool parseInt(const std::string& s, int& out) {
 // Checks one command's words; returns the problem, or "" when it is well formed.
 std::string check(const std::vector<std::string>& w) {
     auto it = shapes().find(w[0]);
-    if (it == shapes().end()) return "unknown command '" + w[0] + "'";
+    if (it == shapes().end())
+        return "unknown command '" + w[0] + "'";
     const size_t args = w.size() - 1;
-    if (args < it->second.min || args > it->second.max) return "wrong number of arguments to '" + w[0] + "'";
+    if (args < it->second.min || args > it->second.max)
+        return "wrong number of arguments to '" + w[0] + "'";
     float f = 0;
     int n = 0;
     const std::string& c = w[0];
-    if ((c == "wait" && (!parseFloat(w[1], f) || f < 0)) || (c == "hold" && (!parseFloat(w[2], f) || f < 0))) {
+    if ((c == "wait" && (!parseFloat(w[1], f) || f < 0)) ||
+        (c == "hold" && (!parseFloat(w[2], f) || f < 0))) {
         return "'" + c + "' needs a number of seconds";
     }
-    if (c == "frames" && (!parseInt(w[1], n) || n < 0)) return "'frames' needs a whole number";
+    if (c == "frames" && (!parseInt(w[1], n) || n < 0))
+        return "'frames' needs a whole number";
     if ((c == "press" || c == "move") && (!parseFloat(w[1], f) || !parseFloat(w[2], f))) {
         return "'" + c + "' needs canvas coordinates X Y";
     }
-    if (c == "key" && keyFromName(w[1]) == 0) return "no key named '" + w[1] + "'";
+    if (c == "key" && keyFromName(w[1]) == 0)
+        return "no key named '" + w[1] + "'";
     if (c == "set-pref" && w[2] != "int" && w[2] != "float" && w[2] != "string") {
         return "'set-pref' takes int, float or string";
     }
-    if (c == "set-pref" && ((w[2] == "int" && !parseInt(w[3], n)) || (w[2] == "float" && !parseFloat(w[3], f)))) {
+    if (c == "set-pref" &&
+        ((w[2] == "int" && !parseInt(w[3], n)) || (w[2] == "float" && !parseFloat(w[3], f)))) {
         return "'set-pref' value '" + w[3] + "' is not a " + w[2];
     }
     if (c == "expect") {
@@ -73,10 +78,12 @@ std::string check(const std::vector<std::string>& w) {
         const bool two = args == 2, three = args == 3;
         if (!((what == "visible" && two) || (what == "hidden" && two) || (what == "text" && three) ||
               (what == "state" && two) || (what == "pref" && three))) {
-            return "unknown expectation 'expect " + what + "' with " + std::to_string(args - 1) + " argument(s)";
+            return "unknown expectation 'expect " + what + "' with " + std::to_string(args - 1) +
+                   " argument(s)";
         }
     }
-    if (c == "screenshot" && args != 1 && args != 3) return "'screenshot' takes FILE or FILE W H";
+    if (c == "screenshot" && args != 1 && args != 3)
+        return "'screenshot' takes FILE or FILE W H";
     if (c == "screenshot" && args == 3 && (!parseInt(w[2], n) || n <= 0 || !parseInt(w[3], n) || n <= 0)) {
         return "'screenshot' size must be whole numbers of pixels";
     }
@@ -90,7 +97,8 @@ bool writeFile(const std::string& path, const std::string& text) {
 }
 
 std::string prefText(const PrefValue& v) {
-    if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+    if (const auto* i = std::get_if<int32_t>(&v))
+        return std::to_string(*i);
     if (const auto* f = std::get_if<float>(&v)) {
         std::ostringstream s;
         s << *f;
@@ -102,7 +110,8 @@ std::string prefText(const PrefValue& v) {
 // Runs the commands against one world.
 class Runner {
 public:
-    Runner(const std::string& file, World& world, const std::function<void()>& runFrame, const Script::Hooks& hooks)
+    Runner(const std::string& file, World& world, const std::function<void()>& runFrame,
+           const Script::Hooks& hooks)
         : file_(file), world_(world), runFrame_(runFrame), hooks_(hooks), input_(world.system<Input>()) {}
 
     bool run(const Script::Command& c) {
@@ -110,7 +119,8 @@ public:
         const auto& w = c.words;
         const std::string& cmd = w[0];
         if (cmd == "scene") {
-            if (!world_.loadScene(w[1])) return fail("no scene named '" + w[1] + "'");
+            if (!world_.loadScene(w[1]))
+                return fail("no scene named '" + w[1] + "'");
             frames(1);
         } else if (cmd == "wait") {
             frames(static_cast<int>(std::lround(std::stod(w[1]) * 60.0)));
@@ -118,7 +128,8 @@ public:
             frames(std::stoi(w[1]));
         } else if (cmd == "tap" || cmd == "hold") {
             Widget* target = findWidget(world_, w[1]);
-            if (!target) return fail("no visible widget '" + w[1] + "'" + nearMiss(w[1]));
+            if (!target)
+                return fail("no visible widget '" + w[1] + "'" + nearMiss(w[1]));
             const Vec2 p = tapPoint(world_, *target);
             pointer(InputEvent::Type::PointerMove, p);
             pointer(InputEvent::Type::PointerDown, p);
@@ -128,7 +139,8 @@ public:
         } else if (cmd == "press" || cmd == "move") {
             pointerAt_ = Canvas::canvasToScreen({std::stof(w[1]), std::stof(w[2])}, input_.screenSize());
             pointer(InputEvent::Type::PointerMove, pointerAt_);
-            if (cmd == "press") pointer(InputEvent::Type::PointerDown, pointerAt_);
+            if (cmd == "press")
+                pointer(InputEvent::Type::PointerDown, pointerAt_);
             frames(1);
         } else if (cmd == "release") {
             pointer(InputEvent::Type::PointerUp, pointerAt_);
@@ -150,23 +162,30 @@ public:
             frames(1);
         } else if (cmd == "set-pref") {
             Prefs& prefs = world_.system<Storage>().prefs();
-            if (w[2] == "int") prefs.setInt(w[1], std::stoi(w[3]));
-            if (w[2] == "float") prefs.setFloat(w[1], std::stof(w[3]));
-            if (w[2] == "string") prefs.setString(w[1], w[3]);
+            if (w[2] == "int")
+                prefs.setInt(w[1], std::stoi(w[3]));
+            if (w[2] == "float")
+                prefs.setFloat(w[1], std::stof(w[3]));
+            if (w[2] == "string")
+                prefs.setString(w[1], w[3]);
         } else if (cmd == "expect") {
             return expect(w);
         } else if (cmd == "dump-ui") {
-            if (!writeFile(w[1], dumpUi(world_).dump(2) + "\n")) return fail("cannot write " + w[1]);
+            if (!writeFile(w[1], dumpUi(world_).dump(2) + "\n"))
+                return fail("cannot write " + w[1]);
         } else if (cmd == "dump-state") {
             Json state = hooks_.dumpState ? hooks_.dumpState(world_) : Json::object();
-            if (!state.contains("scene")) state["scene"] = world_.sceneName();
-            if (!writeFile(w[1], state.dump(2) + "\n")) return fail("cannot write " + w[1]);
+            if (!state.contains("scene"))
+                state["scene"] = world_.sceneName();
+            if (!writeFile(w[1], state.dump(2) + "\n"))
+                return fail("cannot write " + w[1]);
         } else if (cmd == "dump-prefs") {
             Json all = Json::object();
             for (const PrefEntry& e : world_.system<Storage>().prefs().keys()) {
                 std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
             }
-            if (!writeFile(w[1], all.dump(2) + "\n")) return fail("cannot write " + w[1]);
+            if (!writeFile(w[1], all.dump(2) + "\n"))
+                return fail("cannot write " + w[1]);
         } else if (cmd == "screenshot") {
             const int width = w.size() > 2 ? std::stoi(w[2]) : 1280;
             const int height = w.size() > 2 ? std::stoi(w[3]) : 720;
@@ -188,27 +207,34 @@ private:
     bool expect(const std::vector<std::string>& w) {
         const std::string& what = w[1];
         if (what == "visible" || what == "hidden") {
-            if (!findWidget(world_, w[2], true)) return fail("no widget '" + w[2] + "'" + nearMiss(w[2]));
+            if (!findWidget(world_, w[2], true))
+                return fail("no widget '" + w[2] + "'" + nearMiss(w[2]));
             const bool visible = findWidget(world_, w[2]) != nullptr;
-            if (visible == (what == "visible")) return true;
+            if (visible == (what == "visible"))
+                return true;
             return fail("expected " + w[2] + " " + what + ", found it " + (visible ? "visible" : "hidden"));
         }
         if (what == "text") {
             Widget* target = findWidget(world_, w[2]);
-            if (!target) return fail("no visible widget '" + w[2] + "'" + nearMiss(w[2]));
+            if (!target)
+                return fail("no visible widget '" + w[2] + "'" + nearMiss(w[2]));
             const std::string found = widgetText(*target);
-            if (found == w[3]) return true;
+            if (found == w[3])
+                return true;
             return fail("expected text of " + w[2] + " \"" + w[3] + "\", found \"" + found + "\"");
         }
         if (what == "state") {
-            if (!hooks_.gameState) return fail("this game has no run state to check");
+            if (!hooks_.gameState)
+                return fail("this game has no run state to check");
             const std::string found = hooks_.gameState(world_);
-            if (found == w[2]) return true;
+            if (found == w[2])
+                return true;
             return fail("expected state " + w[2] + ", found " + (found.empty() ? "no run" : found));
         }
         // pref KEY VALUE
         const auto value = world_.system<Storage>().prefs().value(w[2]);
-        if (!value) return fail("expected pref " + w[2] + " = " + w[3] + ", found no such key");
+        if (!value)
+            return fail("expected pref " + w[2] + " = " + w[3] + ", found no such key");
         bool same = false;
         if (const auto* f = std::get_if<float>(&*value)) {
             float want = 0;
@@ -216,12 +242,14 @@ private:
         } else {
             same = prefText(*value) == w[3];
         }
-        if (same) return true;
+        if (same)
+            return true;
         return fail("expected pref " + w[2] + " = " + w[3] + ", found " + prefText(*value));
     }
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) runFrame_();
+        for (int i = 0; i < n; ++i)
+            runFrame_();
     }
 
     void pointer(InputEvent::Type type, Vec2 screen) {
@@ -235,12 +263,14 @@ private:
     std::string nearMiss(const std::string& w) const {
         const Json tree = dumpUi(world_);
         auto lower = [](std::string s) {
-            for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            for (char& ch : s)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
             return s;
         };
         for (const Json& entry : tree) {
             const std::string name = entry.value("name", "");
-            if (lower(name) == lower(w) && name != w) return " (there is '" + name + "')";
+            if (lower(name) == lower(w) && name != w)
+                return " (there is '" + name + "')";
         }
         return "";
     }
@@ -273,11 +303,13 @@ std::optional<std::vector<std::string>> splitScriptLine(const std::string& line)
             }
             continue;
         }
-        if (ch == '#') break;
+        if (ch == '#')
+            break;
         if (ch == '"') {
             quoted = inWord = true;
         } else if (ch == ' ' || ch == '\t' || ch == '\r') {
-            if (inWord) words.push_back(std::move(word));
+            if (inWord)
+                words.push_back(std::move(word));
             word.clear();
             inWord = false;
         } else {
@@ -285,12 +317,15 @@ std::optional<std::vector<std::string>> splitScriptLine(const std::string& line)
             inWord = true;
         }
     }
-    if (quoted) return std::nullopt;
-    if (inWord) words.push_back(std::move(word));
+    if (quoted)
+        return std::nullopt;
+    if (inWord)
+        words.push_back(std::move(word));
     return words;
 }
 
-std::optional<Script> Script::parse(const std::string& text, const std::string& fileName, std::string& error) {
+std::optional<Script> Script::parse(const std::string& text, const std::string& fileName,
+                                    std::string& error) {
     Script script;
     script.file_ = fileName;
     std::istringstream in(text);
@@ -303,7 +338,8 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             error = fileName + ":" + std::to_string(number) + ": unclosed quote";
             return std::nullopt;
         }
-        if (words->empty()) continue;
+        if (words->empty())
+            continue;
         if (std::string problem = check(*words); !problem.empty()) {
             error = fileName + ":" + std::to_string(number) + ": " + problem;
             return std::nullopt;
@@ -327,7 +363,8 @@ std::optional<Script> Script::load(const std::filesystem::path& file, std::strin
 int Script::run(World& world, const std::function<void()>& runFrame, const Hooks& hooks) const {
     Runner runner(file_, world, runFrame, hooks);
     for (const Command& c : commands_) {
-        if (!runner.run(c)) return 1;
+        if (!runner.run(c))
+            return 1;
     }
     return 0;
 }

@@ -44,7 +44,8 @@ public:
 
     // Reads and checks a script; on failure nullopt and `error` says FILE:LINE and why.
     static std::optional<Script> load(const std::filesystem::path& file, std::string& error);
-    static std::optional<Script> parse(const std::string& text, const std::string& fileName, std::string& error);
+    static std::optional<Script> parse(const std::string& text, const std::string& fileName,
+                                       std::string& error);
 
     // Runs every command; `runFrame` advances the game one frame (and shows it, in a
     // window). Returns 0 when every command passed, 1 otherwise (the reason on stderr).

@@ -19,8 +19,8 @@ std::unique_ptr<Window> Window::open(World& world, int width, int height, const 
         why = SDL_GetError();
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -63,7 +63,8 @@ void Window::syncSize() {
 
 int Window::fingerId(std::int64_t sdlFinger) {
     auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
+    if (it != fingers_.end())
+        return it->second;
     return fingers_[sdlFinger] = nextFinger_++;
 }
 
@@ -76,9 +77,12 @@ void Window::handle(const SDL_Event& e) {
     auto buttonIndex = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : (b == SDL_BUTTON_RIGHT ? 1 : 2); };
     InputEvent ev;
     switch (e.type) {
-        case SDL_QUIT: closed_ = true; return;
+        case SDL_QUIT:
+            closed_ = true;
+            return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSize();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                syncSize();
             return;
         case SDL_MOUSEMOTION:
             ev.type = InputEvent::Type::PointerMove;
@@ -86,7 +90,8 @@ void Window::handle(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            ev.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
+            ev.type =
+                e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::PointerDown : InputEvent::Type::PointerUp;
             ev.button = buttonIndex(e.button.button);
             ev.position = screen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             break;
@@ -97,13 +102,15 @@ void Window::handle(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            ev.type = e.type == SDL_FINGERDOWN   ? InputEvent::Type::TouchDown
+            ev.type = e.type == SDL_FINGERDOWN ? InputEvent::Type::TouchDown
                       : e.type == SDL_FINGERUP ? InputEvent::Type::TouchUp
                                                : InputEvent::Type::TouchMove;
             ev.finger = fingerId(e.tfinger.fingerId);
             // Finger positions are 0..1 across the window.
-            ev.position = {e.tfinger.x * static_cast<float>(outputW_), (1.0f - e.tfinger.y) * static_cast<float>(outputH_)};
-            if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+            ev.position = {e.tfinger.x * static_cast<float>(outputW_),
+                           (1.0f - e.tfinger.y) * static_cast<float>(outputH_)};
+            if (e.type == SDL_FINGERUP)
+                fingers_.erase(e.tfinger.fingerId);
             break;
         }
         case SDL_KEYDOWN:
@@ -113,7 +120,8 @@ void Window::handle(const SDL_Event& e) {
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 syncSize();
             }
-            if (e.key.repeat) return;
+            if (e.key.repeat)
+                return;
             ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
             ev.key = static_cast<KeyCode>(e.key.keysym.sym);
             break;
@@ -121,19 +129,22 @@ void Window::handle(const SDL_Event& e) {
             ev.type = InputEvent::Type::Text;
             ev.text = e.text.text;
             break;
-        default: return;
+        default:
+            return;
     }
     input.feed(std::move(ev));
 }
 
 bool Window::pumpEvents() {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(e);
+    while (SDL_PollEvent(&e))
+        handle(e);
     return !closed_;
 }
 
 bool Window::frame(bool fixedStep) {
-    if (!pumpEvents()) return false;
+    if (!pumpEvents())
+        return false;
     const std::uint64_t freq = SDL_GetPerformanceFrequency();
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const double measured = static_cast<double>(now - lastCounter_) / static_cast<double>(freq);
@@ -151,9 +162,12 @@ bool Window::frame(bool fixedStep) {
     // Pace to 60 frames a second: sleep most of what is left, spin the last bit.
     const double target = 1.0 / 60.0;
     for (;;) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-        if (spent >= target) break;
-        if (target - spent > 0.002) SDL_Delay(static_cast<Uint32>((target - spent - 0.001) * 1000.0));
+        const double spent =
+            static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+        if (spent >= target)
+            break;
+        if (target - spent > 0.002)
+            SDL_Delay(static_cast<Uint32>((target - spent - 0.001) * 1000.0));
     }
     return !closed_;
 }

@@ -151,9 +151,11 @@ private:
                 if (p[3] == 0) {
                     for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h)
+                            continue;
                         const std::uint8_t* n = rgba + (static_cast<size_t>(ny) * w + nx) * 4;
-                        if (n[3] > c[3]) c = n;
+                        if (n[3] > c[3])
+                            c = n;
                     }
                 }
                 upload_[static_cast<size_t>(y) * w + x] =

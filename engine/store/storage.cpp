@@ -1,13 +1,15 @@
 #include "engine/store/storage.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace ts {
 
 Storage::Storage(World&) {
-    const auto dir = std::filesystem::temp_directory_path() / ("tumblestick-scratch-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("tumblestick-scratch-" + std::to_string(::getpid()));
     data_ = std::make_unique<DataFolder>(dir);
     prefs_ = std::make_unique<Prefs>(":memory:");
 }

@@ -18,8 +18,6 @@
 
 namespace ts {
 
-
-
 class Button : public Widget {
 public:
     enum class State { Normal, Hover, Pressed, Disabled };
@@ -72,7 +70,7 @@ private:
     Color colors_[4] = {Color::white(), Color(0.9f, 0.9f, 0.9f), Color(0.72f, 0.72f, 0.72f),
                         Color(0.55f, 0.55f, 0.55f, 0.85f)};
     std::string pictures_[4];
-    std::string ownPicture_;  // the target's picture before any state swapped it
+    std::string ownPicture_;   // the target's picture before any state swapped it
     Ref<UISprite> pictureOf_;  // the target ownPicture_ was read from
     Edges padding_;
     Color current_ = Color::white();

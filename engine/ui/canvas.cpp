@@ -19,7 +19,8 @@ constexpr UiRect kCanvasRect{0, 0, Canvas::kWidth, Canvas::kHeight};
 void walk(const GameObject& object, const UiMatrix& parent, float parentAlpha, const UiRect& clip, bool root,
           bool canvasLive, bool includeHidden, std::vector<UiNode>& out) {
     const bool active = object.activeInHierarchy();
-    if (!active && !includeHidden) return;
+    if (!active && !includeHidden)
+        return;
     // The canvas's own object is the canvas origin, wherever its transform puts it.
     const UiMatrix m = root ? UiMatrix{} : parent * localUiMatrix(object);
     const std::vector<Widget*> widgets = object.getComponents<Widget>();
@@ -27,20 +28,23 @@ void walk(const GameObject& object, const UiMatrix& parent, float parentAlpha, c
     for (Widget* w : widgets) {
         const float a = parentAlpha * w->alpha();
         const bool visible = canvasLive && w->isActiveAndEnabled() && a > 0;
-        if (visible || includeHidden) out.push_back({w, m, a, clip, visible});
+        if (visible || includeHidden)
+            out.push_back({w, m, a, clip, visible});
         if (w->clipsChildren() && w->isActiveAndEnabled()) {
             childClip = UiRect::intersection(childClip, m.mapRect(w->localRect()));
         }
     }
     const float childAlpha = widgets.empty() ? parentAlpha : parentAlpha * widgets.front()->alpha();
     for (const GameObject* child : object.transform().children()) {
-        if (child->getComponent<Canvas>()) continue;  // a tree of its own
+        if (child->getComponent<Canvas>())
+            continue;  // a tree of its own
         walk(*child, m, childAlpha, childClip, false, canvasLive, includeHidden, out);
     }
 }
 
 RectI toOutputRect(const UiRect& r, const Canvas::Letterbox& box) {
-    const float l = std::floor(r.left() * box.scale + box.offset.x), t = std::floor(r.top() * box.scale + box.offset.y);
+    const float l = std::floor(r.left() * box.scale + box.offset.x),
+                t = std::floor(r.top() * box.scale + box.offset.y);
     const float rt = std::ceil(r.right() * box.scale + box.offset.x);
     const float b = std::ceil(r.bottom() * box.scale + box.offset.y);
     return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(std::max(0.0f, rt - l)),
@@ -61,7 +65,8 @@ Vec2 Canvas::canvasToOutput(Vec2 p, Vec2 outputSize) {
 
 Vec2 Canvas::outputToCanvas(Vec2 p, Vec2 outputSize) {
     const Letterbox box = letterbox(outputSize);
-    if (box.scale <= 0) return {};
+    if (box.scale <= 0)
+        return {};
     return (p - box.offset) / box.scale;
 }
 
@@ -70,13 +75,20 @@ Vec2 Canvas::canvasToScreen(Vec2 p, Vec2 screenSize) {
     return {out.x, screenSize.y - out.y};
 }
 
-Vec2 Canvas::screenToCanvas(Vec2 p, Vec2 screenSize) { return outputToCanvas({p.x, screenSize.y - p.y}, screenSize); }
+Vec2 Canvas::screenToCanvas(Vec2 p, Vec2 screenSize) {
+    return outputToCanvas({p.x, screenSize.y - p.y}, screenSize);
+}
 
-Vec2 Canvas::canvasToScreen(Vec2 p) const { return canvasToScreen(p, world().system<Input>().screenSize()); }
-Vec2 Canvas::screenToCanvas(Vec2 p) const { return screenToCanvas(p, world().system<Input>().screenSize()); }
+Vec2 Canvas::canvasToScreen(Vec2 p) const {
+    return canvasToScreen(p, world().system<Input>().screenSize());
+}
+Vec2 Canvas::screenToCanvas(Vec2 p) const {
+    return screenToCanvas(p, world().system<Input>().screenSize());
+}
 
 void Canvas::setSortingOrder(int order) {
-    if (order == sortingOrder_) return;
+    if (order == sortingOrder_)
+        return;
     sortingOrder_ = order;
     if (overlay_) {
         removeOverlay();
@@ -93,18 +105,22 @@ std::vector<UiNode> Canvas::nodes(bool includeHidden) const {
 Widget* Canvas::hitTest(Vec2 p) const {
     const std::vector<UiNode> all = nodes();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (!it->visible || !it->widget->raycastTarget() || !it->clip.contains(p)) continue;
-        if (it->widget->hitRect().contains(it->matrix.inverse().apply(p))) return it->widget;
+        if (!it->visible || !it->widget->raycastTarget() || !it->clip.contains(p))
+            continue;
+        if (it->widget->hitRect().contains(it->matrix.inverse().apply(p)))
+            return it->widget;
     }
     return nullptr;
 }
 
 void Canvas::draw(RenderDevice& device) const {
-    const Letterbox box = letterbox({static_cast<float>(device.width()), static_cast<float>(device.height())});
+    const Letterbox box =
+        letterbox({static_cast<float>(device.width()), static_cast<float>(device.height())});
     std::optional<UiRect> clip;
     RectI outputClip;
     for (const UiNode& n : nodes()) {
-        if (n.clip.empty()) continue;
+        if (n.clip.empty())
+            continue;
         if (!clip || !(*clip == n.clip)) {
             clip = n.clip;
             outputClip = toOutputRect(n.clip, box);
@@ -130,7 +146,8 @@ struct CanvasList : System {
 std::vector<Canvas*> Canvas::inDrawOrder(World& world) {
     std::vector<Canvas*> all;
     for (const Ref<Canvas>& c : world.system<CanvasList>().live) {
-        if (Canvas* canvas = c.get(); canvas && canvas->isActiveAndEnabled()) all.push_back(canvas);
+        if (Canvas* canvas = c.get(); canvas && canvas->isActiveAndEnabled())
+            all.push_back(canvas);
     }
     std::stable_sort(all.begin(), all.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
@@ -140,12 +157,15 @@ std::vector<Canvas*> Canvas::inDrawOrder(World& world) {
 Widget* Canvas::hitTestAll(World& world, Vec2 p) {
     const std::vector<Canvas*> all = inDrawOrder(world);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (Widget* hit = (*it)->hitTest(p)) return hit;
+        if (Widget* hit = (*it)->hitTest(p))
+            return hit;
     }
     return nullptr;
 }
 
-void Canvas::awake() { registerUiSkin(); }
+void Canvas::awake() {
+    registerUiSkin();
+}
 void Canvas::onEnable() {
     addOverlay();
     auto& live = world().system<CanvasList>().live;
@@ -157,18 +177,24 @@ void Canvas::onDisable() {
     removeOverlay();
     std::erase(world().system<CanvasList>().live, Ref<Canvas>(this));
 }
-void Canvas::update() { world().system<UiPointer>().process(); }
+void Canvas::update() {
+    world().system<UiPointer>().process();
+}
 
 void Canvas::addOverlay() {
     Ref<Canvas> self(this);
-    overlay_ = world().system<Renderer>().addOverlay(kOverlayOrder + sortingOrder_, [self](RenderDevice& device) {
-        if (const Canvas* c = self.get()) c->draw(device);
-    });
+    overlay_ =
+        world().system<Renderer>().addOverlay(kOverlayOrder + sortingOrder_, [self](RenderDevice& device) {
+            if (const Canvas* c = self.get())
+                c->draw(device);
+        });
 }
 
 void Canvas::removeOverlay() {
-    if (!overlay_) return;
-    if (Renderer* r = world().findSystem<Renderer>()) r->removeOverlay(overlay_);
+    if (!overlay_)
+        return;
+    if (Renderer* r = world().findSystem<Renderer>())
+        r->removeOverlay(overlay_);
     overlay_ = 0;
 }
 

@@ -23,9 +23,9 @@ class Widget;
 // A widget as the canvas walks its tree.
 struct UiNode {
     Widget* widget = nullptr;
-    UiMatrix matrix;     // local → canvas units
-    float alpha = 1;     // final alpha
-    UiRect clip;         // where it may draw and be hit, canvas units
+    UiMatrix matrix;  // local → canvas units
+    float alpha = 1;  // final alpha
+    UiRect clip;      // where it may draw and be hit, canvas units
     bool visible = false;
 };
 

@@ -7,8 +7,10 @@ namespace ts {
 void Grid::reposition() {
     int i = 0;
     for (GameObject* child : transform().children()) {
-        if (child->destroying()) continue;
-        if (hideInactive_ && !child->activeSelf()) continue;
+        if (child->destroying())
+            continue;
+        if (hideInactive_ && !child->activeSelf())
+            continue;
         const int along = maxPerLine_ > 0 ? i % maxPerLine_ : i;
         const int line = maxPerLine_ > 0 ? i / maxPerLine_ : 0;
         const bool horizontal = arrangement_ == Arrangement::Horizontal;

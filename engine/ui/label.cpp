@@ -11,7 +11,8 @@ namespace ts {
 
 int utf8Length(const std::string& s) {
     int n = 0;
-    for (const char ch : s) n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
+    for (const char ch : s)
+        n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
     return n;
 }
 
@@ -21,11 +22,13 @@ Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
     size_t start = 0;
     while (start <= s.size()) {
         size_t end = s.find('\n', start);
-        if (end == std::string::npos) end = s.size();
+        if (end == std::string::npos)
+            end = s.size();
         float w = 0;
         for (size_t i = start; i < end; ++i) {
             const auto b = static_cast<unsigned char>(s[i]);
-            if ((b & 0xc0) == 0x80) continue;
+            if ((b & 0xc0) == 0x80)
+                continue;
             w += fontSize * (b >= 0xe0 ? 1.0f : 0.55f);  // three-byte and longer: CJK, full width
         }
         int wrapped = 1;
@@ -42,13 +45,19 @@ Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
 
 void drawTextPicture(UiDraw& d, const Picture& text, const UiRect& box, TextAlign align, VerticalAlign valign,
                      Color color, Label::Effect effect, Color effectColor, Vec2 effectDistance) {
-    if (d.scale <= 0 || text.width() <= 0 || text.height() <= 0) return;
-    const float w = static_cast<float>(text.width()) / d.scale, h = static_cast<float>(text.height()) / d.scale;
+    if (d.scale <= 0 || text.width() <= 0 || text.height() <= 0)
+        return;
+    const float w = static_cast<float>(text.width()) / d.scale,
+                h = static_cast<float>(text.height()) / d.scale;
     float x = box.x, y = box.y;
-    if (align == TextAlign::Center) x = box.center().x - w * 0.5f;
-    if (align == TextAlign::Right) x = box.right() - w;
-    if (valign == VerticalAlign::Middle) y = box.center().y - h * 0.5f;
-    if (valign == VerticalAlign::Bottom) y = box.bottom() - h;
+    if (align == TextAlign::Center)
+        x = box.center().x - w * 0.5f;
+    if (align == TextAlign::Right)
+        x = box.right() - w;
+    if (valign == VerticalAlign::Middle)
+        y = box.center().y - h * 0.5f;
+    if (valign == VerticalAlign::Bottom)
+        y = box.bottom() - h;
     // Unturned and unscaled text lands on whole output pixels, so it stays sharp.
     if (d.matrix.ax == Vec2{1, 0} && d.matrix.ay == Vec2{0, 1}) {
         const Vec2 out = d.toOutput({x, y});
@@ -61,9 +70,10 @@ void drawTextPicture(UiDraw& d, const Picture& text, const UiRect& box, TextAlig
             d.quad(&text, {x + effectDistance.x, y + effectDistance.y, w, h}, effectColor);
         } else {
             const float r = std::max(std::fabs(effectDistance.x), std::fabs(effectDistance.y));
-            static constexpr Vec2 kRing[8] = {{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
+            static constexpr Vec2 kRing[8] = {{1, 0},  {0.7071f, 0.7071f},   {0, 1},  {-0.7071f, 0.7071f},
                                               {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
-            for (const Vec2 dir : kRing) d.quad(&text, {x + dir.x * r, y + dir.y * r, w, h}, effectColor);
+            for (const Vec2 dir : kRing)
+                d.quad(&text, {x + dir.x * r, y + dir.y * r, w, h}, effectColor);
         }
     }
     d.quad(&text, at, color);
@@ -79,7 +89,8 @@ TextStyle Label::style(float scale) const {
 }
 
 Vec2 Label::printedSize() const {
-    if (text_.empty()) return {};
+    if (text_.empty())
+        return {};
     if (const Renderer* r = world().findSystem<Renderer>(); r && r->device()) {
         Measured& m = measured_;
         if (m.text != text_ || m.fontSize != fontSize_ || m.wrapWidth != wrapWidth_ || m.bold != bold_) {
@@ -94,17 +105,21 @@ UiRect Label::localRect() const {
     Vec2 s = size();
     if (s.x <= 0 || s.y <= 0) {
         const Vec2 printed = printedSize();
-        if (s.x <= 0) s.x = printed.x;
-        if (s.y <= 0) s.y = printed.y;
+        if (s.x <= 0)
+            s.x = printed.x;
+        if (s.y <= 0)
+            s.y = printed.y;
     }
     return {-pivot().x * s.x, -pivot().y * s.y, s.x, s.y};
 }
 
 void Label::draw(UiDraw& d) {
-    if (text_.empty() || d.scale <= 0) return;
+    if (text_.empty() || d.scale <= 0)
+        return;
     TextStyle st = style(d.scale);
     const Picture* pic = d.device.textPicture(text_, st);
-    if (!pic) return;
+    if (!pic)
+        return;
     const Vec2 box = size();
     if (shrinkToFit_ && box.x > 0 && box.y > 0 && pic->width() > 0 && pic->height() > 0) {
         const float fit = std::min({1.0f, box.x * d.scale / static_cast<float>(pic->width()),
@@ -112,7 +127,8 @@ void Label::draw(UiDraw& d) {
         if (fit < 0.99f) {
             st.size *= fit;
             pic = d.device.textPicture(text_, st);
-            if (!pic) return;
+            if (!pic)
+                return;
         }
     }
     Color c = color_;

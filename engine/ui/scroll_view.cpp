@@ -8,38 +8,46 @@
 namespace ts {
 namespace {
 
-constexpr float kRestSpeed = 4;    // canvas units per second below which a glide stops
-constexpr float kSnap = 0.5f;      // canvas units from rest at which a spring snaps home
-constexpr float kElastic = 120;    // overshoot, canvas units, at which a drag moves the content at half speed
+constexpr float kRestSpeed = 4;  // canvas units per second below which a glide stops
+constexpr float kSnap = 0.5f;    // canvas units from rest at which a spring snaps home
+constexpr float kElastic = 120;  // overshoot, canvas units, at which a drag moves the content at half speed
 
 // Per axis: how far [c0, c1] must move to fit [v0, v1] (resting at v0 when shorter).
 float axisOffset(float v0, float v1, float c0, float c1) {
-    if (c1 - c0 <= v1 - v0) return v0 - c0;
-    if (c0 > v0) return v0 - c0;
-    if (c1 < v1) return v1 - c1;
+    if (c1 - c0 <= v1 - v0)
+        return v0 - c0;
+    if (c0 > v0)
+        return v0 - c0;
+    if (c1 < v1)
+        return v1 - c1;
     return 0;
 }
 
 }  // namespace
 
 GameObject* ScrollView::content() const {
-    if (GameObject* c = content_.get()) return c;
+    if (GameObject* c = content_.get())
+        return c;
     return transform().childCount() > 0 ? transform().child(0) : nullptr;
 }
 
 Vec2 ScrollView::allowed(Vec2 v) const {
-    if (movement_ == Movement::Horizontal) v.y = 0;
-    if (movement_ == Movement::Vertical) v.x = 0;
+    if (movement_ == Movement::Horizontal)
+        v.y = 0;
+    if (movement_ == Movement::Vertical)
+        v.x = 0;
     return v;
 }
 
 UiRect ScrollView::contentBounds() const {
     const GameObject* c = content();
-    if (!c) return {};
+    if (!c)
+        return {};
     const UiMatrix toView = canvasMatrix().inverse();
     UiRect bounds;
     for (const Widget* w : c->getComponentsInChildren<Widget>()) {
-        if (!w->isActiveAndEnabled()) continue;
+        if (!w->isActiveAndEnabled())
+            continue;
         bounds = UiRect::united(bounds, (toView * w->canvasMatrix()).mapRect(w->localRect()));
     }
     return bounds;
@@ -47,7 +55,8 @@ UiRect ScrollView::contentBounds() const {
 
 Vec2 ScrollView::constrainOffset() const {
     const UiRect c = contentBounds();
-    if (c.empty()) return {};
+    if (c.empty())
+        return {};
     const UiRect v = localRect();
     return allowed({axisOffset(v.left(), v.right(), c.left(), c.right()),
                     axisOffset(v.top(), v.bottom(), c.top(), c.bottom())});
@@ -56,7 +65,8 @@ Vec2 ScrollView::constrainOffset() const {
 void ScrollView::moveContent(Vec2 delta) {
     GameObject* c = content();
     delta = allowed(delta);
-    if (!c || (delta.x == 0 && delta.y == 0)) return;
+    if (!c || (delta.x == 0 && delta.y == 0))
+        return;
     // The view's frame → the frame the content's local position is measured in.
     const GameObject* parent = c->transform().parent();
     const UiMatrix toParent = (parent ? objectCanvasMatrix(*parent) : UiMatrix{}).inverse() * canvasMatrix();
@@ -67,7 +77,8 @@ void ScrollView::moveContent(Vec2 delta) {
 
 void ScrollView::restrictWithinBounds(bool instant) {
     const Vec2 off = constrainOffset();
-    if (off.x == 0 && off.y == 0) return;
+    if (off.x == 0 && off.y == 0)
+        return;
     if (instant) {
         moveContent(off);
         velocity_ = {};
@@ -75,7 +86,8 @@ void ScrollView::restrictWithinBounds(bool instant) {
     }
     const float dt = world().time().unscaledDeltaTime();
     Vec2 step = off * (1 - std::exp(-spring_ * dt));
-    if ((off - step).length() < kSnap) step = off;
+    if ((off - step).length() < kSnap)
+        step = off;
     moveContent(step);
 }
 
@@ -89,7 +101,8 @@ Vec2 ScrollView::dragAmount() const {
 
 void ScrollView::setDragAmount(float x, float y) {
     const UiRect c = contentBounds(), v = localRect();
-    if (c.empty()) return;
+    if (c.empty())
+        return;
     const auto target = [](float amount, float v0, float vExtent, float cExtent) {
         return v0 - clamp01(amount) * std::max(0.0f, cExtent - vExtent);
     };
@@ -97,7 +110,9 @@ void ScrollView::setDragAmount(float x, float y) {
     velocity_ = {};
 }
 
-void ScrollView::resetPosition() { setDragAmount(0, 0); }
+void ScrollView::resetPosition() {
+    setDragAmount(0, 0);
+}
 
 void ScrollView::onDragStart(Vec2) {
     dragging_ = true;
@@ -108,19 +123,25 @@ void ScrollView::onDrag(Vec2 canvasDelta, Vec2) {
     Vec2 d = allowed(canvasMatrix().inverse().applyVector(canvasDelta));
     // Past an end the content follows ever more reluctantly.
     const Vec2 off = constrainOffset();
-    if (off.x != 0 && (d.x > 0) != (off.x > 0)) d.x /= 1 + std::fabs(off.x) / kElastic;
-    if (off.y != 0 && (d.y > 0) != (off.y > 0)) d.y /= 1 + std::fabs(off.y) / kElastic;
+    if (off.x != 0 && (d.x > 0) != (off.x > 0))
+        d.x /= 1 + std::fabs(off.x) / kElastic;
+    if (off.y != 0 && (d.y > 0) != (off.y > 0))
+        d.y /= 1 + std::fabs(off.y) / kElastic;
     moveContent(d);
     const float dt = world().time().unscaledDeltaTime();
-    if (dt > 0) velocity_ = (velocity_ + d / dt) * 0.5f;
+    if (dt > 0)
+        velocity_ = (velocity_ + d / dt) * 0.5f;
     movedThisFrame_ = true;
 }
 
-void ScrollView::onDragEnd() { dragging_ = false; }
+void ScrollView::onDragEnd() {
+    dragging_ = false;
+}
 
 void ScrollView::onScrollWheel(float notches) {
     Vec2 d{0, notches * wheelStep_};
-    if (movement_ == Movement::Horizontal) d = {notches * wheelStep_, 0};
+    if (movement_ == Movement::Horizontal)
+        d = {notches * wheelStep_, 0};
     moveContent(d);
     restrictWithinBounds(true);
 }
@@ -134,7 +155,8 @@ void ScrollView::lateUpdate() {
     const float dt = world().time().unscaledDeltaTime();
     if (dragging_) {
         // Held still: the throw a release would give fades out.
-        if (!movedThisFrame_) velocity_ *= 0.5f;
+        if (!movedThisFrame_)
+            velocity_ *= 0.5f;
         movedThisFrame_ = false;
         return;
     }
@@ -144,10 +166,12 @@ void ScrollView::lateUpdate() {
         restrictWithinBounds(false);
         return;
     }
-    if (velocity_.x == 0 && velocity_.y == 0) return;
+    if (velocity_.x == 0 && velocity_.y == 0)
+        return;
     moveContent(velocity_ * dt);
     velocity_ *= std::exp(-damping_ * dt);
-    if (velocity_.length() < kRestSpeed) velocity_ = {};
+    if (velocity_.length() < kRestSpeed)
+        velocity_ = {};
 }
 
 }  // namespace ts

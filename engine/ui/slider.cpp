@@ -13,7 +13,8 @@ void Slider::setValue(float value) {
         const float n = static_cast<float>(steps_ - 1);
         value = std::round(value * n) / n;
     }
-    if (value == value_) return;
+    if (value == value_)
+        return;
     value_ = value;
     sync();
     onChange.raise(value_);
@@ -22,7 +23,8 @@ void Slider::setValue(float value) {
 float Slider::valueAt(Vec2 canvasPoint) const {
     const Vec2 p = canvasMatrix().inverse().apply(canvasPoint);
     const UiRect r = localRect();
-    if (direction_ == Direction::BottomToTop) return r.h > 0 ? clamp01((r.bottom() - p.y) / r.h) : 0;
+    if (direction_ == Direction::BottomToTop)
+        return r.h > 0 ? clamp01((r.bottom() - p.y) / r.h) : 0;
     return r.w > 0 ? clamp01((p.x - r.left()) / r.w) : 0;
 }
 
@@ -32,9 +34,11 @@ void Slider::sync() {
         Transform& t = thumb->transform();
         const Vec2 at = direction_ == Direction::BottomToTop ? Vec2{r.center().x, r.bottom() - value_ * r.h}
                                                              : Vec2{r.left() + value_ * r.w, r.center().y};
-        if (!(t.localPosition().xy() == at)) t.setLocalPosition({at, t.localPosition().z});
+        if (!(t.localPosition().xy() == at))
+            t.setLocalPosition({at, t.localPosition().z});
     }
-    if (UISprite* fg = foreground_.get()) fg->setFillAmount(value_);
+    if (UISprite* fg = foreground_.get())
+        fg->setFillAmount(value_);
 }
 
 }  // namespace ts

@@ -32,17 +32,22 @@ Vec2 onSquare(float degrees) {
     Vec2 p = d / m;
     // Snap rounding noise so that the quarter points land exactly on the edges' middles.
     for (float* c : {&p.x, &p.y}) {
-        if (std::fabs(*c) < 1e-5f) *c = 0;
-        if (std::fabs(std::fabs(*c) - 1) < 1e-5f) *c = *c > 0 ? 1.0f : -1.0f;
+        if (std::fabs(*c) < 1e-5f)
+            *c = 0;
+        if (std::fabs(std::fabs(*c) - 1) < 1e-5f)
+            *c = *c > 0 ? 1.0f : -1.0f;
     }
     return p;
 }
 
 SpriteMesh radialMesh(const UiRect& r, FillOrigin origin, bool clockwise, float amount) {
     float start = -90;  // top
-    if (origin == FillOrigin::Right) start = 0;
-    if (origin == FillOrigin::Bottom) start = 90;
-    if (origin == FillOrigin::Left) start = 180;
+    if (origin == FillOrigin::Right)
+        start = 0;
+    if (origin == FillOrigin::Bottom)
+        start = 90;
+    if (origin == FillOrigin::Left)
+        start = 180;
     const float sweep = 360 * amount * (clockwise ? 1.0f : -1.0f);
     const float end = start + sweep;
     const Vec2 c = r.center(), half{r.w * 0.5f, r.h * 0.5f};
@@ -55,18 +60,23 @@ SpriteMesh radialMesh(const UiRect& r, FillOrigin origin, bool clockwise, float 
     if (clockwise) {
         for (float k = std::floor((start - 45) / 90) + 1;; ++k) {
             const float corner = 45 + 90 * k;
-            if (corner >= end) break;
-            if (corner > start) m.vertices.push_back(point(onSquare(corner)));
+            if (corner >= end)
+                break;
+            if (corner > start)
+                m.vertices.push_back(point(onSquare(corner)));
         }
     } else {
         for (float k = std::ceil((start - 45) / 90) - 1;; --k) {
             const float corner = 45 + 90 * k;
-            if (corner <= end) break;
-            if (corner < start) m.vertices.push_back(point(onSquare(corner)));
+            if (corner <= end)
+                break;
+            if (corner < start)
+                m.vertices.push_back(point(onSquare(corner)));
         }
     }
     m.vertices.push_back(point(onSquare(end)));
-    for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i) m.indices.insert(m.indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i)
+        m.indices.insert(m.indices.end(), {0, i, i + 1});
     return m;
 }
 
@@ -94,11 +104,13 @@ SpriteMesh slicedMesh(const UiRect& rect, Edges b, Edges uv) {
     const float vs[4] = {0, uv.top, 1 - uv.bottom, 1};
     SpriteMesh m;
     for (int j = 0; j < 4; ++j) {
-        for (int i = 0; i < 4; ++i) m.vertices.push_back({{xs[i], ys[j]}, Color::white(), {us[i], vs[j]}});
+        for (int i = 0; i < 4; ++i)
+            m.vertices.push_back({{xs[i], ys[j]}, Color::white(), {us[i], vs[j]}});
     }
     for (int j = 0; j < 3; ++j) {
         for (int i = 0; i < 3; ++i) {
-            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;  // a border squeezed to nothing
+            if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j])
+                continue;  // a border squeezed to nothing
             const int a = j * 4 + i;
             m.indices.insert(m.indices.end(), {a, a + 1, a + 5, a, a + 5, a + 4});
         }
@@ -117,9 +129,12 @@ UiRect fillRect(const UiRect& r, FillMethod method, FillOrigin origin, float amo
 }
 
 SpriteMesh filledMesh(const UiRect& r, FillMethod method, FillOrigin origin, bool clockwise, float amount) {
-    if (amount <= 0 || r.empty()) return {};
-    if (amount >= 1) return simpleMesh(r);
-    if (method == FillMethod::Radial360) return radialMesh(r, origin, clockwise, amount);
+    if (amount <= 0 || r.empty())
+        return {};
+    if (amount >= 1)
+        return simpleMesh(r);
+    if (method == FillMethod::Radial360)
+        return radialMesh(r, origin, clockwise, amount);
     SpriteMesh m;
     addRect(m, r, fillRect(r, method, origin, amount));
     return m;
@@ -133,7 +148,8 @@ SpriteMesh clipQuads(const SpriteMesh& quads, const UiRect& keep) {
         const Vertex& c = quads.vertices[static_cast<size_t>(quads.indices[i + 2])];
         const UiRect q = UiRect::fromEdges(a.position.x, a.position.y, c.position.x, c.position.y);
         const UiRect cut = UiRect::intersection(q, keep);
-        if (cut.empty()) continue;
+        if (cut.empty())
+            continue;
         const auto uvAt = [&](Vec2 p) {
             const float tx = q.w > 0 ? (p.x - q.x) / q.w : 0, ty = q.h > 0 ? (p.y - q.y) / q.h : 0;
             return Vec2{lerp(a.uv.x, c.uv.x, tx), lerp(a.uv.y, c.uv.y, ty)};

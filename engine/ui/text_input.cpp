@@ -12,14 +12,18 @@
 namespace ts {
 namespace {
 
-bool continuation(char ch) { return (static_cast<unsigned char>(ch) & 0xc0) == 0x80; }
+bool continuation(char ch) {
+    return (static_cast<unsigned char>(ch) & 0xc0) == 0x80;
+}
 
 // Byte offset of the code point `index` (the end when past it).
 size_t byteOffset(const std::string& s, int index) {
     size_t i = 0;
     for (int n = 0; i < s.size(); ++i) {
-        if (continuation(s[i])) continue;
-        if (n++ == index) return i;
+        if (continuation(s[i]))
+            continue;
+        if (n++ == index)
+            return i;
     }
     return s.size();
 }
@@ -37,7 +41,9 @@ const Keys& keys() {
 
 }  // namespace
 
-TextInput::TextInput() : Widget(true) { setSize({480, 80}); }
+TextInput::TextInput() : Widget(true) {
+    setSize({480, 80});
+}
 
 void TextInput::setValue(std::string value) {
     value_.clear();
@@ -53,18 +59,22 @@ void TextInput::setMaxLength(int characters) {
     }
 }
 
-void TextInput::setCaret(int position) { caret_ = std::clamp(position, 0, utf8Length(value_)); }
+void TextInput::setCaret(int position) {
+    caret_ = std::clamp(position, 0, utf8Length(value_));
+}
 
 bool TextInput::insert(const std::string& utf8) {
     // Control characters (line breaks, tabs) never go into a one-line field.
     std::string clean;
     for (const char ch : utf8) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x20 && b != 0x7f) clean += ch;
+        if (b >= 0x20 && b != 0x7f)
+            clean += ch;
     }
     const int length = utf8Length(value_);
     int room = maxLength_ > 0 ? maxLength_ - length : utf8Length(clean);
-    if (room <= 0 || clean.empty()) return false;
+    if (room <= 0 || clean.empty())
+        return false;
     room = std::min(room, utf8Length(clean));
     clean.resize(byteOffset(clean, room));
     value_.insert(byteOffset(value_, caret_), clean);
@@ -93,12 +103,16 @@ void TextInput::onSelected(bool selected) {
     }
 }
 
-void TextInput::onDisable() { setSelected(false); }
+void TextInput::onDisable() {
+    setSelected(false);
+}
 
 void TextInput::update() {
-    if (!selected_) return;
+    if (!selected_)
+        return;
     const Input* input = world().findSystem<Input>();
-    if (!input) return;
+    if (!input)
+        return;
     const Keys& k = keys();
     bool changed = insert(input->inputString());
     const int length = utf8Length(value_);
@@ -113,10 +127,14 @@ void TextInput::update() {
         value_.erase(from, byteOffset(value_, caret_ + 1) - from);
         changed = true;
     }
-    if (input->getKeyDown(k.left)) setCaret(caret_ - 1);
-    if (input->getKeyDown(k.right)) setCaret(caret_ + 1);
-    if (input->getKeyDown(k.home)) setCaret(0);
-    if (input->getKeyDown(k.end)) setCaret(utf8Length(value_));
+    if (input->getKeyDown(k.left))
+        setCaret(caret_ - 1);
+    if (input->getKeyDown(k.right))
+        setCaret(caret_ + 1);
+    if (input->getKeyDown(k.home))
+        setCaret(0);
+    if (input->getKeyDown(k.end))
+        setCaret(utf8Length(value_));
     if (changed) {
         selectedAt_ = world().time().realtimeSinceStartup();  // the caret shows while typing
         onChange.raise(value_);
@@ -129,7 +147,8 @@ void TextInput::update() {
 }
 
 void TextInput::draw(UiDraw& d) {
-    if (d.scale <= 0) return;
+    if (d.scale <= 0)
+        return;
     const UiRect r = localRect();
     const UiRect box{r.x + padding_, r.y, std::max(0.0f, r.w - 2 * padding_), r.h};
     const bool placeholder = value_.empty();
@@ -157,7 +176,8 @@ void TextInput::draw(UiDraw& d) {
         Color c = textColor_;
         c.a *= d.alpha;
         const float h = fontSize_ * 1.15f;
-        d.quad(nullptr, {box.x + caretX - shift, r.center().y - h * 0.5f, std::max(3.0f, 1.5f / d.scale), h}, c);
+        d.quad(nullptr, {box.x + caretX - shift, r.center().y - h * 0.5f, std::max(3.0f, 1.5f / d.scale), h},
+               c);
     }
     d.restoreClip();
 }

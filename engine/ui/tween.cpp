@@ -9,10 +9,14 @@ namespace ts {
 float applyCurve(TweenCurve curve, float t) {
     t = clamp01(t);
     switch (curve) {
-        case TweenCurve::Linear: return t;
-        case TweenCurve::EaseIn: return t * t;
-        case TweenCurve::EaseOut: return 1 - (1 - t) * (1 - t);
-        case TweenCurve::EaseInOut: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case TweenCurve::Linear:
+            return t;
+        case TweenCurve::EaseIn:
+            return t * t;
+        case TweenCurve::EaseOut:
+            return 1 - (1 - t) * (1 - t);
+        case TweenCurve::EaseInOut:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     }
     return t;
 }
@@ -28,7 +32,9 @@ void Tweener::resetToBeginning() {
     sample(factor_);
 }
 
-void Tweener::sample(float factor) { apply(applyCurve(curve_, factor)); }
+void Tweener::sample(float factor) {
+    apply(applyCurve(curve_, factor));
+}
 
 void Tweener::update() {
     float dt = ignoreTimeScale_ ? world().time().unscaledDeltaTime() : world().time().deltaTime();
@@ -65,7 +71,8 @@ void Tweener::advance(float dt) {
                 factor_ = clamp01(factor_);
                 break;
             case TweenStyle::Loop:
-                if (factor_ > 1 || factor_ < 0) factor_ -= std::floor(factor_);
+                if (factor_ > 1 || factor_ < 0)
+                    factor_ -= std::floor(factor_);
                 break;
             case TweenStyle::PingPong:
                 // Reflect off the ends (a long frame may cross more than one).

@@ -25,7 +25,9 @@ T* beginTween(GameObject& object, float duration, const V& from, const V& to) {
 
 }  // namespace
 
-void TweenPosition::apply(float t) { transform().setLocalPosition(lerp(from_, to_, t)); }
+void TweenPosition::apply(float t) {
+    transform().setLocalPosition(lerp(from_, to_, t));
+}
 
 TweenPosition* TweenPosition::begin(GameObject& object, float duration, Vec3 to) {
     return beginTween<TweenPosition>(object, duration, object.transform().localPosition(), to);
@@ -41,7 +43,9 @@ TweenRotation* TweenRotation::begin(GameObject& object, float duration, float to
     return beginTween<TweenRotation>(object, duration, object.transform().localEulerAngles().z, toDegrees);
 }
 
-void TweenScale::apply(float t) { transform().setLocalScale(lerp(from_, to_, t)); }
+void TweenScale::apply(float t) {
+    transform().setLocalScale(lerp(from_, to_, t));
+}
 
 TweenScale* TweenScale::begin(GameObject& object, float duration, Vec3 to) {
     return beginTween<TweenScale>(object, duration, object.transform().localScale(), to);
@@ -49,7 +53,8 @@ TweenScale* TweenScale::begin(GameObject& object, float duration, Vec3 to) {
 
 void TweenAlpha::apply(float t) {
     const float a = lerp(from_, to_, t);
-    for (Widget* w : gameObject().getComponents<Widget>()) w->setAlpha(a);
+    for (Widget* w : gameObject().getComponents<Widget>())
+        w->setAlpha(a);
 }
 
 TweenAlpha* TweenAlpha::begin(GameObject& object, float duration, float to) {

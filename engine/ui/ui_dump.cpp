@@ -26,14 +26,18 @@ std::vector<UiNode> allNodes(World& world) {
 }
 
 bool matches(const GameObject& object, const std::string& w) {
-    if (w.find('/') == std::string::npos) return object.name() == w;
+    if (w.find('/') == std::string::npos)
+        return object.name() == w;
     const std::string path = objectPath(object);
-    if (w.front() == '/') return path == w.substr(1);
+    if (w.front() == '/')
+        return path == w.substr(1);
     return path == w || (path.size() > w.size() && path.compare(path.size() - w.size(), w.size(), w) == 0 &&
                          path[path.size() - w.size() - 1] == '/');
 }
 
-double rounded(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
+double rounded(float v) {
+    return std::round(static_cast<double>(v) * 100.0) / 100.0;
+}
 
 }  // namespace
 
@@ -47,19 +51,24 @@ std::string objectPath(const GameObject& object) {
 
 std::string widgetText(const Widget& widget) {
     std::string text = widget.displayText();
-    if (!text.empty()) return text;
+    if (!text.empty())
+        return text;
     for (const Widget* w : widget.gameObject().getComponents<Widget>()) {
-        if (w == &widget) continue;
+        if (w == &widget)
+            continue;
         text = w->displayText();
-        if (!text.empty()) return text;
+        if (!text.empty())
+            return text;
     }
     return "";
 }
 
 Widget* findWidget(World& world, const std::string& nameOrPath, bool includeHidden) {
-    if (nameOrPath.empty()) return nullptr;
+    if (nameOrPath.empty())
+        return nullptr;
     for (const UiNode& n : allNodes(world)) {
-        if ((n.visible || includeHidden) && matches(n.widget->gameObject(), nameOrPath)) return n.widget;
+        if ((n.visible || includeHidden) && matches(n.widget->gameObject(), nameOrPath))
+            return n.widget;
     }
     return nullptr;
 }

@@ -19,7 +19,9 @@ struct UiRect {
     constexpr bool empty() const { return w <= 0 || h <= 0; }
     // Edges included, so a point on the border of two touching rects hits both.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
-    constexpr UiRect expanded(float l, float t, float r, float b) const { return {x - l, y - t, w + l + r, h + t + b}; }
+    constexpr UiRect expanded(float l, float t, float r, float b) const {
+        return {x - l, y - t, w + l + r, h + t + b};
+    }
     constexpr bool operator==(const UiRect&) const = default;
 
     static constexpr UiRect fromEdges(float l, float t, float r, float b) { return {l, t, r - l, b - t}; }
@@ -31,10 +33,12 @@ struct UiRect {
     }
     // The smallest rect holding both; an empty rect adds nothing.
     static UiRect united(const UiRect& a, const UiRect& b) {
-        if (a.empty()) return b;
-        if (b.empty()) return a;
-        return fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()), std::max(a.right(), b.right()),
-                         std::max(a.bottom(), b.bottom()));
+        if (a.empty())
+            return b;
+        if (b.empty())
+            return a;
+        return fromEdges(std::min(a.left(), b.left()), std::min(a.top(), b.top()),
+                         std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom()));
     }
 };
 
@@ -52,7 +56,8 @@ struct UiMatrix {
     constexpr float determinant() const { return cross(ax, ay); }
     UiMatrix inverse() const {
         const float d = determinant();
-        if (std::fabs(d) < 1e-12f) return {{0, 0}, {0, 0}, {0, 0}};  // collapsed: maps everything to 0
+        if (std::fabs(d) < 1e-12f)
+            return {{0, 0}, {0, 0}, {0, 0}};  // collapsed: maps everything to 0
         const Vec2 ix{ay.y / d, -ax.y / d}, iy{-ay.x / d, ax.x / d};
         UiMatrix inv{ix, iy, {0, 0}};
         inv.t = -inv.applyVector(t);

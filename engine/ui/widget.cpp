@@ -9,9 +9,11 @@
 
 namespace ts {
 
-void UiDraw::triangles(const Picture* picture, std::span<const Vertex> local, std::span<const int> indices) const {
+void UiDraw::triangles(const Picture* picture, std::span<const Vertex> local,
+                       std::span<const int> indices) const {
     std::vector<Vertex> out(local.begin(), local.end());
-    for (Vertex& v : out) v.position = toOutput(v.position);
+    for (Vertex& v : out)
+        v.position = toOutput(v.position);
     device.drawTriangles(picture, out, indices);
 }
 
@@ -44,52 +46,67 @@ UiMatrix localUiMatrix(const GameObject& object) {
     return UiMatrix::trs(t.localPosition().xy(), t.localEulerAngles().z, t.localScale().xy());
 }
 
-Vec2 Widget::localPosition() const { return transform().localPosition().xy(); }
+Vec2 Widget::localPosition() const {
+    return transform().localPosition().xy();
+}
 
 void Widget::setLocalPosition(Vec2 position) {
     const float z = transform().localPosition().z;
     transform().setLocalPosition({position, z});
 }
 
-Canvas* Widget::canvas() const { return gameObject().getComponentInParent<Canvas>(); }
+Canvas* Widget::canvas() const {
+    return gameObject().getComponentInParent<Canvas>();
+}
 
 float Widget::finalAlpha() const {
     const Canvas* c = canvas();
     float a = alpha_;
-    if (!c || &c->gameObject() == &gameObject()) return a;
+    if (!c || &c->gameObject() == &gameObject())
+        return a;
     for (const GameObject* g = gameObject().transform().parent(); g; g = g->transform().parent()) {
-        if (const Widget* w = g->getComponent<Widget>()) a *= w->alpha();
-        if (g == &c->gameObject()) break;
+        if (const Widget* w = g->getComponent<Widget>())
+            a *= w->alpha();
+        if (g == &c->gameObject())
+            break;
     }
     return a;
 }
 
 bool Widget::visible() const {
-    if (!isActiveAndEnabled()) return false;
+    if (!isActiveAndEnabled())
+        return false;
     const Canvas* c = canvas();
     return c && c->isActiveAndEnabled() && finalAlpha() > 0;
 }
 
 int Widget::depth() const {
     const Canvas* c = canvas();
-    if (!c) return -1;
+    if (!c)
+        return -1;
     const std::vector<UiNode> all = c->nodes(true);
     for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i].widget == this) return static_cast<int>(i);
+        if (all[i].widget == this)
+            return static_cast<int>(i);
     }
     return -1;
 }
 
-UiRect Widget::localRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+UiRect Widget::localRect() const {
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
 
 UiMatrix objectCanvasMatrix(const GameObject& object) {
     const Canvas* c = object.getComponentInParent<Canvas>();
     const GameObject* stop = c ? &c->gameObject() : nullptr;
     UiMatrix m;
-    for (const GameObject* g = &object; g && g != stop; g = g->transform().parent()) m = localUiMatrix(*g) * m;
+    for (const GameObject* g = &object; g && g != stop; g = g->transform().parent())
+        m = localUiMatrix(*g) * m;
     return m;
 }
 
-UiMatrix Widget::canvasMatrix() const { return objectCanvasMatrix(gameObject()); }
+UiMatrix Widget::canvasMatrix() const {
+    return objectCanvasMatrix(gameObject());
+}
 
 }  // namespace ts

@@ -43,7 +43,8 @@ struct UiDraw {
     // Draws triangles given in the widget's local frame (positions are mapped in a copy).
     void triangles(const Picture* picture, std::span<const Vertex> local, std::span<const int> indices) const;
     // The picture over a local rect; `uv` picks the part of the picture (0..1, top-left origin).
-    void quad(const Picture* picture, const UiRect& local, Color color, const UiRect& uv = {0, 0, 1, 1}) const;
+    void quad(const Picture* picture, const UiRect& local, Color color,
+              const UiRect& uv = {0, 0, 1, 1}) const;
 };
 
 class Widget : public Component {

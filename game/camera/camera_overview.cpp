@@ -20,7 +20,8 @@ void CameraOverview::GetTargets() {
 Bounds CameraOverview::targetBounds() const {
     Bounds b = Bounds::none();
     for (const Ref<GameObject>& t : targets) {
-        if (const GameObject* go = t.get()) b.encapsulate(go->transform().position().xy());
+        if (const GameObject* go = t.get())
+            b.encapsulate(go->transform().position().xy());
     }
     return b;
 }
@@ -42,10 +43,12 @@ void CameraOverview::frame(Camera& camera, const Bounds& bounds, float dt) {
 }
 
 void CameraOverview::fixedUpdate() {
-    if (!sceneView || targets.empty()) return;
+    if (!sceneView || targets.empty())
+        return;
     Camera* camera = cam.get() ? cam.get() : gameObject().getComponent<Camera>();
     const Bounds bounds = targetBounds();
-    if (!camera || bounds.empty()) return;
+    if (!camera || bounds.empty())
+        return;
     frame(*camera, bounds, world().time().deltaTime());
 }
 

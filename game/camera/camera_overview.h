@@ -18,15 +18,15 @@ namespace ts::game {
 
 class CameraOverview : public Component {
 public:
-    Ref<Camera> cam;                      // the camera framed; this object's when unset
-    bool sceneView = false;               // framing on
-    std::vector<Ref<GameObject>> targets; // the points kept in view
-    Vec3 offset2;                         // added to the framed centre, units
-    float minZoom = 40;                   // field of view when the level is at least zoomLimiter wide
-    float maxZoom = 10;                   // field of view of a level of no width
-    float zoomLimiter = 50;               // level width, units, at which the view is widest
-    Vec3 newPosition;                     // where the last step put the camera
-    float targetX = 0, targetY = 0;       // the last framing's width and height / 1.5
+    Ref<Camera> cam;                       // the camera framed; this object's when unset
+    bool sceneView = false;                // framing on
+    std::vector<Ref<GameObject>> targets;  // the points kept in view
+    Vec3 offset2;                          // added to the framed centre, units
+    float minZoom = 40;                    // field of view when the level is at least zoomLimiter wide
+    float maxZoom = 10;                    // field of view of a level of no width
+    float zoomLimiter = 50;                // level width, units, at which the view is widest
+    Vec3 newPosition;                      // where the last step put the camera
+    float targetX = 0, targetY = 0;        // the last framing's width and height / 1.5
     // Eased like a perspective camera's field of view; the orthographic picture goes by
     // its size alone, so this changes nothing drawn.
     float fieldOfView = 60;

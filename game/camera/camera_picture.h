@@ -6,10 +6,9 @@
 // over the main view: a disabled camera still draws on request.
 #include <string>
 
-#include "engine/ui/ui_sprite.h"
-
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/ui_sprite.h"
 
 namespace ts {
 class Camera;

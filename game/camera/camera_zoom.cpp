@@ -7,16 +7,20 @@
 
 namespace ts::game {
 
-void CameraZoom::awake() { instance_ = this; }
+void CameraZoom::awake() {
+    instance_ = this;
+}
 
 void CameraZoom::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void CameraZoom::update() {
     Slider* slider = zoom.get();
     Camera* cam = Camera::main(world());
-    if (!slider || !cam) return;
+    if (!slider || !cam)
+        return;
     if (world().system<Input>().getMouseButton(0)) {
         cam->orthographicSize = sizeFor(slider->value());
     } else {

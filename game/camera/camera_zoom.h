@@ -14,8 +14,8 @@ class CameraZoom : public Component {
 public:
     static CameraZoom* instance() { return instance_.get(); }
 
-    Ref<Slider> zoom;    // 0–1
-    float maxZoom = 200; // the camera size the slider's end stands for
+    Ref<Slider> zoom;     // 0–1
+    float maxZoom = 200;  // the camera size the slider's end stands for
 
     // Slider value → orthographic size, and back.
     static float sizeFor(float value) { return value * 160 + 40; }

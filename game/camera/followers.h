@@ -12,9 +12,9 @@ namespace ts::game {
 class ZEB_CamFollower : public Component {
 public:
     Ref<GameObject> target;
-    float z = 0;               // the depth it keeps while following
+    float z = 0;                 // the depth it keeps while following
     float smoothSpeed = 0.125f;  // units per second
-    float minDis = 5;          // units; closer than this it stays put
+    float minDis = 5;            // units; closer than this it stays put
     Vec3 offset;
 
     void start() override;

@@ -15,8 +15,10 @@ namespace ts::game {
 
 void IngameCamera::awake() {
     propsView = false;
-    if (!cam) cam = getComponent<Camera>();
-    if (Camera* c = cam.get()) _originOrtho = c->orthographicSize;
+    if (!cam)
+        cam = getComponent<Camera>();
+    if (Camera* c = cam.get())
+        _originOrtho = c->orthographicSize;
 }
 
 float IngameCamera::OrthoSize() const {
@@ -25,7 +27,8 @@ float IngameCamera::OrthoSize() const {
 }
 
 void IngameCamera::setOrthoSize(float size) {
-    if (Camera* c = cam.get()) c->orthographicSize = size;
+    if (Camera* c = cam.get())
+        c->orthographicSize = size;
 }
 
 void IngameCamera::Shake(float duration, float strength) {
@@ -39,16 +42,21 @@ Routine IngameCamera::shake(float duration) {
 }
 
 float IngameCamera::chaseStep(float dollSpeed, float dt) const {
-    if (dollSpeed > 100) return moveForwardVal * dt * 1.7f;
-    if (dollSpeed > 0) return moveForwardVal * dt;
+    if (dollSpeed > 100)
+        return moveForwardVal * dt * 1.7f;
+    if (dollSpeed > 0)
+        return moveForwardVal * dt;
     return 500 * dt;  // a doll at rest is reached at once
 }
 
-float IngameCameraEditorMode::chaseStep(float, float dt) const { return moveForwardVal * dt; }
+float IngameCameraEditorMode::chaseStep(float, float dt) const {
+    return moveForwardVal * dt;
+}
 
 void IngameCamera::fixedUpdate() {
     Camera* camera = cam.get();
-    if (!camera) return;
+    if (!camera)
+        return;
     const float dt = world().time().fixedDeltaTime();
     if (propsView) {
         framePlacers(*camera, dt);
@@ -60,9 +68,11 @@ void IngameCamera::fixedUpdate() {
 void IngameCamera::framePlacers(Camera& camera, float dt) {
     std::vector<Vec3> placers;
     for (const Ref<GameObject>& p : loadedPropPlacers) {
-        if (const GameObject* go = p.get()) placers.push_back(go->transform().position());
+        if (const GameObject* go = p.get())
+            placers.push_back(go->transform().position());
     }
-    if (placers.empty()) return;
+    if (placers.empty())
+        return;
     Transform& t = transform();
     // The prop view's smoothing starts afresh every step: only the pose carries over.
     Vec3 velocity;
@@ -74,7 +84,8 @@ void IngameCamera::framePlacers(Camera& camera, float dt) {
         return;
     }
     const Frame frame = framing(placers);
-    camera.orthographicSize = smoothDamp(camera.orthographicSize, frame.size, sizeVelocity, smoothTime, 300, dt);
+    camera.orthographicSize =
+        smoothDamp(camera.orthographicSize, frame.size, sizeVelocity, smoothTime, 300, dt);
     t.setPosition(smoothDamp(t.position(), frame.position, velocity, smoothTime, 600, dt));
 }
 
@@ -92,7 +103,8 @@ IngameCamera::Frame IngameCamera::framing(const std::vector<Vec3>& placers) cons
     top += prefix;
     const float width = right - left, height = top - bottom;
     float size = 0.5f * (width > height ? 0.85f * width : 1.5f * height);
-    if (size < 25) size = 20;
+    if (size < 25)
+        size = 20;
     return {{(left + right) * camOffset, (top + bottom) * camOffset, -10}, size};
 }
 
@@ -101,14 +113,17 @@ float IngameCamera::chaseZoom(float distance) const {
 }
 
 void IngameCamera::chase(Camera& camera, float dt) {
-    if (!gc) gc = GameController::instance();
+    if (!gc)
+        gc = GameController::instance();
     GameController* controller = gc.get();
     const Doll* doll = controller ? controller->currentDoll.get() : nullptr;
     const GameObject* follow = doll ? doll->transformToFollow() : nullptr;
-    if (!follow) return;
+    if (!follow)
+        return;
     const Vec3 target = follow->transform().position();
     // The lightning strike aims at the point the camera follows.
-    if (GameObject* point = controller->camFollow.get()) point->transform().setPosition({target.x, target.y, 0});
+    if (GameObject* point = controller->camFollow.get())
+        point->transform().setPosition({target.x, target.y, 0});
 
     const Rigidbody* body = follow->getComponent<Rigidbody>();
     const float speed = body ? body->velocity().magnitude() : 0;
@@ -126,7 +141,8 @@ void IngameCamera::chase(Camera& camera, float dt) {
     t.setPosition(_newPosition);
 
     _newOrtho = chaseZoom((target.xy() - _newPosition.xy()).length());
-    camera.orthographicSize = smoothDamp(camera.orthographicSize, _newOrtho, _orthoVelocity, time, kUnlimitedSpeed, dt);
+    camera.orthographicSize =
+        smoothDamp(camera.orthographicSize, _newOrtho, _orthoVelocity, time, kUnlimitedSpeed, dt);
 }
 
 }  // namespace ts::game

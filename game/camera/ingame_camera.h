@@ -21,24 +21,24 @@ class GameController;
 
 class IngameCamera : public Component {
 public:
-    Ref<GameController> gc;       // looked up when unset
-    float time = 0.1f;            // smoothing time of the chase zoom, seconds (TimeZoom)
-    float _zoom = 0.2f;           // zoom growth per unit between camera and doll
-    Vec3 _newPosition;            // worked out in the current step
-    float _originOrtho = 0;       // the camera's size when this was created
-    float _newOrtho = 0;          // zoom target of the current step
-    float _orthoVelocity = 0;     // the chase zoom's smoothing state
-    float _shakeStrength = 0;     // jitter amplitude, units; 0: no shake
+    Ref<GameController> gc;    // looked up when unset
+    float time = 0.1f;         // smoothing time of the chase zoom, seconds (TimeZoom)
+    float _zoom = 0.2f;        // zoom growth per unit between camera and doll
+    Vec3 _newPosition;         // worked out in the current step
+    float _originOrtho = 0;    // the camera's size when this was created
+    float _newOrtho = 0;       // zoom target of the current step
+    float _orthoVelocity = 0;  // the chase zoom's smoothing state
+    float _shakeStrength = 0;  // jitter amplitude, units; 0: no shake
     bool propsView = false;
-    Ref<Camera> cam;              // the camera driven; this object's when unset
+    Ref<Camera> cam;  // the camera driven; this object's when unset
     float CameraSmoothTime = 0.01f;
     std::vector<Ref<GameObject>> loadedPropPlacers;  // the level's placers, refilled per level
     float maxZoom = 40;
     Ref<GameObject> ropeTargetPoint, batManTargetPoint;  // what the grappling gadgets aim at
-    float camOffset = 0.5f;       // factor on the sums of the placer bounds
-    float prefix = 3;             // margin around the placers, units
-    float zoomVal = 0.7f;         // factor on the chase zoom before the clamp
-    float moveForwardVal = 5;     // chase speed, units per second
+    float camOffset = 0.5f;                              // factor on the sums of the placer bounds
+    float prefix = 3;                                    // margin around the placers, units
+    float zoomVal = 0.7f;                                // factor on the chase zoom before the clamp
+    float moveForwardVal = 5;                            // chase speed, units per second
 
     float TimeZoom() const { return time; }
     void setTimeZoom(float seconds) { time = seconds; }
@@ -64,7 +64,6 @@ public:
         float size;
     };
     Frame framing(const std::vector<Vec3>& placers) const;
-
 
 private:
     Routine shake(float duration);

@@ -14,7 +14,8 @@ namespace ts::game {
 
 void IngameRaycastProp::InteractScreen() {
     Camera* camera = Camera::main(world());
-    if (!camera) return;
+    if (!camera)
+        return;
     const Vec2 screen = world().system<Input>().mousePosition();
     const Vec3 point = camera->screenToWorldPoint({screen.x, screen.y, 0});
     for (Collider* c : viewRayAll(world(), point, transform().forward(), kReach, propPlacerMask)) {
@@ -27,11 +28,14 @@ void IngameRaycastProp::InteractScreen() {
 
 void IngameRaycastProp::update() {
     const GameController* gc = GameController::instance();
-    if (!gc || gc->State() != GAMESTATE::PREGAME_PROPS) return;
+    if (!gc || gc->State() != GAMESTATE::PREGAME_PROPS)
+        return;
     Input& input = world().system<Input>();
-    if (!input.getMouseButtonUp(0)) return;
+    if (!input.getMouseButtonUp(0))
+        return;
     // A tap on a button (or on the open prop list) is the UI's, not the level's.
-    if (Canvas::hitTestAll(world(), Canvas::screenToCanvas(input.mousePosition(), input.screenSize()))) return;
+    if (Canvas::hitTestAll(world(), Canvas::screenToCanvas(input.mousePosition(), input.screenSize())))
+        return;
     InteractScreen();
 }
 

@@ -17,7 +17,8 @@ constexpr Vec3 kStartAt{-80, -15, 0};
 
 GameObject* spawnAt(World& world, const std::string& name, GameObject& parent, const Vec3& local) {
     GameObject* go = world.spawn(name, &parent);
-    if (!go) return nullptr;
+    if (!go)
+        return nullptr;
     go->transform().setLocalPosition(local);
     go->setActive(true);
     return go;
@@ -25,13 +26,16 @@ GameObject* spawnAt(World& world, const std::string& name, GameObject& parent, c
 
 }  // namespace
 
-void PhysicVisualMenu::start() { round_ = startRoutine(round(false)); }
+void PhysicVisualMenu::start() {
+    round_ = startRoutine(round(false));
+}
 
 void PhysicVisualMenu::setUp() {
     World& w = world();
     for (GameObject* old : {currentWall.get(), vehicle ? &vehicle->gameObject() : nullptr,
                             currentDoll ? &currentDoll->gameObject() : nullptr}) {
-        if (old) w.destroy(old);
+        if (old)
+            w.destroy(old);
     }
     currentWall.reset();
     vehicle.reset();
@@ -39,19 +43,24 @@ void PhysicVisualMenu::setUp() {
 
     // Two walls take turns; a scene with fewer uses what it has.
     const int wallChoices = std::min<int>(2, static_cast<int>(walls.size()));
-    if (wallChoices > 0) currentWall = spawnAt(w, walls[static_cast<size_t>(w.random().range(0, wallChoices))], gameObject(), kWallAt);
+    if (wallChoices > 0)
+        currentWall =
+            spawnAt(w, walls[static_cast<size_t>(w.random().range(0, wallChoices))], gameObject(), kWallAt);
 
     GameObject* dollObject = spawnAt(w, doll, gameObject(), kStartAt);
     Doll* d = dollObject ? dollObject->getComponent<Doll>() : nullptr;
-    if (d) d->allowSound = false;
+    if (d)
+        d->allowSound = false;
     currentDoll = d;
 
     if (!spawnableVehiclePrefabs.empty()) {
-        const auto pick = static_cast<size_t>(w.random().range(0, static_cast<int>(spawnableVehiclePrefabs.size())));
+        const auto pick =
+            static_cast<size_t>(w.random().range(0, static_cast<int>(spawnableVehiclePrefabs.size())));
         GameObject* go = spawnAt(w, spawnableVehiclePrefabs[pick], gameObject(), kStartAt);
         if (Vehicle* v = go ? go->getComponent<Vehicle>() : nullptr) {
             v->allowSound = false;
-            if (AudioSource* a = v->engineAudio.get()) a->stop();
+            if (AudioSource* a = v->engineAudio.get())
+                a->stop();
             vehicle = v;
         }
     }
@@ -70,12 +79,14 @@ void PhysicVisualMenu::StartAgain() {
 Routine PhysicVisualMenu::round(bool restart) {
     if (restart) {
         co_await seconds(20);
-        if (SlowTimeOnHit* trigger = slowTrigger.get()) trigger->slowing = false;
+        if (SlowTimeOnHit* trigger = slowTrigger.get())
+            trigger->slowing = false;
     }
     setUp();
     co_await seconds(0.1f);
     world().time().setTimeScale(4);
-    if (Doll* d = currentDoll.get()) d->StartSimulate(world().random().range(0.8f, 1.0f), vehicle.get());
+    if (Doll* d = currentDoll.get())
+        d->StartSimulate(world().random().range(0.8f, 1.0f), vehicle.get());
 }
 
 }  // namespace ts::game

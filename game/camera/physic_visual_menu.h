@@ -17,13 +17,13 @@ class SlowTimeOnHit;
 
 class PhysicVisualMenu : public Component {
 public:
-    std::string doll;                                 // the doll's template
-    Ref<Vehicle> vehicle;                             // the demo's vehicle
-    std::vector<std::string> spawnableVehiclePrefabs; // vehicle templates, one picked per round
+    std::string doll;                                  // the doll's template
+    Ref<Vehicle> vehicle;                              // the demo's vehicle
+    std::vector<std::string> spawnableVehiclePrefabs;  // vehicle templates, one picked per round
     Ref<Doll> currentDoll;
-    std::vector<std::string> walls;                   // wall templates; the first two take turns
+    std::vector<std::string> walls;  // wall templates; the first two take turns
     Ref<GameObject> currentWall;
-    Ref<SlowTimeOnHit> slowTrigger;                   // the trigger whose moment ends a round
+    Ref<SlowTimeOnHit> slowTrigger;  // the trigger whose moment ends a round
 
     // A new round in 20 seconds of game time; clears the trigger's `slowing` first.
     void StartAgain();

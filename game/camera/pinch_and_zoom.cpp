@@ -16,12 +16,14 @@ namespace ts::game {
 namespace {
 
 // Parts of names that mark the editor's placed objects, dolls and handles.
-constexpr std::array<std::string_view, 8> kEditorNames = {"Item",          "Stickman",      "Button_Tab",
-                                                          "Button_Rotate", "Button_Realize", "Button_Delete",
-                                                          "Button_Duplicate", "Zoom_Camera"};
+constexpr std::array<std::string_view, 8> kEditorNames = {
+    "Item",           "Stickman",      "Button_Tab",       "Button_Rotate",
+    "Button_Realize", "Button_Delete", "Button_Duplicate", "Zoom_Camera"};
 
 // Clamps with the lower limit winning where the limits cross.
-float clampLowerWins(float v, float lo, float hi) { return std::max(lo, std::min(v, hi)); }
+float clampLowerWins(float v, float lo, float hi) {
+    return std::max(lo, std::min(v, hi));
+}
 
 bool shown(const Ref<GameObject>& panel) {
     const GameObject* go = panel.get();
@@ -34,7 +36,8 @@ void PinchAndZoom::awake() {
     instance_ = this;
     const Vec3 at = transform().position();
     Vec2 size;
-    if (const SpriteRenderer* sprite = bg.get()) size = sprite->bounds().size();
+    if (const SpriteRenderer* sprite = bg.get())
+        size = sprite->bounds().size();
     minXmap = at.x - size.x / 2.5f;
     maxXmap = at.x + size.x / 2.5f;
     minYmap = at.y - size.y / 2.5f;
@@ -42,17 +45,21 @@ void PinchAndZoom::awake() {
 }
 
 void PinchAndZoom::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
-Camera* PinchAndZoom::camera() const { return cameraMain.get() ? cameraMain.get() : Camera::main(world()); }
+Camera* PinchAndZoom::camera() const {
+    return cameraMain.get() ? cameraMain.get() : Camera::main(world());
+}
 
 bool PinchAndZoom::blocked() const {
     return !isZoom || shown(panelGridLevel) || shown(panelMapName) || shown(panelName);
 }
 
 void PinchAndZoom::zoom(float k) {
-    if (Camera* cam = camera()) cam->orthographicSize = std::clamp(cam->orthographicSize - k, zoomOutMin, zoomOutMax);
+    if (Camera* cam = camera())
+        cam->orthographicSize = std::clamp(cam->orthographicSize - k, zoomOutMin, zoomOutMax);
 }
 
 Vec3 PinchAndZoom::clampCamera(const Vec3& position, float s, float aspect) const {
@@ -64,16 +71,19 @@ bool PinchAndZoom::pressesEditorObject(const Vec3& point) const {
     for (Collider* c : viewRayAll(world(), point, transform().forward())) {
         const std::string& name = c->gameObject().name();
         for (std::string_view part : kEditorNames) {
-            if (name.find(part) != std::string::npos) return true;
+            if (name.find(part) != std::string::npos)
+                return true;
         }
     }
     return false;
 }
 
 void PinchAndZoom::update() {
-    if (blocked()) return;
+    if (blocked())
+        return;
     Camera* cam = camera();
-    if (!cam) return;
+    if (!cam)
+        return;
     const Input& input = world().system<Input>();
     const int touches = input.touchCount();
     const Touch* one = touches == 1 ? &input.getTouch(0) : nullptr;
@@ -93,7 +103,8 @@ void PinchAndZoom::update() {
         if (!isDrag) {
             const Vec3 moved = cam->transform().position() + (touchStart - pointerWorld());
             const Vec2 out = cam->outputSize();
-            cam->transform().setPosition(clampCamera(moved, cam->orthographicSize, out.y > 0 ? out.x / out.y : 1));
+            cam->transform().setPosition(
+                clampCamera(moved, cam->orthographicSize, out.y > 0 ? out.x / out.y : 1));
         }
     } else if ((one && one->phase == TouchPhase::Ended) || input.getMouseButtonUp(0)) {
         isDrag = false;

@@ -23,8 +23,8 @@ public:
     float zoomOutMin = 1;    // smallest orthographic size
     float zoomOutMax = 200;  // largest orthographic size
     bool isZoom = true;      // input enabled; movers and editor screens switch it off
-    Ref<GameObject> panelGridLevel, panelMapName, panelName;  // block the input while shown
-    bool isDrag = false;     // the drag began on an editor object: no pan
+    Ref<GameObject> panelGridLevel, panelMapName, panelName;   // block the input while shown
+    bool isDrag = false;                                       // the drag began on an editor object: no pan
     float minXmap = 0, maxXmap = 0, minYmap = 0, maxYmap = 0;  // pan limits, units
 
     // Orthographic size = clamp(size − k, zoomOutMin, zoomOutMax).

@@ -18,19 +18,19 @@ namespace {
 void registerBuilderArt() {
     // 100 pixels a unit: the arrow is 1 × 2 units, the square 1 × 1, the ground 4 × 1.
     Pictures::add("builder/arrow", {100, 200, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
-                                       const Color ink = Color::hex(0xe8533a);
-                                       c.fillRect(38, 70, 24, 126, ink);
-                                       const Vec2 head[] = {{50, 4}, {96, 80}, {4, 80}};
-                                       c.fillPolygon(head, ink);
-                                   }});
+                                        const Color ink = Color::hex(0xe8533a);
+                                        c.fillRect(38, 70, 24, 126, ink);
+                                        const Vec2 head[] = {{50, 4}, {96, 80}, {4, 80}};
+                                        c.fillPolygon(head, ink);
+                                    }});
     Pictures::add("builder/square", {100, 100, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
-                                        c.fillRect(0, 0, 100, 100, Color::hex(0x3a7be8));
-                                        c.strokeRoundedRect(4, 4, 92, 92, 2, 8, Color::hex(0x1d3f7a));
-                                    }});
+                                         c.fillRect(0, 0, 100, 100, Color::hex(0x3a7be8));
+                                         c.strokeRoundedRect(4, 4, 92, 92, 2, 8, Color::hex(0x1d3f7a));
+                                     }});
     Pictures::add("builder/ground", {400, 100, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
-                                        c.fillRect(0, 0, 400, 100, Color::hex(0x8a5a33));
-                                        c.fillRect(0, 0, 400, 18, Color::hex(0x5fb64a));
-                                    }});
+                                         c.fillRect(0, 0, 400, 100, Color::hex(0x8a5a33));
+                                         c.fillRect(0, 0, 400, 18, Color::hex(0x5fb64a));
+                                     }});
 }
 
 GameObject* sprite(World& world, const std::string& name, Vec3 at, Vec3 scale, const std::string& picture,
@@ -62,11 +62,14 @@ void buildBuilder(World& world) {
 
     GameObject* ui = world.createObject("builderUI");
     ui->addComponent<Canvas>();
-    ui::label(world, ui, "title", {800, 70}, "Hold above the arrow to stretch, below to shrink", 40)->setBold(true);
-    Button* reset = ui::button(world, ui, "Reset", {1700, 980}, {320, 110}, "Reset", "sandbox_button", Color::white());
+    ui::label(world, ui, "title", {800, 70}, "Hold above the arrow to stretch, below to shrink", 40)
+        ->setBold(true);
+    Button* reset =
+        ui::button(world, ui, "Reset", {1700, 980}, {320, 110}, "Reset", "sandbox_button", Color::white());
     Ref<MousePointFollow> stretch = follow;
     reset->onClick.subscribe([stretch] {
-        if (MousePointFollow* f = stretch.get()) f->Reset();
+        if (MousePointFollow* f = stretch.get())
+            f->Reset();
     });
 }
 

@@ -18,9 +18,9 @@ namespace {
 
 // Dolls: the plain stickman, then the heroes; prices rise with what they can do.
 const CatalogueEntry kDolls[] = {
-    {"doll0", 0, 0, "Stickman"},        {"doll1", 1, 1500, "Buckle"},      {"doll2", 2, 2000, "Orbit"},
-    {"doll3", 3, 2500, "El Trueno"},    {"doll4", 4, 5000, "Dusty"},       {"doll5", 5, 6500, "Captain Barnacle"},
-    {"doll6", 6, 8000, "Kage"},         {"doll7", 7, 10000, "Big Bruno"},  {"doll8", 8, 12000, "Fern"},
+    {"doll0", 0, 0, "Stickman"},     {"doll1", 1, 1500, "Buckle"},     {"doll2", 2, 2000, "Orbit"},
+    {"doll3", 3, 2500, "El Trueno"}, {"doll4", 4, 5000, "Dusty"},      {"doll5", 5, 6500, "Captain Barnacle"},
+    {"doll6", 6, 8000, "Kage"},      {"doll7", 7, 10000, "Big Bruno"}, {"doll8", 8, 12000, "Fern"},
     {"doll9", 9, 15000, "Leon"},
 };
 
@@ -28,7 +28,8 @@ const CatalogueEntry kDolls[] = {
 
 void registerCatalogueContent() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerDolls();
     registerVehicles();
@@ -63,7 +64,8 @@ void ensureAppObjects(World& world) {
         world.dontDestroyOnLoad(go);
     }
     GameFlowData* flow = GameFlowData::instance(world);
-    if (flow && !flow->alertBuyItem) flow->alertBuyItem = buildAlertBuyItem(world);
+    if (flow && !flow->alertBuyItem)
+        flow->alertBuyItem = buildAlertBuyItem(world);
     buildShopCoin(world);
     ApplovinBridge::get(world);
     CorvelBridge::get(world);

@@ -88,7 +88,8 @@ void buildController(World& world) {
 
 void buildHud(World& world) {
     // The controller built in the step before has not woken yet: find it.
-    if (GameController* gc = world.findObjectOfType<GameController>(true)) buildIngameHud(world, *gc);
+    if (GameController* gc = world.findObjectOfType<GameController>(true))
+        buildIngameHud(world, *gc);
 }
 
 }  // namespace

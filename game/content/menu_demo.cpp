@@ -24,7 +24,8 @@ namespace {
 GameObject* crate(World& world, GameObject* parent, Vec2 at, float size, bool fixed) {
     GameObject* go = world.createObject("crate", parent);
     go->transform().setLocalPosition({at.x, at.y, 0});
-    if (!fixed) go->addComponent<Rigidbody>()->setMass(0.8f);
+    if (!fixed)
+        go->addComponent<Rigidbody>()->setMass(0.8f);
     go->addComponent<BoxCollider>(Vec2{size, size});
     GameObject* art = world.createObject("crateArt", go);
     art->transform().setLocalScale({size, size, 1});
@@ -55,7 +56,8 @@ public:
         CameraDemoPack* p = pack.get();
         const PhysicVisualMenu* m = menu.get();
         const Doll* d = m ? m->currentDoll.get() : nullptr;
-        if (p && d) p->target = d->transformToFollow();
+        if (p && d)
+            p->target = d->transformToFollow();
     }
 };
 
@@ -65,13 +67,16 @@ void registerMenuDemo() {
     // A loose stack of crates, five high.
     Templates::add("menuDemo/wall0", [](GameObject& root) {
         for (int row = 0; row < 5; ++row) {
-            for (int col = 0; col < 3; ++col) crate(root.world(), &root, {-1.2f + 1.2f * col, 0.6f + 1.2f * row}, 1.2f, false);
+            for (int col = 0; col < 3; ++col)
+                crate(root.world(), &root, {-1.2f + 1.2f * col, 0.6f + 1.2f * row}, 1.2f, false);
         }
     });
     // A fixed pillar with a crown of loose crates.
     Templates::add("menuDemo/wall1", [](GameObject& root) {
-        for (int row = 0; row < 4; ++row) crate(root.world(), &root, {0, 0.75f + 1.5f * row}, 1.5f, true);
-        for (int i = 0; i < 3; ++i) crate(root.world(), &root, {-0.5f + 0.5f * i, 6.5f + 1.0f * i}, 1.0f, false);
+        for (int row = 0; row < 4; ++row)
+            crate(root.world(), &root, {0, 0.75f + 1.5f * row}, 1.5f, true);
+        for (int i = 0; i < 3; ++i)
+            crate(root.world(), &root, {-0.5f + 0.5f * i, 6.5f + 1.0f * i}, 1.0f, false);
     });
 }
 

@@ -54,7 +54,8 @@ public:
     TapCounter(Button* button, Label* label) : button_(button), label_(label) {}
     void awake() override {
         button_->onClick.subscribe([this] {
-            if (Label* l = label_.get()) l->setText(std::to_string(++taps_));
+            if (Label* l = label_.get())
+                l->setText(std::to_string(++taps_));
         });
     }
 
@@ -81,7 +82,8 @@ void buildWorld(World& world) {
     art->addComponent<SpriteRenderer>("sandbox_ground")->sortingOrder = 1;
 
     // A little stack to knock about, a ball and a hinged plank.
-    for (int i = 0; i < 4; ++i) body(world, "crate" + std::to_string(i), {-4.0f + 0.1f * i, 0.5f + 1.02f * i}, false);
+    for (int i = 0; i < 4; ++i)
+        body(world, "crate" + std::to_string(i), {-4.0f + 0.1f * i, 0.5f + 1.02f * i}, false);
     body(world, "ball", {-3.2f, 7.5f}, true);
     GameObject* plank = world.createObject("plank");
     plank->transform().setPosition({3.5f, 3.0f, 0});
@@ -118,7 +120,8 @@ void buildUi(World& world) {
     UISprite* swing = widget<UISprite>(world, root, "tweenPanel", {760, 960}, {340, 120}, "sandbox_panel",
                                        UISprite::Type::Sliced);
     label(world, &swing->gameObject(), "tweenCaption", {0, -4}, "Tweened", 44);
-    TweenPosition* slide = swing->gameObject().addComponent<TweenPosition>(Vec3{760, 960, 0}, Vec3{1160, 960, 0});
+    TweenPosition* slide =
+        swing->gameObject().addComponent<TweenPosition>(Vec3{760, 960, 0}, Vec3{1160, 960, 0});
     slide->setDuration(1.6f);
     slide->setCurve(TweenCurve::EaseInOut);
     slide->setStyle(TweenStyle::PingPong);
@@ -126,7 +129,8 @@ void buildUi(World& world) {
     // A scrolling list.
     UISprite* listPanel = widget<UISprite>(world, root, "listPanel", {1690, 470}, {380, 640}, "sandbox_panel",
                                            UISprite::Type::Sliced);
-    ScrollView* scroll = widget<ScrollView>(world, &listPanel->gameObject(), "scrollList", {0, 0}, {340, 600});
+    ScrollView* scroll =
+        widget<ScrollView>(world, &listPanel->gameObject(), "scrollList", {0, 0}, {340, 600});
     scroll->setMovement(ScrollView::Movement::Vertical);
     GameObject* content = world.createObject("scrollContent", &scroll->gameObject());
     content->transform().setLocalPosition({0, -250, 0});
@@ -135,10 +139,11 @@ void buildUi(World& world) {
     grid->setMaxPerLine(1);
     grid->setArrangement(Grid::Arrangement::Horizontal);  // rows of one: a column
     for (int i = 1; i <= 20; ++i) {
-        UISprite* row = widget<UISprite>(world, content, "row" + std::to_string(i), {0, 0}, {310, 80}, "sandbox_field",
-                                         UISprite::Type::Sliced);
+        UISprite* row = widget<UISprite>(world, content, "row" + std::to_string(i), {0, 0}, {310, 80},
+                                         "sandbox_field", UISprite::Type::Sliced);
         row->setColor(i % 2 ? Color::hex(0xfff4d6) : Color::hex(0xe3f1ff));
-        label(world, &row->gameObject(), "rowLabel" + std::to_string(i), {0, 0}, "Row " + std::to_string(i), 36);
+        label(world, &row->gameObject(), "rowLabel" + std::to_string(i), {0, 0}, "Row " + std::to_string(i),
+              36);
     }
     scroll->setContent(content);
 
@@ -153,13 +158,15 @@ void buildUi(World& world) {
     Label* echo = label(world, &namePanel->gameObject(), "nameEcho", {0, 60}, "Hello!", 40);
     Ref<Label> echoRef = echo;
     input->onChange.subscribe([echoRef](const std::string& value) {
-        if (Label* l = echoRef.get()) l->setText(value.empty() ? "Hello!" : "Hello, " + value + "!");
+        if (Label* l = echoRef.get())
+            l->setText(value.empty() ? "Hello!" : "Hello, " + value + "!");
     });
 
     // A window onto the menu's physics demo.
-    UISprite* demoFrame = widget<UISprite>(world, root, "menuDemoFrame", {960, 290}, {520, 300}, "sandbox_panel",
-                                           UISprite::Type::Sliced);
-    UISprite* demoView = widget<UISprite>(world, &demoFrame->gameObject(), "menuDemoView", {0, 0}, {480, 260});
+    UISprite* demoFrame = widget<UISprite>(world, root, "menuDemoFrame", {960, 290}, {520, 300},
+                                           "sandbox_panel", UISprite::Type::Sliced);
+    UISprite* demoView =
+        widget<UISprite>(world, &demoFrame->gameObject(), "menuDemoView", {0, 0}, {480, 260});
     // The world built in the step before has not woken yet: find its demo camera.
     if (const CameraDemoPack* demoCamera = world.findObjectOfType<CameraDemoPack>(true)) {
         CameraPicture* picture = demoFrame->gameObject().addComponent<CameraPicture>();

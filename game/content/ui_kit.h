@@ -15,7 +15,8 @@ namespace ts::game::ui {
 inline const Color kInk = Color::hex(0x2d2a26);
 
 template <class W, class... Args>
-W* widget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size, Args&&... args) {
+W* widget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
+          Args&&... args) {
     GameObject* go = world.createObject(name, parent);
     W* w = go->addComponent<W>(std::forward<Args>(args)...);
     w->setLocalPosition(position);
@@ -39,7 +40,8 @@ inline Button* button(World& world, GameObject* parent, const std::string& name,
     Button* b = face->gameObject().addComponent<Button>();
     b->setSize(size);
     b->setTarget(face);
-    Label* text = label(world, &face->gameObject(), name + "Label", {0, -4}, caption, fontSize, Color::white());
+    Label* text =
+        label(world, &face->gameObject(), name + "Label", {0, -4}, caption, fontSize, Color::white());
     text->setBold(true);
     text->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
     return b;

@@ -10,8 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "game/data/shop_type.h"
 #include "game/data/json_helper.h"
+#include "game/data/shop_type.h"
 
 namespace ts::game {
 
@@ -278,8 +278,9 @@ std::string PlayerPersistentData::DailyReward() const {
     for (std::string_view part : splitNonEmpty(text, ':')) {
         ++fields;
         std::string_view digits = part.substr(part.size() > 1 && part[0] == '-' ? 1 : 0);
-        ok = ok && !digits.empty() &&
-             std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+        ok = ok && !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) {
+                 return std::isdigit(static_cast<unsigned char>(c));
+             });
     }
     if (ok && fields == 4 && std::count(text.begin(), text.end(), ':') == 3)
         return text;

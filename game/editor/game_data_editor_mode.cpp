@@ -5,7 +5,9 @@
 namespace ts::game {
 namespace {
 
-Json vecJson(const Vec3& v) { return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+Json vecJson(const Vec3& v) {
+    return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
+}
 
 Vec3 vecFrom(const Json& json, const char* key) {
     const Json& v = json.at(key);
@@ -45,12 +47,14 @@ bool GameDataEditorMode::WriteLevelEditor(const DataFolder& folder, const LevelE
     std::vector<LevelEditor> list = GetLevelEditor(folder);
     bool found = false;
     for (LevelEditor& l : list) {
-        if (l.id != level.id) continue;
+        if (l.id != level.id)
+            continue;
         l = level;
         found = true;
         break;
     }
-    if (!found) list.push_back(level);
+    if (!found)
+        list.push_back(level);
     return JsonHelper::WriteFile(folder, kLevelEditorFile, list);
 }
 

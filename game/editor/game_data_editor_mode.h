@@ -20,14 +20,14 @@ enum class ObjectDoll : std::int32_t { Doll0 = 0, Doll1, Doll2, Doll3, Doll4, Do
 
 // One custom map of the list. Saved with every member, in this order.
 struct LevelEditor {
-    std::int32_t id = 0;            // unique, never reused
-    bool isDelete = false;          // a tombstone: the map was deleted, its id stays taken
-    std::string name;               // as shown to the player
-    std::int64_t bestScore = 0;     // best total of a run on this map
+    std::int32_t id = 0;         // unique, never reused
+    bool isDelete = false;       // a tombstone: the map was deleted, its id stays taken
+    std::string name;            // as shown to the player
+    std::int64_t bestScore = 0;  // best total of a run on this map
     ObjectDoll doll = ObjectDoll::Doll0;
-    bool canPlay = false;           // false when something overlapped at the last save
-    Vec3 posDoll{0, 0, 0};          // the doll's start, world units
-    Vec3 posCamera{0, 0, -10};      // the editor camera to restore on reopening
+    bool canPlay = false;       // false when something overlapped at the last save
+    Vec3 posDoll{0, 0, 0};      // the doll's start, world units
+    Vec3 posCamera{0, 0, -10};  // the editor camera to restore on reopening
 };
 
 void to_json(Json& json, const LevelEditor& level);

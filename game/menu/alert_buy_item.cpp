@@ -26,7 +26,8 @@ void AlertBuyItem::AlertBuyLevelItem(const std::string& mapString, int levelPric
 void AlertBuyItem::AlertBuyShopItem(const std::string& itemString, int itemPrice, ShopItemUI* row) {
     shopItemUI = row;
     ingameShopUI = row ? row->ingameShopUI.get() : nullptr;
-    if (!ingameShopUI) ingameShopUI = world().findObjectOfType<IngameShopUI>();
+    if (!ingameShopUI)
+        ingameShopUI = world().findObjectOfType<IngameShopUI>();
     open(itemString, itemPrice, row ? row->name : itemString, false);
 }
 
@@ -39,9 +40,12 @@ void AlertBuyItem::open(const std::string& itemString, int itemPrice, const std:
     auto text = [flow](const char* key) { return flow ? flow->text(key) : std::string(); };
     if (Label* l = lbMessage.get())
         l->setText(formatText(text("buyitemforcoins"), {name, std::to_string(itemPrice)}));
-    if (Label* l = lbYes.get()) l->setText(text("yes"));
-    if (Label* l = lbNo.get()) l->setText(text("no"));
-    if (GameObject* p = panel.get()) p->setActive(true);
+    if (Label* l = lbYes.get())
+        l->setText(text("yes"));
+    if (Label* l = lbNo.get())
+        l->setText(text("no"));
+    if (GameObject* p = panel.get())
+        p->setActive(true);
     if (TweenScale* tween = ts.get()) {
         tween->playForward();
         tween->resetToBeginning();  // opens from small every time, also after a quick close
@@ -49,8 +53,10 @@ void AlertBuyItem::open(const std::string& itemString, int itemPrice, const std:
 }
 
 void AlertBuyItem::close() {
-    if (TweenScale* tween = ts.get()) tween->playReverse();
-    if (GameObject* p = panel.get()) p->setActive(false);
+    if (TweenScale* tween = ts.get())
+        tween->playReverse();
+    if (GameObject* p = panel.get())
+        p->setActive(false);
 }
 
 void AlertBuyItem::OnYesButton() {
@@ -58,14 +64,17 @@ void AlertBuyItem::OnYesButton() {
     if (alertLevelItem) {
         if (menuConfirmUnlock) {
             menuConfirmUnlock(item, price, levelItemUI.get());
-            if (GameFlowData* flow = GameFlowData::instance()) flow->UpdateAchievement(kLevelBoughtAchievement, 1);
+            if (GameFlowData* flow = GameFlowData::instance())
+                flow->UpdateAchievement(kLevelBoughtAchievement, 1);
         }
     } else if (IngameShopUI* shop = ingameShopUI.get()) {
         shop->UnlockDialog(item, price, shopItemUI.get());
     }
 }
 
-void AlertBuyItem::OnNoButton() { close(); }
+void AlertBuyItem::OnNoButton() {
+    close();
+}
 
 AlertBuyItem* buildAlertBuyItem(World& world) {
     registerShopArt();
@@ -80,8 +89,10 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     GameObject* p = &veil->gameObject();
     constexpr Vec2 kBox{860, 500};
     GameObject* box = world.createObject("alertBox", p);
-    ui::widget<UISprite>(world, box, "alertShadow", {0, 12}, kBox + Vec2{40, 40}, "ui/shadow", UISprite::Type::Sliced);
-    UISprite* face = ui::widget<UISprite>(world, box, "alertPanel", {0, 0}, kBox, "ui/panel", UISprite::Type::Sliced);
+    ui::widget<UISprite>(world, box, "alertShadow", {0, 12}, kBox + Vec2{40, 40}, "ui/shadow",
+                         UISprite::Type::Sliced);
+    UISprite* face =
+        ui::widget<UISprite>(world, box, "alertPanel", {0, 0}, kBox, "ui/panel", UISprite::Type::Sliced);
     face->setColor(Color::hex(0xfdf8ea));
     ui::widget<UISprite>(world, box, "alertCoin", {0, -kBox.y / 2 + 8}, {130, 130}, "shop/coin");
     Label* message = ui::label(world, box, "lbMessage", {0, -40}, "", 44);
@@ -93,13 +104,15 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     Button* yes = ui::button(world, box, "OnYesButton", {-190, 150}, {320, 120}, "");
     alert->lbYes = yes->gameObject().getComponentInChildren<Label>();
     yes->onClick.subscribe([self] {
-        if (AlertBuyItem* a = self.get()) a->OnYesButton();
+        if (AlertBuyItem* a = self.get())
+            a->OnYesButton();
     });
     Button* no =
         ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", "ui/button", Color::hex(0x9aa3b5));
     alert->lbNo = no->gameObject().getComponentInChildren<Label>();
     no->onClick.subscribe([self] {
-        if (AlertBuyItem* a = self.get()) a->OnNoButton();
+        if (AlertBuyItem* a = self.get())
+            a->OnNoButton();
     });
 
     TweenScale* open = box->addComponent<TweenScale>(Vec3{0.7f, 0.7f, 1}, Vec3{1, 1, 1});

@@ -21,9 +21,9 @@ class ShopItemUI;
 
 class AlertBuyItem : public Component {
 public:
-    Ref<GameObject> panel;  // the dialog, with its veil
-    Ref<TweenScale> ts;     // its opening tween
-    Ref<Label> lbMessage;   // "buyitemforcoins": "Buy {0} for {1} coins?" with the name and the price
+    Ref<GameObject> panel;   // the dialog, with its veil
+    Ref<TweenScale> ts;      // its opening tween
+    Ref<Label> lbMessage;    // "buyitemforcoins": "Buy {0} for {1} coins?" with the name and the price
     Ref<Label> lbYes, lbNo;  // the buttons' captions ("yes", "no"), set as the dialog opens
 
     bool alertLevelItem = false;  // a level from the menu (true) or an item from a run's list

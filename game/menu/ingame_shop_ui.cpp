@@ -24,20 +24,29 @@ namespace {
 
 const CataloguePool* poolOf(const GameFlowData& flow, SHOP_TYPE t) {
     switch (t) {
-        case SHOP_TYPE::DOLL: return &flow.dollPoolPrefab;
-        case SHOP_TYPE::VEHICLE: return &flow.vehiclePoolPrefab;
-        case SHOP_TYPE::KIT: return &flow.kitPoolPrefab;
-        case SHOP_TYPE::PROP: return &flow.propPoolPrefab;
-        default: return nullptr;
+        case SHOP_TYPE::DOLL:
+            return &flow.dollPoolPrefab;
+        case SHOP_TYPE::VEHICLE:
+            return &flow.vehiclePoolPrefab;
+        case SHOP_TYPE::KIT:
+            return &flow.kitPoolPrefab;
+        case SHOP_TYPE::PROP:
+            return &flow.propPoolPrefab;
+        default:
+            return nullptr;
     }
 }
 
 const char* bannerKey(SHOP_TYPE t) {
     switch (t) {
-        case SHOP_TYPE::DOLL: return "selectdoll";
-        case SHOP_TYPE::VEHICLE: return "selectvehicle";
-        case SHOP_TYPE::KIT: return "selectkit";
-        default: return "selectprop";
+        case SHOP_TYPE::DOLL:
+            return "selectdoll";
+        case SHOP_TYPE::VEHICLE:
+            return "selectvehicle";
+        case SHOP_TYPE::KIT:
+            return "selectkit";
+        default:
+            return "selectprop";
     }
 }
 
@@ -52,16 +61,21 @@ void IngameShopUI::fitPanel() {
     // Rows of this list only: those of the last one are on their way out.
     int live = 0;
     if (Grid* g = grid.get()) {
-        for (GameObject* row : g->transform().children()) live += row->activeSelf();
+        for (GameObject* row : g->transform().children())
+            live += row->activeSelf();
     }
     const int lines = std::clamp((live + kPerLine - 1) / kPerLine, 1, 2);
     const float viewH = static_cast<float>(lines) * kCellH + 10;
     const float panelH = viewH + kHeader + kFooter;
     const float top = -panelH / 2;
-    if (Widget* w = panel.get()) w->setSize({kPanelW, panelH});
-    if (Widget* w = panelShadow.get()) w->setSize({kPanelW + 44, panelH + 44});
-    if (Widget* w = bannerRibbon.get()) w->setLocalPosition({0, top + 4});
-    if (Widget* w = closeButton.get()) w->setLocalPosition({kPanelW / 2 - 62, top + 58});
+    if (Widget* w = panel.get())
+        w->setSize({kPanelW, panelH});
+    if (Widget* w = panelShadow.get())
+        w->setSize({kPanelW + 44, panelH + 44});
+    if (Widget* w = bannerRibbon.get())
+        w->setLocalPosition({0, top + 4});
+    if (Widget* w = closeButton.get())
+        w->setLocalPosition({kPanelW / 2 - 62, top + 58});
     if (ScrollView* view = scrollView.get()) {
         view->setSize({kViewW, viewH});
         view->setLocalPosition({0, top + kHeader + viewH / 2});
@@ -73,13 +87,16 @@ void IngameShopUI::fitPanel() {
 }
 
 void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
-    if (GameObject* d = dialog.get()) d->setActive(true);
+    if (GameObject* d = dialog.get())
+        d->setActive(true);
     placerProccessing = placer;
     t = type;
     GameFlowData* flow = GameFlowData::instance();
-    if (Label* title = lbBanner.get()) title->setText(flow ? flow->text(bannerKey(type)) : "");
+    if (Label* title = lbBanner.get())
+        title->setText(flow ? flow->text(bannerKey(type)) : "");
     destroyRows();
-    if (type != SHOP_TYPE::DOLL) addRow(-1, flow ? flow->text("none") : "", 0, type);
+    if (type != SHOP_TYPE::DOLL)
+        addRow(-1, flow ? flow->text("none") : "", 0, type);
     if (const CataloguePool* pool = flow ? poolOf(*flow, type) : nullptr) {
         for (const CatalogueEntry& entry : *pool) {
             ensureItemPicture(world(), type, entry);
@@ -87,42 +104,50 @@ void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
         }
     }
     fitPanel();
-    if (Grid* g = grid.get()) g->reposition();
-    if (ScrollView* s = scrollView.get()) s->resetPosition();
+    if (Grid* g = grid.get())
+        g->reposition();
+    if (ScrollView* s = scrollView.get())
+        s->resetPosition();
 }
 
 void IngameShopUI::addRow(int id, const std::string& name, int price, SHOP_TYPE type) {
     Grid* g = grid.get();
     GameObject* go = g ? world().spawn(itemTemplate, &g->gameObject()) : nullptr;
     ShopItemUI* row = go ? go->getComponent<ShopItemUI>() : nullptr;
-    if (!row) return;
+    if (!row)
+        return;
     row->setItem(id, name, price, type, this);
     go->setName(row->itemString);  // scripts tap a row by its item: "DOLL3", "VEHICLE-1"
 }
 
 void IngameShopUI::destroyRows() {
     Grid* g = grid.get();
-    if (!g) return;
+    if (!g)
+        return;
     const auto& rows = g->transform().children();
     // Destruction waits for the end of the frame: out of the layout now, so a list
     // opened again in this frame lays out only its own rows.
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         GameObject* row = *it;
-        if (row->destroying()) continue;
+        if (row->destroying())
+            continue;
         row->setActive(false);
         world().destroy(row);
     }
 }
 
 void IngameShopUI::hide() {
-    if (GameObject* d = dialog.get()) d->setActive(false);
+    if (GameObject* d = dialog.get())
+        d->setActive(false);
     destroyRows();
 }
 
 void IngameShopUI::showUnlockDiaglog(const std::string& itemString, int price, ShopItemUI* row) {
-    if (!ShopCoinUI::CheckEnoughCoin(price)) return;
+    if (!ShopCoinUI::CheckEnoughCoin(price))
+        return;
     GameFlowData* flow = GameFlowData::instance();
-    if (AlertBuyItem* alert = flow ? flow->alertBuyItem.get() : nullptr) alert->AlertBuyShopItem(itemString, price, row);
+    if (AlertBuyItem* alert = flow ? flow->alertBuyItem.get() : nullptr)
+        alert->AlertBuyShopItem(itemString, price, row);
 }
 
 void IngameShopUI::UnlockDialog(const std::string& itemString, int price, ShopItemUI* row) {
@@ -134,10 +159,12 @@ void IngameShopUI::UnlockDialog(const std::string& itemString, int price, ShopIt
 
 void IngameShopUI::unlock() {
     PlayerPersistentData* player = PlayerPersistentData::instance();
-    if (!player || !player->checkBuy(iPrice)) return;
+    if (!player || !player->checkBuy(iPrice))
+        return;
     player->unlockItem(iString);
     if (ShopItemUI* row = iProccessing.get()) {
-        if (GameObject* lock = row->locker.get()) lock->setActive(false);
+        if (GameObject* lock = row->locker.get())
+            lock->setActive(false);
     }
 }
 
@@ -152,10 +179,17 @@ void IngameShopUI::useItem(int id, SHOP_TYPE type) {
                 gc->createKit(player ? player->ZEB_LastKit() : gc->lastKitID);
                 break;
             }
-            case SHOP_TYPE::VEHICLE: gc->createVehicle(id); break;
-            case SHOP_TYPE::KIT: gc->createKit(id); break;
-            case SHOP_TYPE::PROP: gc->placeProp(id, placerProccessing.get()); break;
-            default: break;
+            case SHOP_TYPE::VEHICLE:
+                gc->createVehicle(id);
+                break;
+            case SHOP_TYPE::KIT:
+                gc->createKit(id);
+                break;
+            case SHOP_TYPE::PROP:
+                gc->placeProp(id, placerProccessing.get());
+                break;
+            default:
+                break;
         }
     }
     hide();
@@ -166,7 +200,6 @@ void IngameShopUI::useItem(int id, SHOP_TYPE type) {
 }
 
 // --- the dialog -----------------------------------------------------------------------------------
-
 
 IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     registerShopItemTemplate();
@@ -179,15 +212,17 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.6f));
     veil->setRaycastTarget(true);
     GameObject* d = &veil->gameObject();
-    shop->panelShadow = ui::widget<UISprite>(world, d, "shopShadow", {0, 14}, {}, "ui/shadow", UISprite::Type::Sliced);
-    UISprite* panel = ui::widget<UISprite>(world, d, "shopPanel", {0, 0}, {}, "ui/panel", UISprite::Type::Sliced);
+    shop->panelShadow =
+        ui::widget<UISprite>(world, d, "shopShadow", {0, 14}, {}, "ui/shadow", UISprite::Type::Sliced);
+    UISprite* panel =
+        ui::widget<UISprite>(world, d, "shopPanel", {0, 0}, {}, "ui/panel", UISprite::Type::Sliced);
     panel->setColor(Color::hex(0xfdf8ea));
     shop->panel = panel;
     GameObject* p = &panel->gameObject();
 
     // Title ribbon.
-    UISprite* ribbon = ui::widget<UISprite>(world, p, "bannerRibbon", {}, {620, 104}, "ui/button",
-                                            UISprite::Type::Sliced);
+    UISprite* ribbon =
+        ui::widget<UISprite>(world, p, "bannerRibbon", {}, {620, 104}, "ui/button", UISprite::Type::Sliced);
     ribbon->setColor(Color::hex(0xf29b38));
     shop->bannerRibbon = ribbon;
     Label* banner = ui::label(world, &ribbon->gameObject(), "lbBanner", {0, -6}, "", 52, Color::white());
@@ -202,7 +237,8 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     closeTap->setPadding({10, 10, 10, 10});
     Ref<IngameShopUI> self = shop;
     closeTap->onClick.subscribe([self] {
-        if (IngameShopUI* s = self.get()) s->hide();
+        if (IngameShopUI* s = self.get())
+            s->hide();
     });
     shop->closeButton = close;
 

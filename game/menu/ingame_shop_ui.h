@@ -27,8 +27,8 @@ public:
     Ref<Grid> grid;                 // the rows, inside scrollView
     Ref<ScrollView> scrollView;
     Ref<Label> lbBanner;
-    Ref<GameObject> dialog;               // the list panel
-    Ref<PropPlacer> placerProccessing;    // the placer being filled (prop lists)
+    Ref<GameObject> dialog;                   // the list panel
+    Ref<PropPlacer> placerProccessing;        // the placer being filled (prop lists)
     std::string itemTemplate = "ShopItemUI";  // the row template
     // The purchase in progress.
     std::string iString;

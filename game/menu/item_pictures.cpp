@@ -26,7 +26,8 @@ Bounds spriteBounds(GameObject& root) {
     Bounds b = Bounds::none();
     for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>()) {
         const Bounds sb = s->bounds();
-        if (sb.empty()) continue;
+        if (sb.empty())
+            continue;
         b.encapsulate(sb.min);
         b.encapsulate(sb.max);
     }
@@ -38,11 +39,20 @@ Bounds spriteBounds(GameObject& root) {
 std::string itemPictureName(SHOP_TYPE t, int id) {
     const char* word = nullptr;
     switch (t) {
-        case SHOP_TYPE::DOLL: word = "doll"; break;
-        case SHOP_TYPE::VEHICLE: word = "vehicle"; break;
-        case SHOP_TYPE::KIT: word = "kit"; break;
-        case SHOP_TYPE::PROP: word = "prop"; break;
-        default: return "";
+        case SHOP_TYPE::DOLL:
+            word = "doll";
+            break;
+        case SHOP_TYPE::VEHICLE:
+            word = "vehicle";
+            break;
+        case SHOP_TYPE::KIT:
+            word = "kit";
+            break;
+        case SHOP_TYPE::PROP:
+            word = "prop";
+            break;
+        default:
+            return "";
     }
     return word + std::to_string(id);
 }
@@ -51,12 +61,15 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     // Templates found to draw nothing are not built again on every visit of a list.
     static std::set<std::string> blank;
     const std::string name = itemPictureName(t, entry.id);
-    if (name.empty() || Pictures::contains(name) || blank.contains(entry.templateName)) return name;
+    if (name.empty() || Pictures::contains(name) || blank.contains(entry.templateName))
+        return name;
     GameObject* item = world.spawn(entry.templateName, kStudio, Vec3{});
-    if (!item) return name;
+    if (!item)
+        return name;
     // A doll's launch arrow is no part of its look.
     if (Doll* doll = item->getComponent<Doll>()) {
-        if (GameObject* push = doll->pushStart.get()) push->setActive(false);
+        if (GameObject* push = doll->pushStart.get())
+            push->setActive(false);
     }
     const Bounds b = spriteBounds(*item);
     if (b.empty()) {

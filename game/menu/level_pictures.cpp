@@ -26,27 +26,33 @@ constexpr float kMostWidth = 84;
 
 }  // namespace
 
-std::string levelPictureName(int id) { return "level" + std::to_string(id); }
+std::string levelPictureName(int id) {
+    return "level" + std::to_string(id);
+}
 
 std::string ensureLevelPicture(World& world, const CatalogueEntry& entry) {
     const std::string name = levelPictureName(entry.id);
-    if (Pictures::contains(name)) return name;
+    if (Pictures::contains(name))
+        return name;
     GameObject* root = world.spawn(entry.templateName, kStudio, Vec3{});
     Level* level = root ? root->getComponent<Level>() : nullptr;
     if (!level) {
         log::warn("level picture '", name, "': template '", entry.templateName, "' builds no level");
-        if (root) world.destroy(root);
+        if (root)
+            world.destroy(root);
         return "";
     }
     // From the left of the overview points (the launch) as far to the right as makes a
     // picture in which the pieces can still be told apart, standing on the floor.
     float left = 1e9f, right = -1e9f;
     for (const Ref<GameObject>& p : level->points) {
-        if (!p) continue;
+        if (!p)
+            continue;
         left = std::min(left, p->transform().localPosition().x);
         right = std::max(right, p->transform().localPosition().x);
     }
-    if (left > right) left = right = 0;
+    if (left > right)
+        left = right = 0;
     const float width = std::clamp(right - left, 10.0f, kMostWidth);
     const float aspect = static_cast<float>(kPictureWidth) / kPictureHeight;
     const float halfHeight = width / aspect / 2;

@@ -9,24 +9,31 @@
 namespace ts::game {
 
 void MapQuestItem::SetItem(const std::string& name, bool map, const std::string& itemSpriteName, int amount) {
-    if (Label* l = itemName.get()) l->setText(name);
-    if (Label* l = coinAmount.get()) l->setText(amount != 0 ? std::to_string(amount) : "");
+    if (Label* l = itemName.get())
+        l->setText(name);
+    if (Label* l = coinAmount.get())
+        l->setText(amount != 0 ? std::to_string(amount) : "");
     UISprite* sprite = itemSprite.get();
-    if (!sprite) return;
+    if (!sprite)
+        return;
     std::string picture = itemSpriteName;
-    if (!Pictures::contains(picture) && map) picture = "tally/level_thumb";
+    if (!Pictures::contains(picture) && map)
+        picture = "tally/level_thumb";
     const Picture* p = Pictures::contains(picture) ? Pictures::find(picture) : nullptr;
     sprite->gameObject().setActive(p != nullptr);
-    if (!p) return;
+    if (!p)
+        return;
     sprite->setPictureName(picture);
     Vec2 size{static_cast<float>(p->width()), static_cast<float>(p->height())};
-    if (size.y > 120) size = size * (120 / size.y);
+    if (size.y > 120)
+        size = size * (120 / size.y);
     sprite->setSize(size);
 }
 
 void registerMapQuestItem() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerEndgameArt();
     Templates::add(kMapQuestItemTemplate, [](GameObject& root) {

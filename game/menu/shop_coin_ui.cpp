@@ -24,13 +24,16 @@ void ShopCoinUI::awake() {
 }
 
 void ShopCoinUI::start() {
-    if (instance_.get() != this) return;
+    if (instance_.get() != this)
+        return;
     PlayerPersistentData* player = PlayerPersistentData::instance(world());
-    if (!player) return;
+    if (!player)
+        return;
     showCoin(player->Coin());
     Ref<ShopCoinUI> self = this;
     coinChange_ = player->OnCoinChange.subscribe([self](std::int32_t amount) {
-        if (ShopCoinUI* c = self.get()) c->showCoin(amount);
+        if (ShopCoinUI* c = self.get())
+            c->showCoin(amount);
     });
 }
 
@@ -39,7 +42,8 @@ void ShopCoinUI::onDestroy() {
         player->OnCoinChange.unsubscribe(coinChange_);
     }
     coinChange_ = 0;
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 bool ShopCoinUI::CheckEnoughCoin(std::int32_t price) {
@@ -49,31 +53,35 @@ bool ShopCoinUI::CheckEnoughCoin(std::int32_t price) {
 
 void ShopCoinUI::showCoin(std::int32_t amount) {
     Label* label = lbCoin.get();
-    if (!label) return;
+    if (!label)
+        return;
     label->setText(std::to_string(amount));
     GameObject& go = label->gameObject();
     for (Tweener* jump : {static_cast<Tweener*>(go.getComponent<TweenPosition>()),
                           static_cast<Tweener*>(go.getComponent<TweenRotation>())}) {
-        if (!jump) continue;
+        if (!jump)
+            continue;
         jump->resetToBeginning();
         jump->playForward();
     }
 }
 
 void ShopCoinUI::SetCoin(bool active) {
-    if (GameObject* c = coin.get()) c->setActive(active);
+    if (GameObject* c = coin.get())
+        c->setActive(active);
 }
 
 ShopCoinUI* buildShopCoin(World& world) {
-    if (ShopCoinUI* existing = world.findObjectOfType<ShopCoinUI>(true)) return existing;
+    if (ShopCoinUI* existing = world.findObjectOfType<ShopCoinUI>(true))
+        return existing;
     registerShopArt();
     GameObject* root = world.createObject("ShopCoinUI");
     Canvas* canvas = root->addComponent<Canvas>();
     canvas->setSortingOrder(50);  // above every scene's screens, below the purchase confirmation
     ShopCoinUI* counter = root->addComponent<ShopCoinUI>();
 
-    UISprite* pill = ui::widget<UISprite>(world, root, "coin", {1728, 64}, {300, 84}, "ui/pill",
-                                          UISprite::Type::Sliced);
+    UISprite* pill =
+        ui::widget<UISprite>(world, root, "coin", {1728, 64}, {300, 84}, "ui/pill", UISprite::Type::Sliced);
     pill->setColor(Color(0.1f, 0.12f, 0.18f, 0.55f));
     ui::widget<UISprite>(world, &pill->gameObject(), "coinIcon", {-138, 0}, {100, 100}, "shop/coin");
     constexpr Vec3 kRest{22, -2, 0};

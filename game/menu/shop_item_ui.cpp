@@ -25,8 +25,10 @@ void ShopItemUI::setItem(int itemId, const std::string& itemName, int itemPrice,
     t = type;
     name = itemName;
     ingameShopUI = shop;
-    if (Label* l = labelName.get()) l->setText(itemName);
-    if (Label* l = labelPrice.get()) l->setText(std::to_string(itemPrice));
+    if (Label* l = labelName.get())
+        l->setText(itemName);
+    if (Label* l = labelPrice.get())
+        l->setText(std::to_string(itemPrice));
     if (UISprite* s = sprItem.get()) {
         s->setPictureName(itemPictureName(type, itemId));
         // An item that has no picture shows none, rather than a blank tile.
@@ -40,30 +42,37 @@ void ShopItemUI::setItem(int itemId, const std::string& itemName, int itemPrice,
         }
     }
     itemString = game::itemString(type, itemId);
-    if (GameObject* info = infoButton.get()) info->setActive(type == SHOP_TYPE::DOLL && itemId != 0);
+    if (GameObject* info = infoButton.get())
+        info->setActive(type == SHOP_TYPE::DOLL && itemId != 0);
     PlayerPersistentData* player = PlayerPersistentData::instance();
     if (itemId == -1) {
-        if (GameObject* lock = locker.get()) lock->setActive(false);
+        if (GameObject* lock = locker.get())
+            lock->setActive(false);
         return;
     }
-    if (GameObject* lock = locker.get()) lock->setActive(!(player && player->hasShopItem(itemString, itemId)));
-    if (!player) return;
+    if (GameObject* lock = locker.get())
+        lock->setActive(!(player && player->hasShopItem(itemString, itemId)));
+    if (!player)
+        return;
     OnCoinAmountChange(player->Coin());
     if (coinChange_ == 0) {
         Ref<ShopItemUI> self = this;
         coinChange_ = player->OnCoinChange.subscribe([self](std::int32_t coin) {
-            if (ShopItemUI* row = self.get()) row->OnCoinAmountChange(coin);
+            if (ShopItemUI* row = self.get())
+                row->OnCoinAmountChange(coin);
         });
     }
 }
 
 void ShopItemUI::OnCoinAmountChange(std::int32_t coin) {
-    if (UISprite* s = sprPrice.get()) s->setPictureName(coin < price ? "shop_red" : "shop_green");
+    if (UISprite* s = sprPrice.get())
+        s->setPictureName(coin < price ? "shop_red" : "shop_green");
 }
 
 void ShopItemUI::clickItem() {
     IngameShopUI* shop = ingameShopUI.get();
-    if (!shop) return;
+    if (!shop)
+        return;
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     if (player && !player->hasShopItem(itemString, id)) {
         shop->showUnlockDiaglog(itemString, price, this);
@@ -74,9 +83,11 @@ void ShopItemUI::clickItem() {
 
 void ShopItemUI::OnDollInfoButton() {
     GameController* gc = GameController::instance();
-    if (!gc) return;
+    if (!gc)
+        return;
     gc->SetDollInfo(id, name);
-    if (GameObject* panel = gc->infoPanel.get()) panel->setActive(true);
+    if (GameObject* panel = gc->infoPanel.get())
+        panel->setActive(true);
 }
 
 void ShopItemUI::onDestroy() {
@@ -99,18 +110,21 @@ void buildRow(GameObject& root) {
     World& world = root.world();
     ShopItemUI* row = root.addComponent<ShopItemUI>();
 
-    ui::widget<UISprite>(world, &root, "shadow", {0, 8}, kCard + Vec2{28, 28}, "ui/shadow", UISprite::Type::Sliced);
-    UISprite* card = ui::widget<UISprite>(world, &root, "card", {0, 0}, kCard, "ui/panel", UISprite::Type::Sliced);
+    ui::widget<UISprite>(world, &root, "shadow", {0, 8}, kCard + Vec2{28, 28}, "ui/shadow",
+                         UISprite::Type::Sliced);
+    UISprite* card =
+        ui::widget<UISprite>(world, &root, "card", {0, 0}, kCard, "ui/panel", UISprite::Type::Sliced);
     card->setColor(Color::white());
     Button* tap = card->gameObject().addComponent<Button>();
     tap->setTarget(card);
     Ref<ShopItemUI> self = row;
     tap->onClick.subscribe([self] {
-        if (ShopItemUI* r = self.get()) r->clickItem();
+        if (ShopItemUI* r = self.get())
+            r->clickItem();
     });
     // A soft stage behind the picture.
-    UISprite* stage = ui::widget<UISprite>(world, &root, "stage", {0, kStageY}, kStage, "ui/panel",
-                                           UISprite::Type::Sliced);
+    UISprite* stage =
+        ui::widget<UISprite>(world, &root, "stage", {0, kStageY}, kStage, "ui/panel", UISprite::Type::Sliced);
     stage->setColor(Color::hex(0xe6eefb));
     row->sprItem = ui::widget<UISprite>(world, &root, "sprItem", {0, kStageY}, row->pictureBox);
 
@@ -129,17 +143,20 @@ void buildRow(GameObject& root) {
                                                UISprite::Type::Sliced);
     row->sprPrice = tagSprite;
     ui::widget<UISprite>(world, &tagSprite->gameObject(), "priceCoin", {-82, -3}, {50, 50}, "shop/coin");
-    Label* labelPrice = ui::label(world, &tagSprite->gameObject(), "labelPrice", {18, -5}, "", 36, Color::white());
+    Label* labelPrice =
+        ui::label(world, &tagSprite->gameObject(), "labelPrice", {18, -5}, "", 36, Color::white());
     labelPrice->setBold(true);
     labelPrice->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 2});
     row->labelPrice = labelPrice;
     row->locker = locker;
 
-    UISprite* info = ui::widget<UISprite>(world, &root, "infoButton", {118, kStageY - 78}, {60, 60}, "shop/info");
+    UISprite* info =
+        ui::widget<UISprite>(world, &root, "infoButton", {118, kStageY - 78}, {60, 60}, "shop/info");
     Button* infoTap = info->gameObject().addComponent<Button>();
     infoTap->setPadding({12, 12, 12, 12});
     infoTap->onClick.subscribe([self] {
-        if (ShopItemUI* r = self.get()) r->OnDollInfoButton();
+        if (ShopItemUI* r = self.get())
+            r->OnDollInfoButton();
     });
     row->infoButton = &info->gameObject();
 }
@@ -148,7 +165,8 @@ void buildRow(GameObject& root) {
 
 void registerShopItemTemplate() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerShopArt();
     Templates::add("ShopItemUI", buildRow);

@@ -13,7 +13,8 @@
 namespace ts::game {
 
 void Bomb::start() {
-    if (const GameController* gc = GameController::instance()) explodeAudio = gc->explodeAudio;
+    if (const GameController* gc = GameController::instance())
+        explodeAudio = gc->explodeAudio;
 }
 
 int Bomb::useKit() {
@@ -28,20 +29,24 @@ bool Bomb::triggeredBy(float speed) const {
 }
 
 void Bomb::onCollisionEnter(const Collision& collision) {
-    if (!collision.gameObject || !collision.gameObject->getComponent<Ground>()) return;
+    if (!collision.gameObject || !collision.gameObject->getComponent<Ground>())
+        return;
     // Against moving ground both speeds count. Against fixed ground the relative
     // velocity is the bomb's own as it struck (taken before the solver stopped it).
-    const float speed = collision.rigidbody
-                            ? collision.relativeVelocity.magnitude() + collision.rigidbody->velocity().magnitude()
-                            : collision.relativeVelocity.magnitude();
-    if (triggeredBy(speed)) BlowUp();
+    const float speed = collision.rigidbody ? collision.relativeVelocity.magnitude() +
+                                                  collision.rigidbody->velocity().magnitude()
+                                            : collision.relativeVelocity.magnitude();
+    if (triggeredBy(speed))
+        BlowUp();
 }
 
 void Bomb::BlowUp() {
-    if (blown_) return;
+    if (blown_)
+        return;
     blown_ = true;
     explode(blowRadius, blowForce * 1.5f, shakeDuration);
-    if (AudioSource* a = explodeAudio.get(); a && soundOn()) a->playOneShot(explosionClip);
+    if (AudioSource* a = explodeAudio.get(); a && soundOn())
+        a->playOneShot(explosionClip);
     world().destroy(&gameObject());
 }
 

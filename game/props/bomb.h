@@ -11,10 +11,10 @@ namespace ts::game {
 
 class Bomb : public Kit {
 public:
-    float triggerForce = 30;     // impact speed, units/s, it must pass to go off by itself
-    float blowForce = 60;        // impulse per unit of distance from the bomb (× 1.5)
-    float blowRadius = 4;        // units
-    float shakeDuration = 0.5f;  // seconds of camera shake
+    float triggerForce = 30;        // impact speed, units/s, it must pass to go off by itself
+    float blowForce = 60;           // impulse per unit of distance from the bomb (× 1.5)
+    float blowRadius = 4;           // units
+    float shakeDuration = 0.5f;     // seconds of camera shake
     Ref<AudioSource> explodeAudio;  // the run's shared explosion source, taken at start
     std::shared_ptr<const AudioClip> explosionClip;
 

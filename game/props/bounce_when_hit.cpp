@@ -18,9 +18,11 @@ void BounceWhenHit::awake() {
 void BounceWhenHit::onCollisionEnter(const Collision& collision) {
     DollPart* part = collision.gameObject ? collision.gameObject->getComponent<DollPart>() : nullptr;
     Rigidbody* body = part ? part->rigidbody.get() : nullptr;
-    if (!body || collision.contactCount < 1) return;
+    if (!body || collision.contactCount < 1)
+        return;
     body->addForce((body->position() - collision.contact(0).point).normalized() * force, ForceMode::Impulse);
-    if (AudioSource* audio = ballAudio.get(); audio && soundOn()) audio->playOneShot(bounceClip);
+    if (AudioSource* audio = ballAudio.get(); audio && soundOn())
+        audio->playOneShot(bounceClip);
 }
 
 }  // namespace ts::game

@@ -15,8 +15,8 @@ namespace ts::game {
 
 class BounceWhenHit : public Component {
 public:
-    float force = 40;              // impulse on the part
-    Ref<AudioSource> ballAudio;    // made when created
+    float force = 40;            // impulse on the part
+    Ref<AudioSource> ballAudio;  // made when created
     std::shared_ptr<const AudioClip> bounceClip;
 
     void awake() override;

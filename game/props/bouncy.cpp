@@ -9,8 +9,10 @@ namespace ts::game {
 
 void Bouncy::onCollisionEnter(const Collision& collision) {
     Rigidbody* body = rigidbody.get();
-    if (!body || !collision.gameObject || collision.contactCount < 1) return;
-    if (!collision.gameObject->getComponent<Ground>()) return;
+    if (!body || !collision.gameObject || collision.contactCount < 1)
+        return;
+    if (!collision.gameObject->getComponent<Ground>())
+        return;
     body->setVelocity({});
     body->addForce((body->position() - collision.contact(0).point).normalized() * force, ForceMode::Impulse);
 }

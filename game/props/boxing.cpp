@@ -9,9 +9,11 @@
 namespace ts::game {
 
 void Boxing::onCollisionEnter(const Collision& collision) {
-    if (!canActive || !collision.gameObject) return;
+    if (!canActive || !collision.gameObject)
+        return;
     DollPart* part = collision.gameObject->getComponent<DollPart>();
-    if (!part) return;
+    if (!part)
+        return;
     canActive = false;
     savedRB = part->rigidbody;
     if (TweenPosition* swing = glove.get()) {
@@ -24,7 +26,8 @@ void Boxing::onCollisionEnter(const Collision& collision) {
 Routine Boxing::punch() {
     co_await seconds(0.03);
     Rigidbody* body = savedRB.get();
-    if (!body) co_return;
+    if (!body)
+        co_return;
     const TweenPosition* swing = glove.get();
     const Vec3 from = swing ? swing->transform().position() : transform().position();
     body->addForce((body->position() - from).normalized() * punchForce, ForceMode::Impulse);

@@ -14,10 +14,10 @@ namespace ts::game {
 
 class Boxing : public Prop {
 public:
-    bool canActive = true;       // armed: the next doll part to touch it is punched
-    float punchForce = 60;       // impulse of the punch
-    Ref<TweenPosition> glove;    // swings the glove out and back
-    Ref<Rigidbody> savedRB;      // the body being punched
+    bool canActive = true;     // armed: the next doll part to touch it is punched
+    float punchForce = 60;     // impulse of the punch
+    Ref<TweenPosition> glove;  // swings the glove out and back
+    Ref<Rigidbody> savedRB;    // the body being punched
 
     // Re-arms the glove and puts it back at the start of its swing.
     void ResetBoxing();

@@ -17,7 +17,8 @@ void Canon::startEngine(float amount, Doll* d) {
         body->addForce(up * (shootForce + shootForce * amount * 0.5f), ForceMode::Impulse);
     }
     if (soundOn() && allowSound) {
-        if (AudioSource* a = shootAudio.get()) a->play();
+        if (AudioSource* a = shootAudio.get())
+            a->play();
     }
 }
 

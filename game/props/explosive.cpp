@@ -18,7 +18,8 @@ namespace ts::game {
 
 void Explosive::onEnable() {
     rigidbody = getComponent<Rigidbody>();
-    if (GameController* gc = GameController::instance()) explodeAudio = gc->explodeAudio;
+    if (GameController* gc = GameController::instance())
+        explodeAudio = gc->explodeAudio;
 }
 
 bool Explosive::setsOff(float relativeSpeed, float otherSpeed) const {
@@ -27,19 +28,23 @@ bool Explosive::setsOff(float relativeSpeed, float otherSpeed) const {
 
 void Explosive::onCollisionEnter(const Collision& collision) {
     // Static geometry (no body) never sets it off: a barrel may rest on the floor for ever.
-    if (!collision.rigidbody) return;
-    if (setsOff(collision.relativeVelocity.magnitude(), collision.rigidbody->velocity().magnitude())) BlowUp();
+    if (!collision.rigidbody)
+        return;
+    if (setsOff(collision.relativeVelocity.magnitude(), collision.rigidbody->velocity().magnitude()))
+        BlowUp();
 }
 
 void Explosive::BlowUp() {
     // Two hits in one step would otherwise blow it up twice before it goes.
-    if (blown_) return;
+    if (blown_)
+        return;
     blown_ = true;
     const Vec3 origin = transform().position();
     bool dollHandled = false;
     for (Collider* c : world().system<Physics>().overlapCircle(origin.xy(), blowRadius)) {
         GameObject& go = c->gameObject();
-        if (&go == &gameObject()) continue;
+        if (&go == &gameObject())
+            continue;
         Rigidbody* body = nullptr;
         Vec3 target;
         DollPart* part = go.getComponent<DollPart>();
@@ -55,8 +60,9 @@ void Explosive::BlowUp() {
         } else if (Rigidbody* own = c->attachedRigidbody()) {
             body = own;
             target = go.transform().position();
-        } else if (Rigidbody* up = go.transform().parent() ? go.transform().parent()->getComponent<Rigidbody>()
-                                                           : nullptr) {
+        } else if (Rigidbody* up = go.transform().parent()
+                                       ? go.transform().parent()->getComponent<Rigidbody>()
+                                       : nullptr) {
             body = up;
             target = up->position();
         } else {
@@ -72,8 +78,10 @@ void Explosive::BlowUp() {
         }
     }
     GameController* gc = GameController::instance();
-    if (IngameCamera* camera = gc ? gc->iCamera.get() : nullptr) camera->Shake(shakeDuration, 0.5f);
-    if (AudioSource* audio = explodeAudio.get(); audio && soundOn()) audio->playOneShot(explosionClip);
+    if (IngameCamera* camera = gc ? gc->iCamera.get() : nullptr)
+        camera->Shake(shakeDuration, 0.5f);
+    if (AudioSource* audio = explodeAudio.get(); audio && soundOn())
+        audio->playOneShot(explosionClip);
     world().destroy(&gameObject());
 }
 

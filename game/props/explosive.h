@@ -17,11 +17,11 @@ namespace ts::game {
 
 class Explosive : public Component {
 public:
-    Ref<Rigidbody> rigidbody;     // its own body, looked up when enabled
-    float triggerForce = 10;      // a hit must pass this (relative speed + the hitter's speed, truncated)
-    float blowForce = 20;         // impulse given to each body caught
-    float blowRadius = 4;         // units
-    float shakeDuration = 0.4f;   // seconds of camera shake
+    Ref<Rigidbody> rigidbody;       // its own body, looked up when enabled
+    float triggerForce = 10;        // a hit must pass this (relative speed + the hitter's speed, truncated)
+    float blowForce = 20;           // impulse given to each body caught
+    float blowRadius = 4;           // units
+    float shakeDuration = 0.4f;     // seconds of camera shake
     Ref<AudioSource> explodeAudio;  // the run's shared explosion source, taken when enabled
     std::shared_ptr<const AudioClip> explosionClip;
     bool explodingIronManRocket = false;  // the rocket's own explosion particle

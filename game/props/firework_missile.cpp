@@ -28,7 +28,8 @@ Routine FireworkMissile::thrust(float amount) {
         }
         elapsed += time.fixedDeltaTime();
     }
-    if (Explosive* e = explo.get()) e->BlowUp();
+    if (Explosive* e = explo.get())
+        e->BlowUp();
 }
 
 }  // namespace ts::game

@@ -11,10 +11,10 @@ class Explosive;
 
 class FireworkMissile : public Vehicle {
 public:
-    float launchDuration = 2;       // template: seconds of thrust before the burst
-    float launchForce = 1000;       // template: thrust per unit of the push points' distance, at full power
+    float launchDuration = 2;  // template: seconds of thrust before the burst
+    float launchForce = 1000;  // template: thrust per unit of the push points' distance, at full power
     Ref<GameObject> startpush, endpush;  // template: the thrust runs from endpush toward startpush
-    Ref<Explosive> explo;           // template: blown up when the thrust ends
+    Ref<Explosive> explo;                // template: blown up when the thrust ends
 
     void startEngine(float amount, Doll* d) override;
 

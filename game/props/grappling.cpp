@@ -9,24 +9,29 @@
 namespace ts::game {
 
 void Grappling::awake() {
-    if (LineRenderer* l = line.get()) l->setEnabled(false);
+    if (LineRenderer* l = line.get())
+        l->setEnabled(false);
 }
 
 void Grappling::StartSkill() {
-    if (const std::optional<Vec3> aim = aimPoint(AimMarker::Rope)) startRoutine(swing(*aim));
+    if (const std::optional<Vec3> aim = aimPoint(AimMarker::Rope))
+        startRoutine(swing(*aim));
 }
 
 Routine Grappling::swing(Vec3 aim) {
     _targetPosition = {aim.x, aim.y, 0};
-    if (LineRenderer* l = line.get()) l->setEnabled(true);
+    if (LineRenderer* l = line.get())
+        l->setEnabled(true);
     const auto hit = castToward(world(), transform().position(), _targetPosition, maxDistance, layerMask);
     if (hit && getComponent<Rigidbody>()) {
         grapPoint = hit->point;
         HingeJoint* pin = gameObject().addComponent<HingeJoint>();
-        pin->setAnchor(transform().inverseTransformPoint(grapPoint).xy());  // the other end is the world, there
+        pin->setAnchor(
+            transform().inverseTransformPoint(grapPoint).xy());  // the other end is the world, there
         pin->setEnableCollision(false);
         joint = pin;
-        if (LineRenderer* l = line.get()) l->positions.assign(2, grapPoint);
+        if (LineRenderer* l = line.get())
+            l->positions.assign(2, grapPoint);
     }
     co_await seconds(kSwingTime);
     if (LineRenderer* l = line.get()) {
@@ -42,7 +47,8 @@ Routine Grappling::swing(Vec3 aim) {
 
 void Grappling::update() {
     LineRenderer* l = line.get();
-    if (!l || !joint || l->positions.size() != 2) return;
+    if (!l || !joint || l->positions.size() != 2)
+        return;
     l->positions[0] = transform().position();
     l->positions[1] = grapPoint;
 }

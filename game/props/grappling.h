@@ -17,12 +17,12 @@ namespace ts::game {
 
 class Grappling : public Component {
 public:
-    Ref<LineRenderer> line;    // shown while the swing is tried
-    Vec3 grapPoint;            // where it caught
-    Vec3 _targetPosition;      // where it aimed
+    Ref<LineRenderer> line;  // shown while the swing is tried
+    Vec3 grapPoint;          // where it caught
+    Vec3 _targetPosition;    // where it aimed
     LayerMask layerMask = kGrapplingLayers;
-    float maxDistance = 100;   // units the line flies at most
-    Ref<HingeJoint> joint;     // the pin while swinging
+    float maxDistance = 100;  // units the line flies at most
+    Ref<HingeJoint> joint;    // the pin while swinging
 
     static constexpr float kSwingTime = 1.5f;  // seconds (game time)
 

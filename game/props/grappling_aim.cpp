@@ -11,9 +11,12 @@ namespace ts::game {
 std::optional<Vec3> aimPoint(AimMarker marker) {
     const GameController* gc = GameController::instance();
     const IngameCamera* cam = gc ? gc->iCamera.get() : nullptr;
-    if (!cam) return std::nullopt;
-    const GameObject* point = (marker == AimMarker::Rope ? cam->ropeTargetPoint : cam->batManTargetPoint).get();
-    if (!point) return std::nullopt;
+    if (!cam)
+        return std::nullopt;
+    const GameObject* point =
+        (marker == AimMarker::Rope ? cam->ropeTargetPoint : cam->batManTargetPoint).get();
+    if (!point)
+        return std::nullopt;
     const Vec3 p = point->transform().position();
     return Vec3{p.x, p.y, 0};
 }
@@ -21,7 +24,8 @@ std::optional<Vec3> aimPoint(AimMarker marker) {
 std::optional<RaycastHit> castToward(World& world, const Vec3& from, const Vec3& to, float maxDistance,
                                      LayerMask mask) {
     const Vec2 direction = (to - from).xy();
-    if (direction.length() < 1e-6f) return std::nullopt;
+    if (direction.length() < 1e-6f)
+        return std::nullopt;
     return world.system<Physics>().raycast(from.xy(), direction.normalized(), maxDistance, mask);
 }
 

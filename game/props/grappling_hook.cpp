@@ -8,19 +8,23 @@
 namespace ts::game {
 
 void GrapplingHook::awake() {
-    if (LineRenderer* l = line.get()) l->setEnabled(false);
+    if (LineRenderer* l = line.get())
+        l->setEnabled(false);
     rb = getComponent<Rigidbody>();
 }
 
 void GrapplingHook::StartSkill() {
     const std::optional<Vec3> aim = aimPoint(AimMarker::BatMan);
-    if (!aim) return;
+    if (!aim)
+        return;
     targetPosition = {aim->x, aim->y, 0};
     LineRenderer* l = line.get();
-    if (l) l->positions.assign(2, Vec3{});
+    if (l)
+        l->positions.assign(2, Vec3{});
     if (const auto hit = castToward(world(), transform().position(), targetPosition, kReach, layerMask)) {
         targetPosition = hit->point;
-        if (l) l->setEnabled(true);
+        if (l)
+            l->setEnabled(true);
         allowMove = true;
     }
 }
@@ -31,11 +35,13 @@ void GrapplingHook::update() {
         l->positions[0] = here;
         l->positions[1] = targetPosition;
     }
-    if (Rigidbody* body = rb.get(); body && allowMove) body->setVelocity((targetPosition - here) * moveSpeed);
+    if (Rigidbody* body = rb.get(); body && allowMove)
+        body->setVelocity((targetPosition - here) * moveSpeed);
     distance = ts::distance(here, targetPosition);
     if (distance <= kNear) {
         allowMove = false;
-        if (LineRenderer* l = line.get()) l->setEnabled(false);
+        if (LineRenderer* l = line.get())
+            l->setEnabled(false);
     }
 }
 

@@ -17,13 +17,13 @@ namespace ts::game {
 
 class GrapplingHook : public Component {
 public:
-    Ref<LineRenderer> line;   // hidden until the hook catches
-    Ref<Rigidbody> rb;        // the body it reels in: its own, taken when created
-    Vec3 targetPosition;      // where the hook aims, then where it caught
-    float moveSpeed = 3;      // velocity per unit of distance to the point, 1/s
-    bool allowMove = false;   // reeling in now
+    Ref<LineRenderer> line;  // hidden until the hook catches
+    Ref<Rigidbody> rb;       // the body it reels in: its own, taken when created
+    Vec3 targetPosition;     // where the hook aims, then where it caught
+    float moveSpeed = 3;     // velocity per unit of distance to the point, 1/s
+    bool allowMove = false;  // reeling in now
     LayerMask layerMask = kGrapplingLayers;
-    float distance = 0;       // to the point, at the last frame
+    float distance = 0;  // to the point, at the last frame
 
     static constexpr float kReach = 100;  // units the hook flies at most
     static constexpr float kNear = 10;    // units from the point where reeling stops

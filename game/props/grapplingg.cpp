@@ -8,26 +8,31 @@
 namespace ts::game {
 
 void Grapplingg::awake() {
-    if (LineRenderer* l = line.get()) l->setEnabled(false);
+    if (LineRenderer* l = line.get())
+        l->setEnabled(false);
     rb = getComponent<Rigidbody>();
 }
 
 void Grapplingg::StartSkill() {
-    if (const std::optional<Vec3> aim = aimPoint(AimMarker::Rope)) startRoutine(rope(*aim));
+    if (const std::optional<Vec3> aim = aimPoint(AimMarker::Rope))
+        startRoutine(rope(*aim));
 }
 
 Routine Grapplingg::rope(Vec3 aim) {
     targetPosition = {aim.x, aim.y, 0};
     LineRenderer* l = line.get();
-    if (l) l->positions.assign(2, Vec3{});
+    if (l)
+        l->positions.assign(2, Vec3{});
     if (const auto hit = castToward(world(), transform().position(), targetPosition, kReach, layerMask)) {
         targetPosition = hit->point;
-        if (l) l->setEnabled(true);
+        if (l)
+            l->setEnabled(true);
         allowMove = true;
     }
     co_await seconds(kPullTime);
     allowMove = false;
-    if (LineRenderer* still = line.get()) still->setEnabled(false);
+    if (LineRenderer* still = line.get())
+        still->setEnabled(false);
 }
 
 void Grapplingg::update() {
@@ -36,7 +41,8 @@ void Grapplingg::update() {
         l->positions[0] = from ? from->transform().position() : transform().position();
         l->positions[1] = targetPosition;
     }
-    if (Rigidbody* body = rb.get(); body && allowMove) body->setVelocity(Vec3::right() * moveSpeed);
+    if (Rigidbody* body = rb.get(); body && allowMove)
+        body->setVelocity(Vec3::right() * moveSpeed);
 }
 
 }  // namespace ts::game

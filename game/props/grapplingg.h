@@ -17,16 +17,16 @@ namespace ts::game {
 
 class Grapplingg : public Component {
 public:
-    Ref<LineRenderer> line;     // hidden until the rope catches
-    Ref<Rigidbody> rb;          // the body it hauls: its own, taken when created
-    Vec3 targetPosition;        // where the rope aims, then where it caught
-    float moveSpeed = 25;       // units/s to the right while hauling
-    bool allowMove = false;     // hauling now
+    Ref<LineRenderer> line;  // hidden until the rope catches
+    Ref<Rigidbody> rb;       // the body it hauls: its own, taken when created
+    Vec3 targetPosition;     // where the rope aims, then where it caught
+    float moveSpeed = 25;    // units/s to the right while hauling
+    bool allowMove = false;  // hauling now
     LayerMask layerMask = kGrapplingLayers;
     Ref<GameObject> startPoint;  // where the line starts; the gadget itself when unset
 
-    static constexpr float kReach = 100;    // units the rope flies at most
-    static constexpr float kPullTime = 2;   // seconds of hauling (game time)
+    static constexpr float kReach = 100;   // units the rope flies at most
+    static constexpr float kPullTime = 2;  // seconds of hauling (game time)
 
     // Fires the rope.
     void StartSkill();

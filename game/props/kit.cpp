@@ -15,7 +15,9 @@
 
 namespace ts::game {
 
-void Kit::awake() { rigidbody = getComponent<Rigidbody>(); }
+void Kit::awake() {
+    rigidbody = getComponent<Rigidbody>();
+}
 
 void Kit::Attach(Doll* d) {
     DollPart* part = d ? d->getPart(partToAttach) : nullptr;
@@ -27,23 +29,28 @@ void Kit::Attach(Doll* d) {
     t.setParent(&part->gameObject(), false);
     t.setLocalPosition(localAttachPosition);
     t.setLocalEulerAngles({});
-    for (Collider* c : gameObject().getComponentsInChildren<Collider>()) d->IngnoreCollider(c);
+    for (Collider* c : gameObject().getComponentsInChildren<Collider>())
+        d->IngnoreCollider(c);
 }
 
 void Kit::StartSimulate(Doll* d) {
     DollPart* part = d ? d->getPart(partToAttach) : nullptr;
     transform().setParent(nullptr, true);
     Rigidbody* body = rigidbody.get();
-    if (body) body->setKinematic(false);
+    if (body)
+        body->setKinematic(false);
     Rigidbody* partBody = part ? part->rigidbody.get() : nullptr;
-    if (!body || !partBody) return;
+    if (!body || !partBody)
+        return;
     Detach();
     FixedJoint* j = gameObject().addComponent<FixedJoint>();
     j->setConnectedBody(partBody);
     joint_ = j;
 }
 
-int Kit::useKit() { return 0; }
+int Kit::useKit() {
+    return 0;
+}
 
 void Kit::Detach() {
     if (FixedJoint* j = joint_.get()) {
@@ -61,8 +68,10 @@ void Kit::explode(float radius, float force, float shakeDuration) {
         }
     }
     const GameController* gc = GameController::instance();
-    if (IngameCamera* cam = gc ? gc->iCamera.get() : nullptr) cam->Shake(shakeDuration, 1);
-    if (GameParticlesManager* particles = GameParticlesManager::instance()) particles->showExplodeParticle(center);
+    if (IngameCamera* cam = gc ? gc->iCamera.get() : nullptr)
+        cam->Shake(shakeDuration, 1);
+    if (GameParticlesManager* particles = GameParticlesManager::instance())
+        particles->showExplodeParticle(center);
 }
 
 }  // namespace ts::game

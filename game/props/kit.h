@@ -22,10 +22,10 @@ class Doll;
 
 class Kit : public InstantiateObject {
 public:
-    int useCount = 1;                 // uses left; only ever falls
+    int useCount = 1;                  // uses left; only ever falls
     std::string partToAttach = "Hip";  // the doll part it sits on, by name
-    Vec3 localAttachPosition;         // where on that part, in the part's units
-    Ref<Rigidbody> rigidbody;         // the kit's own body, looked up when created
+    Vec3 localAttachPosition;          // where on that part, in the part's units
+    Ref<Rigidbody> rigidbody;          // the kit's own body, looked up when created
 
     // Before the launch: sit under the doll part `partToAttach`, unturned, at
     // localAttachPosition. The kit never collides with the doll it rides on.

@@ -14,15 +14,18 @@ int Missile::useKit() {
 }
 
 Routine Missile::launch() {
-    if (AudioSource* a = missileSound.get()) a->playOneShot(missileSizzleClip);
-    if (GameObject* trail = trailRenderer.get()) trail->setActive(true);
+    if (AudioSource* a = missileSound.get())
+        a->playOneShot(missileSizzleClip);
+    if (GameObject* trail = trailRenderer.get())
+        trail->setActive(true);
     const Time& time = world().time();
     float elapsed = 0;
     // Each physics step gets one push: the wait comes first, so a use from a button
     // between steps does not push twice in the step that follows.
     while (elapsed < launchDuration) {
         co_await nextFixedStep();
-        if (Rigidbody* body = rigidbody.get()) body->addForce(Vec3::up() * launchForce * time.timeScale());
+        if (Rigidbody* body = rigidbody.get())
+            body->addForce(Vec3::up() * launchForce * time.timeScale());
         elapsed += time.deltaTime();
     }
     Detach();
@@ -39,7 +42,8 @@ void Missile::blowUp() {
     }
     explode(blowRadius, blowForce, shakeDuration);
     if (const GameController* gc = GameController::instance()) {
-        if (GameObject* button = gc->useKitButton.get()) button->setActive(false);
+        if (GameObject* button = gc->useKitButton.get())
+            button->setActive(false);
     }
     world().destroy(&gameObject());
 }

@@ -1,8 +1,8 @@
 #include "game/props/pin_wheel.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 
 namespace ts::game {
@@ -16,21 +16,27 @@ int PinWheel::useKit() {
     return useCount;
 }
 
-bool PinWheel::pushing() const { return world().scheduler().isRunning(push_); }
+bool PinWheel::pushing() const {
+    return world().scheduler().isRunning(push_);
+}
 
 Routine PinWheel::launch() {
-    if (AudioSource* a = pinWheelSound.get()) a->playOneShot(pinWheelClip);
-    if (GameObject* f = fan.get()) f->setActive(true);
+    if (AudioSource* a = pinWheelSound.get())
+        a->playOneShot(pinWheelClip);
+    if (GameObject* f = fan.get())
+        f->setActive(true);
     const Time& time = world().time();
     float elapsed = 0;
     // Each physics step gets one push: the wait comes first, so a use from a button
     // between steps does not push twice in the step that follows.
     while (elapsed < launchDuration) {
         co_await nextFixedStep();
-        if (Rigidbody* body = rigidbody.get()) body->addForce(Vec3::up() * launchForce * time.timeScale());
+        if (Rigidbody* body = rigidbody.get())
+            body->addForce(Vec3::up() * launchForce * time.timeScale());
         elapsed += time.deltaTime();
     }
-    if (GameObject* f = fan.get()) f->setActive(false);
+    if (GameObject* f = fan.get())
+        f->setActive(false);
 }
 
 }  // namespace ts::game

@@ -12,9 +12,9 @@ namespace ts::game {
 
 class PinWheel : public Kit {
 public:
-    Ref<GameObject> fan;          // the spinning fan, shown while it pushes
-    float launchDuration = 0.8f;  // seconds of push per use (game time)
-    float launchForce = 800;      // mass·units/s², straight up
+    Ref<GameObject> fan;             // the spinning fan, shown while it pushes
+    float launchDuration = 0.8f;     // seconds of push per use (game time)
+    float launchForce = 800;         // mass·units/s², straight up
     Ref<AudioSource> pinWheelSound;  // plays whatever the sound setting
     std::shared_ptr<const AudioClip> pinWheelClip;
 

@@ -20,7 +20,8 @@ void Piston::start() {
 
 float Piston::step(float direction) {
     Rigidbody* ram = mover.get();
-    if (!ram) return 0;
+    if (!ram)
+        return 0;
     const float dt = world().time().fixedDeltaTime();
     // From where the last move sent it: a move asked for before the physics has stepped
     // (the first, made when the piston starts) is not lost.

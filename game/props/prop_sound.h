@@ -10,9 +10,11 @@ namespace ts::game {
 // Stops `sound` while `flag` says its hazard is off screen and starts it looping when
 // it comes back. Without a flag the sound is never started.
 inline void followVisibility(AudioSource* sound, const IsVisibleByCam* flag) {
-    if (!sound || !flag) return;
+    if (!sound || !flag)
+        return;
     if (!flag->isVisible) {
-        if (sound->isPlaying()) sound->stop();
+        if (sound->isPlaying())
+            sound->stop();
     } else if (!sound->isPlaying() && soundOn() && sound->clip()) {
         sound->setLoop(true);
         sound->play();

@@ -14,7 +14,8 @@ void RandomHexagon::Reposition() {
         const GameController* gc = GameController::instance();
         level = gc ? gc->currentLevel.get() : nullptr;
     }
-    if (!level) return;
+    if (!level)
+        return;
     Random& random = world().random();
     for (GameObject* child : transform().children()) {
         const float x = random.range(level->xBound.x, level->xBound.y);

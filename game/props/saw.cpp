@@ -16,13 +16,17 @@ namespace {
 int roundHalfToEven(double x) {
     const double down = std::floor(x);
     const double rest = x - down;
-    if (rest > 0.5) return static_cast<int>(down) + 1;
-    if (rest < 0.5) return static_cast<int>(down);
+    if (rest > 0.5)
+        return static_cast<int>(down) + 1;
+    if (rest < 0.5)
+        return static_cast<int>(down);
     const int d = static_cast<int>(down);
     return d % 2 == 0 ? d : d + 1;
 }
 
-float sign(int side) { return side < 0 ? -1.0f : 1.0f; }
+float sign(int side) {
+    return side < 0 ? -1.0f : 1.0f;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ int Saw::sliceDamage(float relativeSpeed, float partDamageMulti, int minDamage) 
 }
 
 void Saw::awake() {
-    if (rotateSide == 0) rotateSide = world().random().range(-1.0f, 1.0f) > 0 ? 1 : -1;
+    if (rotateSide == 0)
+        rotateSide = world().random().range(-1.0f, 1.0f) > 0 ? 1 : -1;
     AudioSource* audio = gameObject().addComponent<AudioSource>();
     audio->setPlayOnAwake(false);
     audio->setVolume(0.1f);
@@ -58,13 +63,18 @@ void Saw::update() {
     followVisibility(sawAudio.get(), visibility_.get());
 }
 
-void Saw::onCollisionEnter(const Collision& collision) { slice(collision); }
+void Saw::onCollisionEnter(const Collision& collision) {
+    slice(collision);
+}
 
-void Saw::onCollisionStay(const Collision& collision) { slice(collision); }
+void Saw::onCollisionStay(const Collision& collision) {
+    slice(collision);
+}
 
 void Saw::slice(const Collision& collision) {
     Rigidbody* other = collision.rigidbody;
-    if (!other || collision.contactCount < 1) return;
+    if (!other || collision.contactCount < 1)
+        return;
     const ContactPoint& first = collision.contact(0);
     const Vec3 n = first.normal;
     const Vec3 t = Vec3{n.y, -n.x, 0}.normalized();
@@ -72,9 +82,11 @@ void Saw::slice(const Collision& collision) {
     other->addForce(t * side * torqueHit);
     other->addTorque(side * torqueHit);
     DollPart* part = collision.gameObject ? collision.gameObject->getComponent<DollPart>() : nullptr;
-    if (!part) return;
-    part->Damage(sliceDamage(collision.relativeVelocity.magnitude(), part->partDamageMulti, part->minDamage()),
-                 first.point);
+    if (!part)
+        return;
+    part->Damage(
+        sliceDamage(collision.relativeVelocity.magnitude(), part->partDamageMulti, part->minDamage()),
+        first.point);
 }
 
 }  // namespace ts::game

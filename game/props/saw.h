@@ -18,10 +18,10 @@ class IsVisibleByCam;
 
 class Saw : public Component {
 public:
-    Ref<GameObject> rotator;  // the blade that spins
-    int rotateSide = 0;       // +1 counter-clockwise, -1 clockwise; 0: either, drawn when created
-    float rotateSpeed = 360;  // degrees per second
-    float torqueHit = 100;    // force along the edge and torque on what it touches, each step
+    Ref<GameObject> rotator;    // the blade that spins
+    int rotateSide = 0;         // +1 counter-clockwise, -1 clockwise; 0: either, drawn when created
+    float rotateSpeed = 360;    // degrees per second
+    float torqueHit = 100;      // force along the edge and torque on what it touches, each step
     Ref<AudioSource> sawAudio;  // made when created
     std::shared_ptr<const AudioClip> sawHitClip;
 

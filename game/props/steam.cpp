@@ -9,18 +9,27 @@
 
 namespace ts::game {
 
-Vec3 Steam::windAcceleration() const { return transform().up() * windForce * world().time().timeScale(); }
-
-void Steam::onEnable() {
-    if (AudioSource* sound = steamSound.get()) sound->setClip(steamClip);
+Vec3 Steam::windAcceleration() const {
+    return transform().up() * windForce * world().time().timeScale();
 }
 
-void Steam::update() { followVisibility(steamSound.get(), IsVisibleByCam.get()); }
+void Steam::onEnable() {
+    if (AudioSource* sound = steamSound.get())
+        sound->setClip(steamClip);
+}
+
+void Steam::update() {
+    followVisibility(steamSound.get(), IsVisibleByCam.get());
+}
 
 // Every step a body is inside, the step it comes in included.
-void Steam::onTriggerEnter(Collider& other) { lift(other); }
+void Steam::onTriggerEnter(Collider& other) {
+    lift(other);
+}
 
-void Steam::onTriggerStay(Collider& other) { lift(other); }
+void Steam::onTriggerStay(Collider& other) {
+    lift(other);
+}
 
 void Steam::lift(Collider& other) {
     // Shapes a body carries on child objects do not count: only those on the body's own object.

@@ -8,9 +8,9 @@ namespace ts::game {
 
 class TornadoAnchorPoint : public Component {
 public:
-    float rotateSpeed = 180;    // degrees per second, clockwise
-    Ref<GameObject> point;      // where the tornado pulls to
-    float suctionForce = 10;    // how hard it pulls
+    float rotateSpeed = 180;  // degrees per second, clockwise
+    Ref<GameObject> point;    // where the tornado pulls to
+    float suctionForce = 10;  // how hard it pulls
 
     void update() override;
 };

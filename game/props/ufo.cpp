@@ -17,7 +17,8 @@ Routine UFO::fly() {
     while (elapsed < flyTime) {
         co_await nextFixedStep();
         const float dt = world().time().fixedDeltaTime();
-        if (Rigidbody* body = PartToPush()->rigidbody.get()) body->addForce((Vec3{0, 1, 0} + Vec3{1, 0, 0}) * (flyForce * dt));
+        if (Rigidbody* body = PartToPush()->rigidbody.get())
+            body->addForce((Vec3{0, 1, 0} + Vec3{1, 0, 0}) * (flyForce * dt));
         elapsed += dt;
     }
 }

@@ -18,7 +18,8 @@ void Vehicle::awake() {
     parts.clear();
     for (Rigidbody* body : gameObject().getComponentsInChildren<Rigidbody>(true)) {
         GameObject& go = body->gameObject();
-        if (go.compareTag("CustomItem")) continue;
+        if (go.compareTag("CustomItem"))
+            continue;
         VehiclePart* part = go.name().find("Wheel") != std::string::npos
                                 ? static_cast<VehiclePart*>(go.addComponent<VehicleWheel>())
                                 : go.addComponent<VehiclePart>();
@@ -29,13 +30,16 @@ void Vehicle::awake() {
     // and meet everything else.
     std::vector<Collider*> own;
     for (const Ref<VehiclePart>& ref : parts) {
-        for (Collider* c : ref->gameObject().getComponents<Collider>()) own.push_back(c);
+        for (Collider* c : ref->gameObject().getComponents<Collider>())
+            own.push_back(c);
     }
     Physics& physics = world().system<Physics>();
     for (size_t i = 0; i < own.size(); ++i) {
-        for (size_t j = i + 1; j < own.size(); ++j) physics.ignoreCollision(own[i], own[j]);
+        for (size_t j = i + 1; j < own.size(); ++j)
+            physics.ignoreCollision(own[i], own[j]);
     }
-    if (parts.empty() || !allowSound) return;
+    if (parts.empty() || !allowSound)
+        return;
     engineAudio = getComponent<AudioSource>();
     if (AudioSource* a = engineAudio.get()) {
         a->setClip(vehicleEngine);
@@ -49,7 +53,8 @@ void Vehicle::awake() {
 
 void Vehicle::start() {
     for (const Ref<VehiclePart>& ref : parts) {
-        if (VehiclePart* part = ref.get()) part->setVehiclePart(breakForce, breakTorque, this);
+        if (VehiclePart* part = ref.get())
+            part->setVehiclePart(breakForce, breakTorque, this);
     }
     if (GameTimeManager* time = GameTimeManager::instance()) {
         timeEvent_ = time->OnGameTimeChange.subscribe([this](float scale) { OnGameTimeChange(scale); });
@@ -65,7 +70,8 @@ void Vehicle::onDestroy() {
 
 void Vehicle::OnGameTimeChange(float timeScale) {
     for (const Ref<VehiclePart>& ref : parts) {
-        if (VehiclePart* part = ref.get()) part->ChangePitch(timeScale);
+        if (VehiclePart* part = ref.get())
+            part->ChangePitch(timeScale);
     }
 }
 
@@ -74,14 +80,19 @@ VehiclePart* Vehicle::PartToPush() const {
     return parts.front().get();
 }
 
-Vec3 Vehicle::seatPosition() const { return transform().position() + seatOffset; }
+Vec3 Vehicle::seatPosition() const {
+    return transform().position() + seatOffset;
+}
 
 void Vehicle::releaseParts() {
     for (const Ref<VehiclePart>& ref : parts) {
         VehiclePart* part = ref.get();
-        if (!part) continue;
-        if (&part->gameObject() != &gameObject()) part->transform().setParent(&gameObject(), true);
-        if (Rigidbody* body = part->getComponent<Rigidbody>()) body->setKinematic(false);
+        if (!part)
+            continue;
+        if (&part->gameObject() != &gameObject())
+            part->transform().setParent(&gameObject(), true);
+        if (Rigidbody* body = part->getComponent<Rigidbody>())
+            body->setKinematic(false);
     }
 }
 
@@ -89,10 +100,12 @@ void Vehicle::startEngine(float amount, Doll*) {
     releaseParts();
     wheels.clear();
     for (const Ref<VehiclePart>& ref : parts) {
-        if (auto* wheel = dynamic_cast<VehicleWheel*>(ref.get())) wheels.emplace_back(wheel);
+        if (auto* wheel = dynamic_cast<VehicleWheel*>(ref.get()))
+            wheels.emplace_back(wheel);
     }
     for (const Ref<VehicleWheel>& ref : wheels) {
-        if (VehicleWheel* wheel = ref.get()) wheel->startWheel(targetVelocity, force, amount);
+        if (VehicleWheel* wheel = ref.get())
+            wheel->startWheel(targetVelocity, force, amount);
     }
     running = true;
     AudioSource* a = engineAudio.get();
@@ -105,7 +118,8 @@ void Vehicle::startEngine(float amount, Doll*) {
 
 void Vehicle::stopEngine() {
     for (const Ref<VehicleWheel>& ref : wheels) {
-        if (VehicleWheel* wheel = ref.get()) wheel->stopWheel();
+        if (VehicleWheel* wheel = ref.get())
+            wheel->stopWheel();
     }
     running = false;
 }

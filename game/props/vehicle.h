@@ -30,21 +30,21 @@ class Doll;
 
 class Vehicle : public InstantiateObject {
 public:
-    std::vector<Ref<VehiclePart>> parts;   // every part, in hierarchy order; the first is PartToPush
-    std::vector<Ref<VehicleWheel>> wheels; // filled at engine start
-    Ref<AudioSource> engineAudio;          // this object's own source: engine sound and rev
-    float breakForce = 10000;              // template: break force of every part's joint
-    float breakTorque = 10000;             // template: break torque of every part's joint
-    float targetVelocity = 1000;           // template: wheel motor speed at full power, degrees per second
-    float force = 1000;                    // template: wheel motor torque at full power
-    std::string prefix;                    // template: the doll's riding poses ("SportBike" …)
-    int totalBreaks = 0;                   // part joints broken since the vehicle was made
-    int holdMultiple = 1;                  // template: multiplies the doll's holder-joint break force and torque
-    std::shared_ptr<const AudioClip> vehicleEngine;  // template: engine sound
-    std::shared_ptr<const AudioClip> vehicleRev;     // template: played once at engine start
+    std::vector<Ref<VehiclePart>> parts;    // every part, in hierarchy order; the first is PartToPush
+    std::vector<Ref<VehicleWheel>> wheels;  // filled at engine start
+    Ref<AudioSource> engineAudio;           // this object's own source: engine sound and rev
+    float breakForce = 10000;               // template: break force of every part's joint
+    float breakTorque = 10000;              // template: break torque of every part's joint
+    float targetVelocity = 1000;            // template: wheel motor speed at full power, degrees per second
+    float force = 1000;                     // template: wheel motor torque at full power
+    std::string prefix;                     // template: the doll's riding poses ("SportBike" …)
+    int totalBreaks = 0;                    // part joints broken since the vehicle was made
+    int holdMultiple = 1;  // template: multiplies the doll's holder-joint break force and torque
+    std::shared_ptr<const AudioClip> vehicleEngine;    // template: engine sound
+    std::shared_ptr<const AudioClip> vehicleRev;       // template: played once at engine start
     std::string vehicleAudioPrefab = "vehicle/audio";  // template: child 0 hit sound, child 1 crash sound
-    bool running = false;                  // from engine start to engine stop
-    bool allowSound = true;                // false silences the vehicle entirely
+    bool running = false;                              // from engine start to engine stop
+    bool allowSound = true;                            // false silences the vehicle entirely
     // Template: where the rider's root goes, relative to the vehicle's root (which rests
     // on the ground); the doll's riding poses sit on their root.
     Vec3 seatOffset;

@@ -21,11 +21,13 @@ void VehiclePart::setVehiclePart(float breakForce, float breakeTorque, Vehicle* 
     listSprite.clear();
     const Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        if (auto* sprite = t.child(i)->getComponent<SpriteRenderer>()) listSprite.emplace_back(sprite);
+        if (auto* sprite = t.child(i)->getComponent<SpriteRenderer>())
+            listSprite.emplace_back(sprite);
     }
     partJoint = getComponent<Joint>();
     rigidbody = getComponent<Rigidbody>();
-    if (Rigidbody* body = rigidbody.get()) body->setMaxAngularVelocity(20);
+    if (Rigidbody* body = rigidbody.get())
+        body->setMaxAngularVelocity(20);
     if (Joint* joint = partJoint.get()) {
         joint->setBreakForce(breakForce);
         joint->setBreakTorque(breakeTorque);
@@ -35,22 +37,27 @@ void VehiclePart::setVehiclePart(float breakForce, float breakeTorque, Vehicle* 
 }
 
 void VehiclePart::setAudioComponent(GameObject* audioComponent) {
-    if (!audioComponent) return;
+    if (!audioComponent)
+        return;
     const Transform& t = audioComponent->transform();
-    if (GameObject* hit = t.child(0)) hitAudio = hit->getComponent<AudioSource>();
-    if (GameObject* crash = t.child(1)) crashAudio = crash->getComponent<AudioSource>();
+    if (GameObject* hit = t.child(0))
+        hitAudio = hit->getComponent<AudioSource>();
+    if (GameObject* crash = t.child(1))
+        crashAudio = crash->getComponent<AudioSource>();
 }
 
 void VehiclePart::setColor(Color c) {
     for (const Ref<SpriteRenderer>& ref : listSprite) {
-        if (SpriteRenderer* sprite = ref.get()) sprite->color = c;
+        if (SpriteRenderer* sprite = ref.get())
+            sprite->color = c;
     }
 }
 
 void VehiclePart::ChangePitch(float pitch) {
     AudioSource* hit = hitAudio.get();
     AudioSource* crash = crashAudio.get();
-    if (!hit || !crash) return;
+    if (!hit || !crash)
+        return;
     hit->setPitch(pitch);
     crash->setPitch(pitch);
 }
@@ -63,8 +70,10 @@ std::int64_t VehiclePart::breakScore(float breakForce, float mass) {
 
 void VehiclePart::onJointBreak(float breakForce) {
     Vehicle* v = vehicle.get();
-    if (!v) return;
-    if (corePart) v->stopEngine();
+    if (!v)
+        return;
+    if (corePart)
+        v->stopEngine();
     ++v->totalBreaks;
     if (GameParticlesManager* particles = GameParticlesManager::instance()) {
         particles->showGearParticle(transform().position());
@@ -74,7 +83,8 @@ void VehiclePart::onJointBreak(float breakForce) {
         gc->score.addScore(breakScore(breakForce, body ? body->mass() : 0), SCORE_TYPE::VEHICLE);
     }
     if (soundOn() && v->allowSound) {
-        if (AudioSource* a = crashAudio.get()) a->play();
+        if (AudioSource* a = crashAudio.get())
+            a->play();
     }
 }
 
@@ -82,21 +92,26 @@ void VehiclePart::onCollisionEnter(const Collision& collision) {
     GroundDetector::onCollisionEnter(collision);
     const Vehicle* v = vehicle.get();
     if (collision.relativeVelocity.magnitude() > minDamageToSound && soundOn() && v && v->allowSound) {
-        if (AudioSource* a = hitAudio.get()) a->play();
+        if (AudioSource* a = hitAudio.get())
+            a->play();
     }
 }
 
-void VehicleWheel::awake() { wheelHingeJoint = getComponent<HingeJoint>(); }
+void VehicleWheel::awake() {
+    wheelHingeJoint = getComponent<HingeJoint>();
+}
 
 void VehicleWheel::startWheel(float targetVelocity, float force, float amount) {
     HingeJoint* hinge = wheelHingeJoint.get();
-    if (!hinge) return;
+    if (!hinge)
+        return;
     hinge->setMotor({targetVelocity * amount, force * amount, true});
     hinge->setUseMotor(true);
 }
 
 void VehicleWheel::stopWheel() {
-    if (HingeJoint* hinge = wheelHingeJoint.get()) hinge->setUseMotor(false);
+    if (HingeJoint* hinge = wheelHingeJoint.get())
+        hinge->setUseMotor(false);
 }
 
 }  // namespace ts::game

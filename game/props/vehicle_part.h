@@ -24,13 +24,13 @@ class Vehicle;
 
 class VehiclePart : public GroundDetector {
 public:
-    Ref<Vehicle> vehicle;              // owner, set by setVehiclePart
-    Ref<Joint> partJoint;              // the joint on this object; empty when none (or torn)
+    Ref<Vehicle> vehicle;  // owner, set by setVehiclePart
+    Ref<Joint> partJoint;  // the joint on this object; empty when none (or torn)
     Ref<Rigidbody> rigidbody;
     std::vector<Ref<SpriteRenderer>> listSprite;  // one per direct child that has one
     Ref<AudioSource> hitAudio, crashAudio;
-    bool corePart = false;             // the parent object carries no joint: its tear stops the engine
-    float minDamageToSound = 70;       // relative contact speed above which the hit sound plays
+    bool corePart = false;        // the parent object carries no joint: its tear stops the engine
+    float minDamageToSound = 70;  // relative contact speed above which the hit sound plays
 
     void setVehiclePart(float breakForce, float breakeTorque, Vehicle* v);
     // Takes the sources of the holder's child 0 (hit) and child 1 (crash).

@@ -1,5 +1,4 @@
 #include "game/ragdoll/doll.h"
-#include "game/ragdoll/ragdoll_layers.h"
 
 #include <algorithm>
 #include <array>
@@ -15,13 +14,14 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/data/sound_setting.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/doll_part.h"
 #include "game/ragdoll/dont_go_through_things.h"
 #include "game/ragdoll/editor_pose_prefixes.h"
 #include "game/ragdoll/ground.h"
-#include "game/data/sound_setting.h"
+#include "game/ragdoll/ragdoll_layers.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
 #include "game/run/score.h"
@@ -34,10 +34,13 @@ bool listed(const std::vector<std::string>& list, const std::string& name) {
 }
 
 void addOnce(std::vector<std::string>& list, const std::string& name) {
-    if (!listed(list, name)) list.push_back(name);
+    if (!listed(list, name))
+        list.push_back(name);
 }
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 // Spring targets (degrees) of the behaviour poses, by part.
 enum PoseColumn { kGroundDefend, kFlyUp, kFlyDownFirst, kFlyDownSecond };
@@ -46,10 +49,12 @@ struct PoseRow {
     std::array<float, 4> target;
 };
 constexpr PoseRow kBehaviourPoses[] = {
-    {"Spine", {-25, 10, -5, -5}},       {"Chest", {-25, 10, -5, -5}},      {"Head", {-25, 15, -10, -10}},
-    {"RightArm", {100, 140, 130, 100}}, {"RightHand", {30, 60, 45, 55}},   {"LeftArm", {140, 100, 100, 130}},
-    {"LeftHand", {60, 30, 55, 45}},     {"RightLeg", {120, -5, 15, 75}},   {"RightKnee", {-90, -15, -10, -10}},
-    {"LeftLeg", {120, -20, 75, 15}},    {"LeftKnee", {-90, -15, -10, -10}}, {"LeftFoot", {0, 0, -15, -15}},
+    {"Spine", {-25, 10, -5, -5}},        {"Chest", {-25, 10, -5, -5}},
+    {"Head", {-25, 15, -10, -10}},       {"RightArm", {100, 140, 130, 100}},
+    {"RightHand", {30, 60, 45, 55}},     {"LeftArm", {140, 100, 100, 130}},
+    {"LeftHand", {60, 30, 55, 45}},      {"RightLeg", {120, -5, 15, 75}},
+    {"RightKnee", {-90, -15, -10, -10}}, {"LeftLeg", {120, -20, 75, 15}},
+    {"LeftKnee", {-90, -15, -10, -10}},  {"LeftFoot", {0, 0, -15, -15}},
     {"RightFoot", {0, 0, -15, -15}},
 };
 
@@ -59,14 +64,17 @@ constexpr PoseRow kBehaviourPoses[] = {
 void capSpin(Rigidbody& body) {
     const float w = body.angularVelocity();
     const float cap = body.maxAngularVelocity();
-    if (std::fabs(w) > cap) body.setAngularVelocity(std::copysign(cap, w));
+    if (std::fabs(w) > cap)
+        body.setAngularVelocity(std::copysign(cap, w));
 }
 
 }  // namespace
 
 float Doll::getPartDamageMultiplier(const std::string& name) {
-    if (name == "Head" || name == "Hip" || name == "Spine" || name == "Chest") return 1.25f;
-    if (contains(name, "Foot")) return 0.75f;
+    if (name == "Head" || name == "Hip" || name == "Spine" || name == "Chest")
+        return 1.25f;
+    if (contains(name, "Foot"))
+        return 0.75f;
     return 1;
 }
 
@@ -76,7 +84,8 @@ void Doll::awake() {
     std::vector<Collider*> partColliders;
     for (Rigidbody* body : gameObject().getComponentsInChildren<Rigidbody>(true)) {
         GameObject& go = body->gameObject();
-        if (go.name() == "ZEB_Body") continue;
+        if (go.name() == "ZEB_Body")
+            continue;
         // Bodies stay in the x–y plane by construction: the physics is flat.
         DollPart* part = go.addComponent<DollPart>();
         PartSubscription sub;
@@ -88,25 +97,31 @@ void Doll::awake() {
         part->setAudioComponent(world().spawn(dollAudioPrefab, &go));
         go.addComponent<DontGoThroughThings>()->layerMask = groundLayer;
         parts[go.name()] = part;
-        if (Collider* c = go.getComponent<Collider>()) partColliders.push_back(c);
+        if (Collider* c = go.getComponent<Collider>())
+            partColliders.push_back(c);
     }
     // A doll's own parts pass through each other; other dolls and everything else they hit.
     Physics& physics = world().system<Physics>();
     for (size_t i = 0; i < partColliders.size(); ++i) {
-        for (size_t j = i + 1; j < partColliders.size(); ++j) physics.ignoreCollision(partColliders[i], partColliders[j]);
+        for (size_t j = i + 1; j < partColliders.size(); ++j)
+            physics.ignoreCollision(partColliders[i], partColliders[j]);
     }
-    if (auto it = parts.find("Hip"); it != parts.end()) hip = it->second;
+    if (auto it = parts.find("Hip"); it != parts.end())
+        hip = it->second;
     checkGD.clear();
     holderJoints.clear();
-    if (!anima) anima = getComponent<DollAnima>();
+    if (!anima)
+        anima = getComponent<DollAnima>();
     if (AudioSource* a = ouch.get()) {
         a->setClip(ouchClip);
         a->setVolume(0.5f);
     }
-    if (AudioSource* a = scream.get()) a->setClip(screamClip);
+    if (AudioSource* a = scream.get())
+        a->setClip(screamClip);
     if (AudioSource* a = idle.get(); a && idleClip) {
         a->setClip(idleClip);
-        if (id == 2) a->setVolume(0.5f);
+        if (id == 2)
+            a->setVolume(0.5f);
     }
 }
 
@@ -121,11 +136,12 @@ void Doll::start() {
     state = DOLL_SIMULATE_STATE::RELAX;
     for (const auto& [name, ref] : parts) {
         DollPart* part = ref.get();
-        if (!part) continue;
+        if (!part)
+            continue;
         const bool left = contains(name, "Left");
         const int order = left ? 2 : (contains(name, "Right") ? 10 : 5);
-        part->setPart(this, getPartDamageMultiplier(name), left ? alterColor : mainColor, order, partJointBreakForce,
-                      redDoll, oldDoll);
+        part->setPart(this, getPartDamageMultiplier(name), left ? alterColor : mainColor, order,
+                      partJointBreakForce, redDoll, oldDoll);
     }
     if (GameTimeManager* time = GameTimeManager::instance()) {
         timeEvent_ = time->OnGameTimeChange.subscribe([this](float scale) { OnGameTimeChange(scale); });
@@ -176,46 +192,59 @@ bool Doll::simulating() const {
 void Doll::loadPose(const std::string& prefix, int index) {
     currentPose = prefix != savedPrefix ? 0 : index;
     savedPrefix = prefix;
-    if (DollAnima* a = anima.get()) a->playPose(prefix, currentPose);
+    if (DollAnima* a = anima.get())
+        a->playPose(prefix, currentPose);
 }
 
 void Doll::nextPose() {
     DollAnima* a = anima.get();
-    if (!a) return;
+    if (!a)
+        return;
     ++currentPose;
-    if (!a->checkHasPose(savedPrefix, currentPose)) currentPose = 0;
+    if (!a->checkHasPose(savedPrefix, currentPose))
+        currentPose = 0;
     a->playPose(savedPrefix, currentPose);
 }
 
 void Doll::prevPose() {
     DollAnima* a = anima.get();
-    if (!a) return;
+    if (!a)
+        return;
     --currentPose;
-    if (!a->checkHasPose(savedPrefix, currentPose)) currentPose = a->getMaxPose(savedPrefix) - 1;
+    if (!a->checkHasPose(savedPrefix, currentPose))
+        currentPose = a->getMaxPose(savedPrefix) - 1;
     a->playPose(savedPrefix, currentPose);
 }
 
 void Doll::nextPoseEditor(int doll) {
     DollAnima* a = anima.get();
-    if (!a) return;
+    if (!a)
+        return;
     Random& random = world().random();
     int index = random.range(0, 3);
-    const std::span<const std::string_view> prefixes = doll == 0 ? editorPrefixDefault() : editorPrefixPoseNotDefault();
-    if (prefixes.empty()) return;
+    const std::span<const std::string_view> prefixes =
+        doll == 0 ? editorPrefixDefault() : editorPrefixPoseNotDefault();
+    if (prefixes.empty())
+        return;
     // The last entry of the list is never drawn.
-    const std::string prefix(prefixes[static_cast<size_t>(random.range(0, static_cast<int>(prefixes.size()) - 1))]);
-    if (!a->checkHasPose(prefix, index)) index = 0;
+    const std::string prefix(
+        prefixes[static_cast<size_t>(random.range(0, static_cast<int>(prefixes.size()) - 1))]);
+    if (!a->checkHasPose(prefix, index))
+        index = 0;
     a->playPose(prefix, index);
 }
 
 void Doll::SetFace(const Picture* image, float aspectRatio) {
-    if (GameObject* holder = dollCustomFace.get()) holder->setActive(image != nullptr);
+    if (GameObject* holder = dollCustomFace.get())
+        holder->setActive(image != nullptr);
     SpriteRenderer* face = dollFace.get();
-    if (!face || !image) return;
+    if (!face || !image)
+        return;
     face->setPicture(image);
     // Fit the picture into the face: as tall as the face, as wide as its aspect asks.
     const Vec2 size = face->size();
-    if (size.x <= 0 || size.y <= 0) return;
+    if (size.x <= 0 || size.y <= 0)
+        return;
     constexpr float kFaceHeight = 0.3f;
     face->transform().setLocalScale({kFaceHeight * aspectRatio / size.x, kFaceHeight / size.y, 1});
 }
@@ -223,13 +252,17 @@ void Doll::SetFace(const Picture* image, float aspectRatio) {
 // --- the launch ---------------------------------------------------------------------------------
 
 void Doll::StartSimulate(float amount, Vehicle* v) {
-    if (AudioSource* a = idle.get()) a->stop();
-    if (DollAnima* a = anima.get()) a->disable();
+    if (AudioSource* a = idle.get())
+        a->stop();
+    if (DollAnima* a = anima.get())
+        a->disable();
     for (const auto& [name, ref] : parts) {
         DollPart* part = ref.get();
-        if (!part) continue;
+        if (!part)
+            continue;
         part->transform().setParent(&gameObject(), true);
-        if (Rigidbody* body = part->rigidbody.get()) body->setKinematic(false);
+        if (Rigidbody* body = part->rigidbody.get())
+            body->setKinematic(false);
     }
     const double now = world().time().time();
     holdingVehicle = v;
@@ -252,7 +285,8 @@ void Doll::startHoldVehicle() {
     for (const Ref<GameObject>& ref : Holders) {
         GameObject* grip = ref.get();
         GameObject* partObject = grip ? grip->transform().parent() : nullptr;
-        if (!partObject || !partObject->getComponent<Rigidbody>()) continue;
+        if (!partObject || !partObject->getComponent<Rigidbody>())
+            continue;
         Rigidbody* target = nullptr;
         for (float reach : kReach) {
             for (Collider* c : physics.overlapCircle(grip->transform().position().xy(), reach)) {
@@ -261,11 +295,14 @@ void Doll::startHoldVehicle() {
                     c->transform().isChildOf(gameObject()) || c->gameObject().getComponent<VehicleWheel>()) {
                     continue;
                 }
-                if ((target = c->attachedRigidbody())) break;
+                if ((target = c->attachedRigidbody()))
+                    break;
             }
-            if (target) break;
+            if (target)
+                break;
         }
-        if (!target) continue;
+        if (!target)
+            continue;
         const int multiple = holdingVehicle ? holdingVehicle->holdMultiple : 1;
         FixedJoint* joint = partObject->addComponent<FixedJoint>();
         joint->setBreakForce(holderBreakForce * static_cast<float>(multiple));
@@ -282,8 +319,10 @@ void Doll::pushParts(const std::vector<Collider*>& colliders, const Vec3& impuls
     for (Collider* c : colliders) {
         DollPart* part = c->gameObject().getComponent<DollPart>();
         Rigidbody* body = part ? part->rigidbody.get() : nullptr;
-        if (!body) continue;
-        body->addForceAtPosition(impulse, from ? from->transform().position() : body->position(), ForceMode::Impulse);
+        if (!body)
+            continue;
+        body->addForceAtPosition(impulse, from ? from->transform().position() : body->position(),
+                                 ForceMode::Impulse);
         capSpin(*body);
     }
 }
@@ -291,10 +330,12 @@ void Doll::pushParts(const std::vector<Collider*>& colliders, const Vec3& impuls
 void Doll::AddArrowForce(float amount) {
     GameObject* start = pushStart.get();
     const GameObject* end = pushEnd.get();
-    if (!start || !end) return;
+    if (!start || !end)
+        return;
     const std::vector<Collider*> near =
         world().system<Physics>().overlapCircle(start->transform().position().xy(), 2);
-    if (near.empty()) return;
+    if (near.empty())
+        return;
     const float r = world().random().range(0.9f, 1.1f);
     const Vec3 direction = end->transform().position() - start->transform().position();
     pushParts(near, direction * (r * pushForce * amount * 0.25f));
@@ -304,7 +345,8 @@ void Doll::AddArrowForce(float amount) {
 void Doll::AddForceRandom(float amount, const Vec3& posOverlap, const Vec3& direct) {
     const std::vector<Collider*> near = world().system<Physics>().overlapCircle(posOverlap.xy(), 2);
     colliderArrayDollPart.assign(near.begin(), near.end());
-    if (near.empty()) return;
+    if (near.empty())
+        return;
     const float r = world().random().range(0.9f, 1.1f);
     pushParts(near, direct * (r * pushForce * amount * 0.25f));
 }
@@ -317,15 +359,18 @@ void Doll::eject() {
             world().destroy(joint);
         }
     }
-    if (DollPart* h = hip.get(); h && h->rigidbody) h->rigidbody->addForce({0, 450, 0}, ForceMode::Impulse);
+    if (DollPart* h = hip.get(); h && h->rigidbody)
+        h->rigidbody->addForce({0, 450, 0}, ForceMode::Impulse);
 }
 
 void Doll::IngnoreCollider(Collider* c) {
-    if (!c) return;
+    if (!c)
+        return;
     Physics& physics = world().system<Physics>();
     for (const auto& [name, ref] : parts) {
         if (DollPart* part = ref.get()) {
-            if (Collider* own = part->getComponent<Collider>()) physics.ignoreCollision(own, c);
+            if (Collider* own = part->getComponent<Collider>())
+                physics.ignoreCollision(own, c);
         }
     }
 }
@@ -333,17 +378,21 @@ void Doll::IngnoreCollider(Collider* c) {
 void Doll::NoVelocity() {
     for (const auto& [name, ref] : parts) {
         DollPart* part = ref.get();
-        if (Rigidbody* body = part ? part->rigidbody.get() : nullptr) body->setVelocity({});
+        if (Rigidbody* body = part ? part->rigidbody.get() : nullptr)
+            body->setVelocity({});
     }
 }
 
 bool Doll::GetVelocityDollPart() const {
-    if (colliderArrayDollPart.empty()) return false;
+    if (colliderArrayDollPart.empty())
+        return false;
     for (const Ref<Collider>& ref : colliderArrayDollPart) {
         const Collider* c = ref.get();
-        if (!c || !c->gameObject().getComponent<DollPart>()) continue;
+        if (!c || !c->gameObject().getComponent<DollPart>())
+            continue;
         const Rigidbody* body = c->attachedRigidbody();
-        if (body && body->velocity().magnitude() >= 7) return false;
+        if (body && body->velocity().magnitude() >= 7)
+            return false;
     }
     return true;
 }
@@ -352,7 +401,8 @@ bool Doll::GetVelocityDollPart() const {
 
 void Doll::ZEB_Pow(int dollId) {
     auto powerSound = [this] {
-        if (AudioSource* a = skill.get(); a && soundOn()) a->playOneShot(skillClip);
+        if (AudioSource* a = skill.get(); a && soundOn())
+            a->playOneShot(skillClip);
     };
     switch (dollId) {
         case 4:
@@ -362,42 +412,51 @@ void Doll::ZEB_Pow(int dollId) {
             powerSound();
             break;
         case 6:
-            if (BoxCollider* area = explodingBladeShowerCol.get()) area->setEnabled(true);
+            if (BoxCollider* area = explodingBladeShowerCol.get())
+                area->setEnabled(true);
             break;
         case 8:
-            if (BoxCollider* area = arrowShowerCol.get()) area->setEnabled(true);
+            if (BoxCollider* area = arrowShowerCol.get())
+                area->setEnabled(true);
             break;
         case 9:
             log::info("doll ", id, ": shield shower has no gadget yet");
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 // --- the run -------------------------------------------------------------------------------
 
 void Doll::update() {
-    if (!simulating()) return;
+    if (!simulating())
+        return;
     if (flyingDown) {
         const float dt = world().time().deltaTime();
         flyDownPhase = flyDownPhase + dt > flyDownPhaseTime ? 0 : flyDownPhase + dt;
         setPoseSprings(flyDownPhase < flyDownPhaseTime * 0.5f ? kFlyDownFirst : kFlyDownSecond, springForce);
     }
     if (!holdVehicle()) {
-        if (GameObject* button = gc->ejectButton.get()) button->setActive(false);
-        if (Vehicle* v = holdingVehicle.get()) v->stopEngine();
+        if (GameObject* button = gc->ejectButton.get())
+            button->setActive(false);
+        if (Vehicle* v = holdingVehicle.get())
+            v->stopEngine();
     }
 }
 
 void Doll::fixedUpdate() {
-    if (!simulating()) return;
+    if (!simulating())
+        return;
     DollPart* h = hip.get();
     Rigidbody* hipBody = h ? h->rigidbody.get() : nullptr;
-    if (!hipBody) return;
+    if (!hipBody)
+        return;
     const double now = world().time().time();
     const float hipSpeed = hipBody->velocity().magnitude();
     settleCheck(now - startSimulateTime, hipSpeed);
-    if (!simulating()) return;  // the run just ended
+    if (!simulating())
+        return;  // the run just ended
 
     checkGD.clear();
     const bool wasGrounded = isGrounded;
@@ -412,7 +471,8 @@ void Doll::fixedUpdate() {
             gc->score.addScore(nearest((airCount + 1) * STICK_AIR_SCORE), SCORE_TYPE::AIR);
             ++airCount;
         }
-        if (now - startAirTime > 0.1 && world().random().range(2, 4) == airCount) Scream();
+        if (now - startAirTime > 0.1 && world().random().range(2, 4) == airCount)
+            Scream();
         TotalAirTime += world().time().fixedDeltaTime();
     }
     // Radians per second summed once a step against a full turn in degrees: at 60 steps
@@ -432,7 +492,8 @@ void Doll::settleCheck(double sinceLaunch, float hipSpeed) {
         controller.endGame();
         return;
     }
-    if (sinceLaunch <= 1) return;
+    if (sinceLaunch <= 1)
+        return;
     if (hipSpeed < 7) {
         if (!controller.isPressReset && !controller.isPressNoThansk) {
             controller.EnablePanelReset();
@@ -451,18 +512,21 @@ void Doll::settleCheck(double sinceLaunch, float hipSpeed) {
 
 void Doll::Scream() {
     AudioSource* a = scream.get();
-    if (!a || !allowSound || !soundOn() || a->isPlaying() || listed(listTearedPart, "Head")) return;
+    if (!a || !allowSound || !soundOn() || a->isPlaying() || listed(listTearedPart, "Head"))
+        return;
     a->setVolume(0.7f);
     a->play();
 }
 
 void Doll::CheckState() {
-    if (!simulating()) return;
+    if (!simulating())
+        return;
     Physics& physics = world().system<Physics>();
     DollPart* h = hip.get();
     bool vehicleNear = false;
     if (onVehicle && h) {
-        for (Collider* c : physics.overlapCircle(h->transform().position().xy(), 5, ~Layers::bit(kDollLayer))) {
+        for (Collider* c :
+             physics.overlapCircle(h->transform().position().xy(), 5, ~Layers::bit(kDollLayer))) {
             const GameObject& o = c->gameObject();
             const GameObject* parent = o.transform().parent();
             if (o.getComponent<VehiclePart>() || (parent && parent->getComponent<VehiclePart>())) {
@@ -471,7 +535,8 @@ void Doll::CheckState() {
             }
         }
         // Once more than 5 away, the vehicle never counts as near again this run.
-        if (!vehicleNear) onVehicle = false;
+        if (!vehicleNear)
+            onVehicle = false;
     }
 
     DOLL_SIMULATE_STATE next;
@@ -498,7 +563,7 @@ void Doll::CheckState() {
         }
         if (groundNear || isGrounded) {
             next = hipVelocity.magnitude() > relaxVelocity ? DOLL_SIMULATE_STATE::GROUND_DEFEND
-                                                            : DOLL_SIMULATE_STATE::RELAX;
+                                                           : DOLL_SIMULATE_STATE::RELAX;
         } else {
             next = hipVelocity.y > 3 ? DOLL_SIMULATE_STATE::FLY_UP : DOLL_SIMULATE_STATE::FLY_DOWN;
         }
@@ -515,26 +580,33 @@ void Doll::updateDollBehavior(DOLL_SIMULATE_STATE newState) {
         case DOLL_SIMULATE_STATE::ON_VEHICLE:
             // The limbs stiffen where they are.
             for (const auto& [name, ref] : parts) {
-                if (DollPart* part = ref.get()) part->SetSpring(springForce * 2, 0);
+                if (DollPart* part = ref.get())
+                    part->SetSpring(springForce * 2, 0);
             }
             break;
         case DOLL_SIMULATE_STATE::RELAX:
             for (const auto& [name, ref] : parts) {
-                if (DollPart* part = ref.get()) part->SetSpring(springForce * 0.75f, 0, 0);
+                if (DollPart* part = ref.get())
+                    part->SetSpring(springForce * 0.75f, 0, 0);
             }
             break;
         case DOLL_SIMULATE_STATE::FLY_DOWN:
             flyingDown = true;
             flyDownPhase = 0;
             break;
-        case DOLL_SIMULATE_STATE::GROUND_DEFEND: setPoseSprings(kGroundDefend, springForce); break;
-        case DOLL_SIMULATE_STATE::FLY_UP: setPoseSprings(kFlyUp, springForce); break;
+        case DOLL_SIMULATE_STATE::GROUND_DEFEND:
+            setPoseSprings(kGroundDefend, springForce);
+            break;
+        case DOLL_SIMULATE_STATE::FLY_UP:
+            setPoseSprings(kFlyUp, springForce);
+            break;
     }
 }
 
 void Doll::setPoseSprings(int column, float strength) {
     for (const PoseRow& row : kBehaviourPoses) {
-        if (DollPart* part = getPart(row.part)) part->SetSpring(strength, 0, row.target[static_cast<size_t>(column)]);
+        if (DollPart* part = getPart(row.part))
+            part->SetSpring(strength, 0, row.target[static_cast<size_t>(column)]);
     }
 }
 
@@ -543,31 +615,39 @@ void Doll::setPoseSprings(int column, float strength) {
 void Doll::OnPartHit(int damage, DollPart* part) {
     const std::string& name = part->gameObject().name();
     if (soundOn() && allowSound && (name == "Head" || name == "Chest")) {
-        if (AudioSource* a = ouch.get()) a->play();
+        if (AudioSource* a = ouch.get())
+            a->play();
     }
-    if (GameController* controller = gc.get()) controller->score.addScore(damage, SCORE_TYPE::DAMAGE);
+    if (GameController* controller = gc.get())
+        controller->score.addScore(damage, SCORE_TYPE::DAMAGE);
 }
 
 void Doll::OnPartBreak(int damage, DollPart* part) {
-    if (GameController* controller = gc.get()) controller->score.addScore(damage, SCORE_TYPE::BONEBREAK);
+    if (GameController* controller = gc.get())
+        controller->score.addScore(damage, SCORE_TYPE::BONEBREAK);
     addOnce(listBreakPart, part->gameObject().name());
 }
 
 void Doll::OnPartTear(DollPart* part) {
     const std::string& name = part->gameObject().name();
     if (name == "Head") {
-        if (AudioSource* a = scream.get()) a->stop();
+        if (AudioSource* a = scream.get())
+            a->stop();
     }
     addOnce(listTearedPart, name);
     const double points = part->partDamageMulti * 75.0 * static_cast<double>(listTearedPart.size() + 4);
-    if (GameController* controller = gc.get()) controller->score.addScore(nearest(points), SCORE_TYPE::DISMEMBER);
+    if (GameController* controller = gc.get())
+        controller->score.addScore(nearest(points), SCORE_TYPE::DISMEMBER);
 }
 
 void Doll::OnGameTimeChange(float timeScale) {
-    if (AudioSource* a = scream.get()) a->setPitch(timeScale);
-    if (AudioSource* a = ouch.get()) a->setPitch(timeScale);
+    if (AudioSource* a = scream.get())
+        a->setPitch(timeScale);
+    if (AudioSource* a = ouch.get())
+        a->setPitch(timeScale);
     for (const auto& [name, ref] : parts) {
-        if (DollPart* part = ref.get()) part->ChangePitch(timeScale);
+        if (DollPart* part = ref.get())
+            part->ChangePitch(timeScale);
     }
 }
 

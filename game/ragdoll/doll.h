@@ -45,34 +45,34 @@ class Vehicle;
 class Doll : public InstantiateObject {
 public:
     Ref<DollAnima> anima;
-    Color mainColor = Color::white();   // template: base colour of the parts not named "Left…"
-    Color alterColor = Color::white();  // template: base colour of the "Left…" parts
+    Color mainColor = Color::white();            // template: base colour of the parts not named "Left…"
+    Color alterColor = Color::white();           // template: base colour of the "Left…" parts
     std::map<std::string, Ref<DollPart>> parts;  // body parts by object name
-    int partBreakForce = 60;         // template: damage above which a hit breaks a bone
-    int partJointBreakForce = 30000; // template: break force and torque of every part's hinge
-    int minDamage = 5;               // template: damage at or below which a hit is ignored
-    float pushForce = 1000;          // template: strength of the launch push
-    std::vector<std::string> listTearedPart;  // parts that lost their joint, each once
-    std::vector<std::string> listBreakPart;   // parts with a broken bone, each once
-    Ref<DollPart> hip;  // speed, spin and grounding are measured on it
-    Ref<GameObject> pushStart, pushEnd;  // template: launch point, and the point the push aims at
-    std::vector<Ref<GameObject>> Holders;  // template: grip points, children of body parts
+    int partBreakForce = 60;                     // template: damage above which a hit breaks a bone
+    int partJointBreakForce = 30000;             // template: break force and torque of every part's hinge
+    int minDamage = 5;                           // template: damage at or below which a hit is ignored
+    float pushForce = 1000;                      // template: strength of the launch push
+    std::vector<std::string> listTearedPart;     // parts that lost their joint, each once
+    std::vector<std::string> listBreakPart;      // parts with a broken bone, each once
+    Ref<DollPart> hip;                           // speed, spin and grounding are measured on it
+    Ref<GameObject> pushStart, pushEnd;          // template: launch point, and the point the push aims at
+    std::vector<Ref<GameObject>> Holders;        // template: grip points, children of body parts
     Ref<AudioSource> scream, ouch, skill, idle;  // template; idle may be absent
-    double startAirTime = 0;  // game time the current half-second of air time began
-    int airCount = 0;         // half-seconds of the current jump already scored
-    float rotation = 0;       // spin of the hip summed since the last counted flip
-    float TotalAirTime = 0;   // seconds off the ground this run
-    float TotalFlipCount = 0; // flips this run
-    bool isGrounded = false;  // touching the ground in the last physics step
-    bool onVehicle = false;   // riding the vehicle or close to it
+    double startAirTime = 0;                     // game time the current half-second of air time began
+    int airCount = 0;                            // half-seconds of the current jump already scored
+    float rotation = 0;                          // spin of the hip summed since the last counted flip
+    float TotalAirTime = 0;                      // seconds off the ground this run
+    float TotalFlipCount = 0;                    // flips this run
+    bool isGrounded = false;                     // touching the ground in the last physics step
+    bool onVehicle = false;                      // riding the vehicle or close to it
     // Holder joints made at the launch; one that broke or was let go reads empty (or broken).
     std::vector<Ref<FixedJoint>> holderJoints;
     std::vector<Ref<GroundDetector>> checkGD;  // scratch list of the grounding search
-    float relaxVelocity = 6;     // hip speed at or below which a doll near the ground goes limp
-    bool flyingDown = false;     // the falling flail is running
-    float flyDownPhase = 0;      // seconds into the current flail cycle
-    float flyDownPhaseTime = 0.6f;  // template: length of one flail cycle, seconds
-    float springForce = 400;     // template: base spring of the behaviour poses, torque per radian
+    float relaxVelocity = 6;                   // hip speed at or below which a doll near the ground goes limp
+    bool flyingDown = false;                   // the falling flail is running
+    float flyDownPhase = 0;                    // seconds into the current flail cycle
+    float flyDownPhaseTime = 0.6f;             // template: length of one flail cycle, seconds
+    float springForce = 400;  // template: base spring of the behaviour poses, torque per radian
     DOLL_SIMULATE_STATE state = DOLL_SIMULATE_STATE::RELAX;
     Ref<GameController> gc;
     int currentPose = 0;
@@ -87,13 +87,13 @@ public:
     std::string bloodTearPrefab = "fx/tear_blood";  // template: the spurt at a torn joint
     std::string dollAudioPrefab = "doll/audio";     // per-part sound holder: child 0 hit, child 1 bone break
     std::shared_ptr<const AudioClip> ouchClip, screamClip, skillClip, idleClip;  // template
-    bool allowSound = true;  // false silences the doll
-    bool redDoll = false;    // template: hits flash white
-    bool oldDoll = false;    // template: the part sprites take the base colours at set-up
-    std::vector<Ref<Collider>> colliderArrayDollPart;  // what the last lightning strike caught
-    std::string savedPrefix;                          // pose prefix of the shown pose
-    Ref<GameObject> dollCustomFace;  // template: custom face holder
-    Ref<SpriteRenderer> dollFace;    // template: the picture on it
+    bool allowSound = true;                                                      // false silences the doll
+    bool redDoll = false;                                                        // template: hits flash white
+    bool oldDoll = false;  // template: the part sprites take the base colours at set-up
+    std::vector<Ref<Collider>> colliderArrayDollPart;          // what the last lightning strike caught
+    std::string savedPrefix;                                   // pose prefix of the shown pose
+    Ref<GameObject> dollCustomFace;                            // template: custom face holder
+    Ref<SpriteRenderer> dollFace;                              // template: the picture on it
     Ref<BoxCollider> arrowShowerCol, explodingBladeShowerCol;  // template: trigger areas of two powers
     Ref<GameObject> shieldShower, grappling, grapplingHook;    // template: the gadgets of the other powers
 
@@ -125,7 +125,8 @@ public:
     void OnPartBreak(int damage, DollPart* part);
     void OnPartTear(DollPart* part);
     void OnGameTimeChange(float timeScale);
-    // At least one collider was caught by the lightning strike and every doll part among them is slower than 7.
+    // At least one collider was caught by the lightning strike and every doll part among them is slower
+    // than 7.
     bool GetVelocityDollPart() const;
 
     // 1.25 for "Head", "Hip", "Spine" and "Chest", 0.75 for a "…Foot", 1 otherwise.
@@ -154,7 +155,7 @@ private:
     };
     std::vector<PartSubscription> partEvents_;
     int timeEvent_ = 0;
-    bool launched_ = false;    // StartSimulate has run: the doll is a ragdoll
+    bool launched_ = false;  // StartSimulate has run: the doll is a ragdoll
 };
 
 }  // namespace ts::game

@@ -7,18 +7,34 @@
 namespace ts::game {
 
 DollAnima::DollAnima()
-    : poseDictionary{{"NoVehicle", 3},  {"ArmoredCar", 3},   {"Car", 2},          {"Bicycle", 2},
-                     {"UFO", 3},        {"Container", 3},    {"Ball", 2},         {"SchoolBus", 3},
-                     {"FutureBike", 1}, {"SportBike", 3},    {"Motorbike", 2},    {"LoveChair", 2},
-                     {"Cannon", 1},     {"OldCar", 2},       {"Monstertruck", 2}, {"FashionCar", 3},
-                     {"FireworksMissile", 2}, {"Bike", 2},   {"NewMotorbike", 2}} {}
+    : poseDictionary{{"NoVehicle", 3},
+                     {"ArmoredCar", 3},
+                     {"Car", 2},
+                     {"Bicycle", 2},
+                     {"UFO", 3},
+                     {"Container", 3},
+                     {"Ball", 2},
+                     {"SchoolBus", 3},
+                     {"FutureBike", 1},
+                     {"SportBike", 3},
+                     {"Motorbike", 2},
+                     {"LoveChair", 2},
+                     {"Cannon", 1},
+                     {"OldCar", 2},
+                     {"Monstertruck", 2},
+                     {"FashionCar", 3},
+                     {"FireworksMissile", 2},
+                     {"Bike", 2},
+                     {"NewMotorbike", 2}} {}
 
 void DollAnima::awake() {
-    if (!anima) anima = getComponent<PoseAnimator>();
+    if (!anima)
+        anima = getComponent<PoseAnimator>();
 }
 
 void DollAnima::playPose(const std::string& poseName, int index) {
-    if (PoseAnimator* a = anima.get()) a->play(poseName + std::to_string(index));
+    if (PoseAnimator* a = anima.get())
+        a->play(poseName + std::to_string(index));
 }
 
 bool DollAnima::checkHasPose(const std::string& poseName, int index) const {
@@ -36,7 +52,8 @@ int DollAnima::getMaxPose(const std::string& poseName) const {
 }
 
 void DollAnima::disable() {
-    if (PoseAnimator* a = anima.get()) a->setEnabled(false);
+    if (PoseAnimator* a = anima.get())
+        a->setEnabled(false);
 }
 
 }  // namespace ts::game

@@ -16,7 +16,7 @@ class DollAnima : public Component {
 public:
     DollAnima();
 
-    Ref<PoseAnimator> anima;                 // the animator, found on this object
+    Ref<PoseAnimator> anima;                    // the animator, found on this object
     std::map<std::string, int> poseDictionary;  // pose prefix → number of poses
 
     // Plays the state poseName + index.

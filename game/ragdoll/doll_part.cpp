@@ -10,9 +10,9 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/data/sound_setting.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/game_particles_manager.h"
-#include "game/data/sound_setting.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
 
@@ -35,7 +35,9 @@ bool keepsOwnLook(const SpriteRenderer& sprite) {
 
 }  // namespace
 
-Doll* DollPart::doll() const { return doll_.get(); }
+Doll* DollPart::doll() const {
+    return doll_.get();
+}
 
 int DollPart::minDamage() const {
     const Doll* d = doll();
@@ -45,7 +47,8 @@ int DollPart::minDamage() const {
 void DollPart::awake() {
     for (GameObject* child : transform().children()) {
         SpriteRenderer* sprite = child->getComponent<SpriteRenderer>();
-        if (!sprite) continue;
+        if (!sprite)
+            continue;
         if (child->name().find("bone") != std::string::npos) {
             boneSpite = child;
         } else {
@@ -56,7 +59,8 @@ void DollPart::awake() {
     partHingeJoint = getComponent<HingeJoint>();
     if (HingeJoint* joint = partHingeJoint.get()) {
         teared = false;
-        if (Rigidbody* other = joint->connectedBody()) connected = other->getComponent<DollPart>();
+        if (Rigidbody* other = joint->connectedBody())
+            connected = other->getComponent<DollPart>();
     } else {
         teared = true;
     }
@@ -73,14 +77,17 @@ void DollPart::start() {
 }
 
 void DollPart::setAudioComponent(GameObject* audioComponent) {
-    if (!audioComponent) return;
+    if (!audioComponent)
+        return;
     const Transform& t = audioComponent->transform();
-    if (GameObject* hit = t.child(0)) hitAudio = hit->getComponent<AudioSource>();
-    if (GameObject* crack = t.child(1)) boneBreakAudio = crack->getComponent<AudioSource>();
+    if (GameObject* hit = t.child(0))
+        hitAudio = hit->getComponent<AudioSource>();
+    if (GameObject* crack = t.child(1))
+        boneBreakAudio = crack->getComponent<AudioSource>();
 }
 
-void DollPart::setPart(Doll* owner, float damageMulti, Color base, int orderInLayer, int jointBreakForce, bool red,
-                       bool oldDoll) {
+void DollPart::setPart(Doll* owner, float damageMulti, Color base, int orderInLayer, int jointBreakForce,
+                       bool red, bool oldDoll) {
     doll_ = owner;
     partDamageMulti = damageMulti;
     baseColor = base;
@@ -91,15 +98,18 @@ void DollPart::setPart(Doll* owner, float damageMulti, Color base, int orderInLa
     }
     for (const Ref<SpriteRenderer>& ref : listSprite) {
         SpriteRenderer* sprite = ref.get();
-        if (sprite && !keepsOwnLook(*sprite)) sprite->sortingOrder = orderInLayer;
+        if (sprite && !keepsOwnLook(*sprite))
+            sprite->sortingOrder = orderInLayer;
     }
-    if (oldDoll) setColor(baseColor);
+    if (oldDoll)
+        setColor(baseColor);
 }
 
 void DollPart::setColor(Color c) {
     for (const Ref<SpriteRenderer>& ref : listSprite) {
         SpriteRenderer* sprite = ref.get();
-        if (sprite && !keepsOwnLook(*sprite)) sprite->color = c;
+        if (sprite && !keepsOwnLook(*sprite))
+            sprite->color = c;
     }
 }
 
@@ -110,7 +120,8 @@ void DollPart::update() {
         // The part left behind bleeds where this one was.
         GameParticlesManager* particles = GameParticlesManager::instance();
         Doll* d = doll();
-        if (particles && d && connected) particles->showTearParticle(d->bloodTearPrefab, connected.get());
+        if (particles && d && connected)
+            particles->showTearParticle(d->bloodTearPrefab, connected.get());
     }
     if (lerping > 0) {
         lerping -= world().time().deltaTime();
@@ -122,18 +133,21 @@ void DollPart::update() {
 
 void DollPart::onCollisionEnter(const Collision& collision) {
     GroundDetector::onCollisionEnter(collision);
-    if (!doll()) return;
+    if (!doll())
+        return;
     const int damage = static_cast<int>(collision.relativeVelocity.magnitude() * partDamageMulti);
     Damage(damage, collision.contactCount > 0 ? collision.contact(0).point : transform().position());
 }
 
 void DollPart::Damage(int damage, const Vec3& position) {
     Doll* d = doll();
-    if (!d || listed(d->listTearedPart, gameObject().name()) || damage <= d->minDamage) return;
+    if (!d || listed(d->listTearedPart, gameObject().name()) || damage <= d->minDamage)
+        return;
     lerping = hitTime;
     setColor(hitColor);
     if (soundOn() && d->allowSound) {
-        if (AudioSource* a = hitAudio.get()) a->play();
+        if (AudioSource* a = hitAudio.get())
+            a->play();
     }
     OnHit.raise(damage, this);
     if (GameParticlesManager* particles = GameParticlesManager::instance()) {
@@ -152,48 +166,60 @@ void DollPart::DamageFire(const Vec3& position) {
     Damage(1000, position);
 }
 
-void DollPart::DamageLaser(const Vec3& position) { DamageFire(position); }
+void DollPart::DamageLaser(const Vec3& position) {
+    DamageFire(position);
+}
 
 void DollPart::showBone() {
     Doll* d = doll();
     const std::string& name = gameObject().name();
     if (isVital(name) && d && !listed(d->listBreakPart, name)) {
-        if (GameTimeManager* time = GameTimeManager::instance()) time->slowTime(boneShowTime);
+        if (GameTimeManager* time = GameTimeManager::instance())
+            time->slowTime(boneShowTime);
         GameController* gc = GameController::instance();
         AudioSource* sting = gc ? gc->gameActive.get() : nullptr;
-        if (sting && !sting->isPlaying() && soundOn()) sting->playOneShot(gc->gameActiveClip);
+        if (sting && !sting->isPlaying() && soundOn())
+            sting->playOneShot(gc->gameActiveClip);
     }
     startRoutine(boneRoutine());
     if (soundOn() && d && d->allowSound) {
-        if (AudioSource* a = boneBreakAudio.get()) a->play();
+        if (AudioSource* a = boneBreakAudio.get())
+            a->play();
     }
 }
 
 Routine DollPart::boneRoutine() {
     // An earlier break's routine keeps running: the first to end hides the bone.
-    if (GameObject* bone = boneSpite.get()) bone->setActive(true);
+    if (GameObject* bone = boneSpite.get())
+        bone->setActive(true);
     co_await seconds(boneShowTime);
-    if (GameObject* bone = boneSpite.get()) bone->setActive(false);
+    if (GameObject* bone = boneSpite.get())
+        bone->setActive(false);
 }
 
 void DollPart::SetSpring(float springForce, float damper, float angle) {
     HingeJoint* joint = partHingeJoint.get();
-    if (!joint) return;
+    if (!joint)
+        return;
     joint->setSpring({springForce, damper, angle});
     joint->setUseSpring(true);
 }
 
 void DollPart::SetSpring(float springForce, float damper) {
-    if (HingeJoint* joint = partHingeJoint.get()) SetSpring(springForce, damper, joint->angle());
+    if (HingeJoint* joint = partHingeJoint.get())
+        SetSpring(springForce, damper, joint->angle());
 }
 
 void DollPart::ChangePitch(float pitch) {
-    if (AudioSource* a = hitAudio.get()) a->setPitch(pitch);
-    if (AudioSource* a = boneBreakAudio.get()) a->setPitch(pitch);
+    if (AudioSource* a = hitAudio.get())
+        a->setPitch(pitch);
+    if (AudioSource* a = boneBreakAudio.get())
+        a->setPitch(pitch);
 }
 
 void DollPart::IgnoreCollider(Collider* c) {
-    if (Doll* d = doll()) d->IngnoreCollider(c);
+    if (Doll* d = doll())
+        d->IngnoreCollider(c);
 }
 
 void DollPart::SuckedIntoTornado(const Vec3& point, float force) {
@@ -205,7 +231,8 @@ void DollPart::SuckedIntoTornado(const Vec3& point, float force) {
 
 void DollPart::PushIntoTornado(float force) {
     Rigidbody* rb = rigidbody.get();
-    if (!rb) return;
+    if (!rb)
+        return;
     const Vec3 p = transform().position();
     rb->addForce({p.x, (p.y - 1) * force, 0}, ForceMode::Force);
 }
@@ -218,7 +245,8 @@ GameObject* DollPart::trail() const {
 void DollPart::TrailsON() {
     // A trail lit again before it went out burns on.
     stopRoutine(trailsOff_);
-    if (GameObject* t = trail()) t->setActive(true);
+    if (GameObject* t = trail())
+        t->setActive(true);
 }
 
 void DollPart::TrailsOFF() {
@@ -228,7 +256,8 @@ void DollPart::TrailsOFF() {
 
 Routine DollPart::trailsOffLater() {
     co_await seconds(5);
-    if (GameObject* t = trail()) t->setActive(false);
+    if (GameObject* t = trail())
+        t->setActive(false);
 }
 
 }  // namespace ts::game

@@ -31,7 +31,7 @@ class Doll;
 
 class DollPart : public GroundDetector {
 public:
-    float partDamageMulti = 1;  // damage multiplier, set by the doll (1.25, 1 or 0.75)
+    float partDamageMulti = 1;                    // damage multiplier, set by the doll (1.25, 1 or 0.75)
     std::vector<Ref<SpriteRenderer>> listSprite;  // sprites of the direct children, bone excepted
     Ref<GameObject> boneSpite;                    // the child sprite named with "bone"
     Ref<HingeJoint> partHingeJoint;               // the joint to the neighbour; empty once torn
@@ -46,7 +46,7 @@ public:
     Color color = Color::white();  // shown during a fade
     float lerping = 0;             // seconds of fade left
     bool redDoll = false;
-    bool teared = true;  // the joint is gone (true until the part finds its hinge joint)
+    bool teared = true;       // the joint is gone (true until the part finds its hinge joint)
     Ref<DollPart> connected;  // the part the hinge joint holds on to
 
     Event<int, DollPart*> OnHit;        // (damage, part): a hit counted

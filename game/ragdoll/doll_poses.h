@@ -18,7 +18,7 @@ namespace ts::game {
 
 // The parts a pose turns, in the order of DollPose::angles.
 inline constexpr std::array<std::string_view, 13> kPosedParts = {
-    "Spine",   "Chest",     "Head",   "RightArm", "RightHand", "LeftArm",   "LeftHand",
+    "Spine",    "Chest",     "Head",    "RightArm", "RightHand", "LeftArm", "LeftHand",
     "RightLeg", "RightKnee", "LeftLeg", "LeftKnee", "RightFoot", "LeftFoot"};
 
 struct DollPose {

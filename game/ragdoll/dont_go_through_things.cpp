@@ -14,7 +14,8 @@ namespace ts::game {
 void DontGoThroughThings::start() {
     myRigidbody = getComponent<Rigidbody>();
     myCollider = getComponent<Collider>();
-    if (Rigidbody* rb = myRigidbody.get()) previousPosition = rb->position();
+    if (Rigidbody* rb = myRigidbody.get())
+        previousPosition = rb->position();
     if (Collider* c = myCollider.get()) {
         // A flat world has no depth extent: the smaller of the two sides is the one that can slip through.
         const Collider::Bounds b = c->bounds();
@@ -26,7 +27,8 @@ void DontGoThroughThings::start() {
 
 void DontGoThroughThings::fixedUpdate() {
     Rigidbody* rb = myRigidbody.get();
-    if (!rb) return;
+    if (!rb)
+        return;
     const Vec3 now = rb->position();
     // A kinematic body goes where it is put (a pose, a move to the spawn point): only
     // what the physics did can tunnel.
@@ -38,13 +40,15 @@ void DontGoThroughThings::fixedUpdate() {
     const float sqrMoved = moved.xy().sqrLength();
     if (sqrMoved > sqrMinimumExtent && sqrMoved > 0) {
         const float length = std::sqrt(sqrMoved);
-        const auto hit = world().system<Physics>().raycast(previousPosition.xy(), moved.xy(), length, layerMask,
-                                                           QueryTriggers::Collide);
+        const auto hit = world().system<Physics>().raycast(previousPosition.xy(), moved.xy(), length,
+                                                           layerMask, QueryTriggers::Collide);
         if (hit) {
-            if (!hit->collider) return;  // nothing to stop at: try again from the same place
+            if (!hit->collider)
+                return;  // nothing to stop at: try again from the same place
             if (hit->collider->isTrigger()) {
                 for (const auto& comp : hit->collider->gameObject().components()) {
-                    if (comp->isActiveAndEnabled() && myCollider) comp->onTriggerEnter(*myCollider);
+                    if (comp->isActiveAndEnabled() && myCollider)
+                        comp->onTriggerEnter(*myCollider);
                 }
             } else {
                 const Vec3 back = hit->point - Vec3(moved.xy() / length, 0) * partialExtent;

@@ -8,16 +8,16 @@
 namespace ts::game {
 
 inline std::span<const std::string_view> editorPrefixDefault() {
-    static constexpr std::string_view list[] = {"Bike",         "Car",          "Container", "FutureBike",
-                                                "LoveChair",    "Monstertruck", "NewMotorbike", "NoVehicle"};
+    static constexpr std::string_view list[] = {"Bike",      "Car",          "Container",    "FutureBike",
+                                                "LoveChair", "Monstertruck", "NewMotorbike", "NoVehicle"};
     return list;
 }
 
 inline std::span<const std::string_view> editorPrefixPoseNotDefault() {
     static constexpr std::string_view list[] = {
-        "ArmoredCar",   "Ball",      "Bike",         "Car",          "Container", "FashionCar",
+        "ArmoredCar",       "Ball",       "Bike",      "Car",          "Container", "FashionCar",
         "FireworksMissile", "FutureBike", "LoveChair", "Monstertruck", "Motorbike", "NewMotorbike",
-        "NoVehicle", "OldCar",    "SchoolBus",    "SportBike",    "UFO"};
+        "NoVehicle",        "OldCar",     "SchoolBus", "SportBike",    "UFO"};
     return list;
 }
 

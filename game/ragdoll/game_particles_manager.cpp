@@ -18,18 +18,22 @@ void GameParticlesManager::awake() {
 }
 
 void GameParticlesManager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void GameParticlesManager::ShowHeroBloodParticle(const Vec3& position, int id) {
-    if (id > 9) return;
+    if (id > 9)
+        return;
     const size_t entry = id >= 4 ? static_cast<size_t>(id - 3) : 0;
-    if (entry >= heroBloodParticlePrefabs.size()) return;
+    if (entry >= heroBloodParticlePrefabs.size())
+        return;
     showParticle(heroBloodParticlePrefabs[entry], position, {}, nullptr, 3);
 }
 
 void GameParticlesManager::showTearParticle(const std::string& particle, DollPart* part) {
-    if (!part || particle.empty()) return;
+    if (!part || particle.empty())
+        return;
     startRoutine(bleeding(particle, part));
 }
 
@@ -59,20 +63,24 @@ void GameParticlesManager::showExplodeSmallParticle(const Vec3& position) {
 
 void GameParticlesManager::showParticle(const std::string& particle, const Vec3& position, const Vec3& euler,
                                         GameObject* parent, float aliveTime) {
-    if (particle.empty()) return;
+    if (particle.empty())
+        return;
     startRoutine(particleLife(particle, position, euler, parent, aliveTime));
 }
 
-Routine GameParticlesManager::particleLife(std::string particle, Vec3 position, Vec3 euler, Ref<GameObject> parent,
-                                           float aliveTime) {
+Routine GameParticlesManager::particleLife(std::string particle, Vec3 position, Vec3 euler,
+                                           Ref<GameObject> parent, float aliveTime) {
     GameObject* effect = world().spawn(particle, position, euler);
-    if (!effect) co_return;
+    if (!effect)
+        co_return;
     Ref<GameObject> handle = effect;
     instantiatedPaticles.push_back(handle);
-    if (GameObject* p = parent.get()) effect->transform().setParent(p, true);
+    if (GameObject* p = parent.get())
+        effect->transform().setParent(p, true);
     co_await seconds(aliveTime);
     std::erase(instantiatedPaticles, handle);
-    if (GameObject* e = handle.get()) world().destroy(e);
+    if (GameObject* e = handle.get())
+        world().destroy(e);
 }
 
 Routine GameParticlesManager::bleeding(std::string particle, Ref<DollPart> part) {
@@ -84,10 +92,12 @@ Routine GameParticlesManager::bleeding(std::string particle, Ref<DollPart> part)
     for (int spurt = 0; spurt < kSpurts;) {
         while (spurt < kSpurts && world().time().time() - start + 1e-7 >= spurt * kEvery) {
             DollPart* p = part.get();
-            if (!p) co_return;
+            if (!p)
+                co_return;
             const Transform& t = p->transform();
             const GameObject* point = t.child(2);
-            showParticle(particle, point ? point->transform().position() : t.position(), t.eulerAngles(), nullptr, 1);
+            showParticle(particle, point ? point->transform().position() : t.position(), t.eulerAngles(),
+                         nullptr, 1);
             ++spurt;
         }
         co_await nextFrame();
@@ -97,7 +107,8 @@ Routine GameParticlesManager::bleeding(std::string particle, Ref<DollPart> part)
 void GameParticlesManager::ResetParticles() {
     stopAllRoutines();
     for (const Ref<GameObject>& effect : instantiatedPaticles) {
-        if (GameObject* e = effect.get()) world().destroy(e);
+        if (GameObject* e = effect.get())
+            world().destroy(e);
     }
     instantiatedPaticles.clear();
 }

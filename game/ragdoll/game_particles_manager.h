@@ -30,7 +30,7 @@ public:
     // The effects still alive, oldest first.
     std::vector<Ref<GameObject>> instantiatedPaticles;
     // Entry 0 for the ordinary dolls, entries 1 to 6 for the dolls with ids 4 to 9.
-    std::vector<std::string> heroBloodParticlePrefabs = {"fx/blood",        "fx/blood_hero4", "fx/blood_hero5",
+    std::vector<std::string> heroBloodParticlePrefabs = {"fx/blood",       "fx/blood_hero4", "fx/blood_hero5",
                                                          "fx/blood_hero6", "fx/blood_hero7", "fx/blood_hero8",
                                                          "fx/blood_hero9"};
 
@@ -39,16 +39,16 @@ public:
     // Bleeding from `part`'s bleeding point (its child 2): a spurt of `particle` every
     // 0.04 s for 3 s, each turned like the part at that moment and living 1 s.
     void showTearParticle(const std::string& particle, DollPart* part);
-    void showDustParticle(const Vec3& position);          // 2 s
-    void showGearParticle(const Vec3& position);          // 1 s
-    void showMeteorParticle(const Vec3& position);        // 1.5 s
-    void showExplodeParticle(const Vec3& position);       // 5 s
+    void showDustParticle(const Vec3& position);                  // 2 s
+    void showGearParticle(const Vec3& position);                  // 1 s
+    void showMeteorParticle(const Vec3& position);                // 1.5 s
+    void showExplodeParticle(const Vec3& position);               // 5 s
     void ShowExplodeIronManRocketParticle(const Vec3& position);  // 2 s
-    void showExplodeSmallParticle(const Vec3& position);  // 1 s
+    void showExplodeSmallParticle(const Vec3& position);          // 1 s
     // Spawns `particle` at `position` turned by `euler` (degrees) under `parent`
     // (nullptr: at the root) and destroys it `aliveTime` game seconds later.
-    void showParticle(const std::string& particle, const Vec3& position, const Vec3& euler, GameObject* parent,
-                      float aliveTime);
+    void showParticle(const std::string& particle, const Vec3& position, const Vec3& euler,
+                      GameObject* parent, float aliveTime);
     // Stops every pending spawn and removal and destroys every effect still alive.
     void ResetParticles();
 
@@ -56,7 +56,8 @@ public:
     void onDestroy() override;
 
 private:
-    Routine particleLife(std::string particle, Vec3 position, Vec3 euler, Ref<GameObject> parent, float aliveTime);
+    Routine particleLife(std::string particle, Vec3 position, Vec3 euler, Ref<GameObject> parent,
+                         float aliveTime);
     Routine bleeding(std::string particle, Ref<DollPart> part);
 
     inline static Ref<GameParticlesManager> instance_;

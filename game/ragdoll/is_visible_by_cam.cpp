@@ -8,12 +8,14 @@ namespace ts::game {
 
 void IsVisibleByCam::start() {
     // The follow camera is the scene's main camera.
-    if (!cam) cam = Camera::main(world());
+    if (!cam)
+        cam = Camera::main(world());
 }
 
 void IsVisibleByCam::update() {
     Camera* camera = cam.get();
-    if (!camera) return;
+    if (!camera)
+        return;
     const GameObject* target = go.get();
     const Collider* collider = target ? target->getComponent<Collider>() : nullptr;
     if (!collider) {

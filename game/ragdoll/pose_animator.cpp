@@ -12,8 +12,10 @@ namespace {
 
 GameObject* findBelow(GameObject& root, const std::string& name) {
     for (GameObject* child : root.transform().children()) {
-        if (child->name() == name) return child;
-        if (GameObject* found = findBelow(*child, name)) return found;
+        if (child->name() == name)
+            return child;
+        if (GameObject* found = findBelow(*child, name))
+            return found;
     }
     return nullptr;
 }
@@ -22,9 +24,11 @@ GameObject* findBelow(GameObject& root, const std::string& name) {
 float lowestSpritePoint(GameObject& root) {
     float lowest = 1e30f;
     for (SpriteRenderer* sprite : root.getComponentsInChildren<SpriteRenderer>(true)) {
-        if (sprite->gameObject().name() != "sprite") continue;
+        if (sprite->gameObject().name() != "sprite")
+            continue;
         const Bounds b = sprite->bounds();
-        if (!b.empty()) lowest = std::min(lowest, b.min.y);
+        if (!b.empty())
+            lowest = std::min(lowest, b.min.y);
     }
     return lowest;
 }
@@ -33,13 +37,15 @@ float lowestSpritePoint(GameObject& root) {
 
 Transform* PoseAnimator::part(const std::string& name) {
     Ref<GameObject>& slot = parts_[name];
-    if (!slot) slot = findBelow(gameObject(), name);
+    if (!slot)
+        slot = findBelow(gameObject(), name);
     GameObject* go = slot.get();
     return go ? &go->transform() : nullptr;
 }
 
 bool PoseAnimator::play(const std::string& state) {
-    if (!enabled()) return false;
+    if (!enabled())
+        return false;
     const DollPose* pose = findDollPose(state);
     if (!pose) {
         log::warn("doll '", gameObject().name(), "' has no pose '", state, "'");
@@ -52,7 +58,8 @@ bool PoseAnimator::play(const std::string& state) {
         hip->setLocalEulerAngles({0, 0, pose->hipAngle});
     }
     for (size_t i = 0; i < kPosedParts.size(); ++i) {
-        if (Transform* t = part(std::string(kPosedParts[i]))) t->setLocalEulerAngles({0, 0, pose->angles[i]});
+        if (Transform* t = part(std::string(kPosedParts[i])))
+            t->setLocalEulerAngles({0, 0, pose->angles[i]});
     }
     if (hip && pose->onFeet) {
         const float lowest = lowestSpritePoint(gameObject());

@@ -33,21 +33,28 @@ void startDemo(World& world, const DemoSettings& settings) {
 
 void DemoRun::update() {
     GameController* gc = GameController::instance();
-    if (!bar_) bar_ = world().findObjectOfType<PowerBar>();
+    if (!bar_)
+        bar_ = world().findObjectOfType<PowerBar>();
     PowerBar* bar = bar_.get();
-    if (!gc || !bar) return;
+    if (!gc || !bar)
+        return;
     switch (phase_) {
         case Phase::Waiting:
-            if (gc->State() != GAMESTATE::PREGAME_READY) return;
-            if (settings_.doll) gc->createDoll(*settings_.doll, false);
-            if (settings_.vehicle) gc->createVehicle(*settings_.vehicle);
-            if (settings_.kit) gc->createKit(*settings_.kit);
+            if (gc->State() != GAMESTATE::PREGAME_READY)
+                return;
+            if (settings_.doll)
+                gc->createDoll(*settings_.doll, false);
+            if (settings_.vehicle)
+                gc->createVehicle(*settings_.vehicle);
+            if (settings_.kit)
+                gc->createKit(*settings_.kit);
             bar->dismountDown();
             phase_ = Phase::Holding;
             return;
         case Phase::Holding:
             // Held until the swing reaches the chosen power, then let go.
-            if (bar->Value() + 1e-4f < settings_.power && settings_.power > 0) return;
+            if (bar->Value() + 1e-4f < settings_.power && settings_.power > 0)
+                return;
             bar->dismountUp();
             phase_ = Phase::Running;
             launchedAt_ = world().time().time();
@@ -64,7 +71,8 @@ void DemoRun::update() {
                 ejected_ = true;
                 gc->Eject();
             }
-            if (gc->State() != GAMESTATE::POSTGAME) return;
+            if (gc->State() != GAMESTATE::POSTGAME)
+                return;
             const std::string line = tally(world()).dump();
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
@@ -72,13 +80,15 @@ void DemoRun::update() {
             world().system<AppInfo>().quitRequested = true;
             return;
         }
-        case Phase::Done: return;
+        case Phase::Done:
+            return;
     }
 }
 
 Json DemoRun::tally(World&) {
     GameController* gc = GameController::instance();
-    if (!gc) return Json::object();
+    if (!gc)
+        return Json::object();
     Json out = gc->score.toJson();
     const Doll* doll = gc->currentDoll.get();
     out["flips"] = doll ? static_cast<int>(doll->TotalFlipCount) : 0;

@@ -32,7 +32,7 @@ private:
     enum class Phase { Waiting, Holding, Running, Done };
     DemoSettings settings_;
     Phase phase_ = Phase::Waiting;
-    Ref<PowerBar> bar_;  // found once; the scene keeps one bar
+    Ref<PowerBar> bar_;      // found once; the scene keeps one bar
     double launchedAt_ = 0;  // game time of the release
     bool kitUsed_ = false, ejected_ = false;
 };

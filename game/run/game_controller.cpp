@@ -35,9 +35,9 @@ namespace ts::game {
 namespace {
 
 void show(const Ref<GameObject>& object, bool visible) {
-    if (GameObject* go = object.get()) go->setActive(visible);
+    if (GameObject* go = object.get())
+        go->setActive(visible);
 }
-
 
 }  // namespace
 
@@ -54,36 +54,42 @@ void GameController::awake() {
 }
 
 void GameController::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void GameController::start() {
-    if (!gFData) gFData = GameFlowData::instance(world());
+    if (!gFData)
+        gFData = GameFlowData::instance(world());
     // Without a catalogue there is nothing to spawn (a bare test scene): the run waits.
-    if (!gFData) return;
+    if (!gFData)
+        return;
     spawnLevel();
     startNewGame();
 }
 
 void GameController::setState(GAMESTATE state) {
-    if (state == currentState_) return;
+    if (state == currentState_)
+        return;
     currentState_ = state;
     OnStateChange.raise(state);
 }
 
 void GameController::spawnLevel() {
     IngameCamera* camera = iCamera.get();
-    if (camera) camera->loadedPropPlacers = {};
+    if (camera)
+        camera->loadedPropPlacers = {};
     GameFlowData* flow = gFData.get();
-    const std::string level = flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName
-                                                                              : "level0";
+    const std::string level =
+        flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName : "level0";
     GameObject* go = world().spawn(level, Vec3{}, Vec3{});
     currentLevel = go ? go->getComponent<Level>() : nullptr;
     if (!currentLevel) {
         log::error("level '", level, "' did not build a Level; the run has no field");
         return;
     }
-    if (camera) currentLevel->exportPropPlacers(*camera);
+    if (camera)
+        currentLevel->exportPropPlacers(*camera);
     show(propsButton, currentLevel->hasPlacers());
     auto group = [&](const char* name) -> RandomHexagon* {
         GameObject* g = go->transform().find(name);
@@ -96,23 +102,29 @@ void GameController::spawnLevel() {
 
 void GameController::repositionHexagons() {
     for (const Ref<RandomHexagon>* h : {&hexaLevel1, &hexaLevel2, &hexaLevel3}) {
-        if (RandomHexagon* group = h->get()) group->Reposition();
+        if (RandomHexagon* group = h->get())
+            group->Reposition();
     }
 }
 
 void GameController::startNewGame() {
     Prefs::Batch saves(world().system<Storage>().prefs());
     isPressReset = isPressNoThansk = false;
-    if (CameraOverview* overview = cameraOverview.get()) overview->GetTargets();
+    if (CameraOverview* overview = cameraOverview.get())
+        overview->GetTargets();
     show(viewMapButton, true);
     ZEB_HulkPow = false;
-    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
-    if (GameParticlesManager* p = gameParticles.get()) p->ResetParticles();
-    if (Level* level = currentLevel.get()) level->ResetLevel();
+    if (GameTimeManager* t = GameTimeManager::instance())
+        t->normalTime();
+    if (GameParticlesManager* p = gameParticles.get())
+        p->ResetParticles();
+    if (Level* level = currentLevel.get())
+        level->ResetLevel();
     PlayerPersistentData* player = PlayerPersistentData::instance();
     if (GameData::gameMode == GameMode::EDITOR) {
         createDoll(GetDoll(), false);
-        if (Doll* doll = currentDoll.get()) doll->transform().setPosition(posDoll);
+        if (Doll* doll = currentDoll.get())
+            doll->transform().setPosition(posDoll);
     } else {
         createDoll(player ? player->ZEB_LastDoll() : 0, false);
     }
@@ -150,24 +162,31 @@ void GameController::createDoll(int id, bool tryDoll) {
     const bool withVehicle = currentVehicle.get() != nullptr;
     if (level) {
         const GameObject* spawn = (withVehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
-        if (spawn) go->transform().setPosition(spawn->transform().position());
+        if (spawn)
+            go->transform().setPosition(spawn->transform().position());
     }
     // A rider sits on the vehicle's seat, which stands on the spawn point.
-    if (const Vehicle* v = currentVehicle.get()) go->transform().setPosition(v->seatPosition());
-    if (GameObject* push = doll->pushStart.get()) push->setActive(!withVehicle);
+    if (const Vehicle* v = currentVehicle.get())
+        go->transform().setPosition(v->seatPosition());
+    if (GameObject* push = doll->pushStart.get())
+        push->setActive(!withVehicle);
     // A first doll has no pose to carry over: the vehicle choice that follows sets it.
-    if (!prefix.empty()) doll->loadPose(prefix, lastSelectedPose);
+    if (!prefix.empty())
+        doll->loadPose(prefix, lastSelectedPose);
     PlayerPersistentData* player = PlayerPersistentData::instance();
     if (tryDoll) {
-        if (player && player->hasShopItem(itemString(SHOP_TYPE::DOLL, id), id)) player->setZEB_LastDoll(doll->id);
+        if (player && player->hasShopItem(itemString(SHOP_TYPE::DOLL, id), id))
+            player->setZEB_LastDoll(doll->id);
     } else {
         lastDollID = id;
-        if (player && GameData::gameMode == GameMode::NORMAL) player->setZEB_LastDoll(id);
+        if (player && GameData::gameMode == GameMode::NORMAL)
+            player->setZEB_LastDoll(id);
     }
     const Vec2 screen = world().system<Input>().screenSize();
     ShowFace(capturedFace, screen.y > 0 ? screen.x / screen.y : 16.0f / 9.0f);
     show(powButton, false);
-    if (doll->id != 0) CorvelBridge::LogEvent("play_hero_" + std::to_string(doll->id));
+    if (doll->id != 0)
+        CorvelBridge::LogEvent("play_hero_" + std::to_string(doll->id));
 }
 
 int GameController::GetDoll() {
@@ -178,7 +197,8 @@ int GameController::GetDoll() {
 
 void GameController::ShowFace(const Picture* texture, float aspectRatio) {
     capturedFace = texture;
-    if (Doll* doll = currentDoll.get(); doll && texture) doll->SetFace(texture, aspectRatio);
+    if (Doll* doll = currentDoll.get(); doll && texture)
+        doll->SetFace(texture, aspectRatio);
 }
 
 void GameController::OnViewMapButton() {
@@ -189,21 +209,28 @@ void GameController::OnViewMapButton() {
 }
 
 void GameController::SetDollInfo(int dollId, const std::string& name) {
-    static const char* const kInfoKeys[] = {"",          "ZEB_squidgame1", "ZEB_squidgame2", "ZEB_squidgame3",
-                                            "ZEB_spiderman", "ZEB_batman",  "ZEB_ironman",    "ZEB_hulk",
-                                            "ZEB_blackpanther", "ZEB_captain"};
-    if (Label* l = dollName.get()) l->setText(name);
+    static const char* const kInfoKeys[] = {
+        "",           "ZEB_squidgame1", "ZEB_squidgame2", "ZEB_squidgame3",   "ZEB_spiderman",
+        "ZEB_batman", "ZEB_ironman",    "ZEB_hulk",       "ZEB_blackpanther", "ZEB_captain"};
+    if (Label* l = dollName.get())
+        l->setText(name);
     const bool known = dollId >= 1 && dollId <= 9;
-    if (Label* l = dollInfo.get()) l->setText(known && gFData ? gFData->text(kInfoKeys[dollId]) : "");
+    if (Label* l = dollInfo.get())
+        l->setText(known && gFData ? gFData->text(kInfoKeys[dollId]) : "");
 }
 
-void GameController::OnCloseDollInfoButton() { show(infoPanel, false); }
+void GameController::OnCloseDollInfoButton() {
+    show(infoPanel, false);
+}
 
-void GameController::OnTryDollButton() { show(tryDollPanel, true); }
+void GameController::OnTryDollButton() {
+    show(tryDollPanel, true);
+}
 
 void GameController::createVehicle(int id) {
     if (Vehicle* old = currentVehicle.get()) {
-        if (id != lastVehicleID) lastSelectedPose = 0;
+        if (id != lastVehicleID)
+            lastSelectedPose = 0;
         world().destroy(&old->gameObject());
         currentVehicle.reset();
     }
@@ -225,28 +252,36 @@ void GameController::createVehicle(int id) {
         const GameObject* spawn = (vehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
         if (spawn) {
             doll->transform().setPosition(spawn->transform().position());
-            if (vehicle) vehicle->transform().setPosition(spawn->transform().position());
+            if (vehicle)
+                vehicle->transform().setPosition(spawn->transform().position());
         }
-        if (vehicle) doll->transform().setPosition(vehicle->seatPosition());
-        if (GameObject* push = doll->pushStart.get()) push->setActive(!vehicle);
+        if (vehicle)
+            doll->transform().setPosition(vehicle->seatPosition());
+        if (GameObject* push = doll->pushStart.get())
+            push->setActive(!vehicle);
     }
-    if (doll) doll->loadPose(vehicle ? vehicle->prefix : "NoVehicle", lastSelectedPose);
-    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->setZEB_LastVehicle(id);
+    if (doll)
+        doll->loadPose(vehicle ? vehicle->prefix : "NoVehicle", lastSelectedPose);
+    if (PlayerPersistentData* player = PlayerPersistentData::instance())
+        player->setZEB_LastVehicle(id);
 }
 
 void GameController::createKit(int id) {
-    if (Kit* old = currentKit.get()) world().destroy(&old->gameObject());
+    if (Kit* old = currentKit.get())
+        world().destroy(&old->gameObject());
     currentKit.reset();
     lastKitID = id;
     if (id >= 0 && gFData) {
         if (const CatalogueEntry* entry = getPrefab(gFData->kitPoolPrefab, id)) {
             if (GameObject* go = world().spawn(entry->templateName, Vec3{}, Vec3{})) {
                 currentKit = go->getComponent<Kit>();
-                if (Kit* kit = currentKit.get()) kit->Attach(currentDoll.get());
+                if (Kit* kit = currentKit.get())
+                    kit->Attach(currentDoll.get());
             }
         }
     }
-    if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->setZEB_LastKit(id);
+    if (PlayerPersistentData* player = PlayerPersistentData::instance())
+        player->setZEB_LastKit(id);
 }
 
 void GameController::placeProp(int id, PropPlacer* propPlacer) {
@@ -258,14 +293,17 @@ void GameController::placeProp(int id, PropPlacer* propPlacer) {
             }
         }
     }
-    if (propPlacer) propPlacer->PlaceProp(prop);
+    if (propPlacer)
+        propPlacer->PlaceProp(prop);
 }
 
 void GameController::createGDLinks(Transform& root) {
     for (GroundDetector* gd : root.gameObject().getComponentsInChildren<GroundDetector>()) {
         GameObject* parent = gd->transform().parent();
-        if (!parent) continue;
-        if (GroundDetector* up = parent->getComponent<GroundDetector>()) up->AddLink(gd);
+        if (!parent)
+            continue;
+        if (GroundDetector* up = parent->getComponent<GroundDetector>())
+            up->AddLink(gd);
     }
 }
 
@@ -276,18 +314,22 @@ namespace {
 // Opens the in-run list of `t` and clears the list's new-item badge.
 void openList(GameController& gc, SHOP_TYPE t, bool (PlayerPersistentData::*isNew)() const,
               void (PlayerPersistentData::*setNew)(bool)) {
-    if (IngameShopUI* shop = gc.ingameShopUI.get()) shop->showList(t, nullptr);
+    if (IngameShopUI* shop = gc.ingameShopUI.get())
+        shop->showList(t, nullptr);
     PlayerPersistentData* p = PlayerPersistentData::instance();
-    if (!p || !(p->*isNew)()) return;
+    if (!p || !(p->*isNew)())
+        return;
     (p->*setNew)(false);
     const auto badge = static_cast<size_t>(t);
-    if (badge < gc.newItemNotifyList.size()) show(gc.newItemNotifyList[badge], false);
+    if (badge < gc.newItemNotifyList.size())
+        show(gc.newItemNotifyList[badge], false);
 }
 
 }  // namespace
 
 void GameController::selectDolls() {
-    openList(*this, SHOP_TYPE::DOLL, &PlayerPersistentData::NewDollActive, &PlayerPersistentData::setNewDollActive);
+    openList(*this, SHOP_TYPE::DOLL, &PlayerPersistentData::NewDollActive,
+             &PlayerPersistentData::setNewDollActive);
 }
 
 void GameController::selectVehicles() {
@@ -296,45 +338,56 @@ void GameController::selectVehicles() {
 }
 
 void GameController::selectKits() {
-    openList(*this, SHOP_TYPE::KIT, &PlayerPersistentData::NewKitActive, &PlayerPersistentData::setNewKitActive);
+    openList(*this, SHOP_TYPE::KIT, &PlayerPersistentData::NewKitActive,
+             &PlayerPersistentData::setNewKitActive);
 }
 
 void GameController::selectProps() {
-    if (IngameCamera* camera = iCamera.get()) camera->propsView = true;
-    if (Level* level = currentLevel.get()) level->showPropPlacers();
+    if (IngameCamera* camera = iCamera.get())
+        camera->propsView = true;
+    if (Level* level = currentLevel.get())
+        level->showPropPlacers();
     setState(GAMESTATE::PREGAME_PROPS);
     PlayerPersistentData* p = PlayerPersistentData::instance();
     if (p && p->NewPropActive()) {
         p->setNewPropActive(false);
-        if (newItemNotifyList.size() > 3) show(newItemNotifyList[3], false);
+        if (newItemNotifyList.size() > 3)
+            show(newItemNotifyList[3], false);
     }
 }
 
 void GameController::readySimulate() {
-    if (IngameCamera* camera = iCamera.get()) camera->propsView = false;
-    if (Level* level = currentLevel.get()) level->hidePropPlacers();
+    if (IngameCamera* camera = iCamera.get())
+        camera->propsView = false;
+    if (Level* level = currentLevel.get())
+        level->hidePropPlacers();
     setState(GAMESTATE::PREGAME_READY);
 }
 
 void GameController::ClearProps() {
-    if (Level* level = currentLevel.get()) level->clearProps();
+    if (Level* level = currentLevel.get())
+        level->clearProps();
 }
 
 void GameController::SetNewItemNotify() {
     const PlayerPersistentData* p = PlayerPersistentData::instance();
-    if (!p) return;
+    if (!p)
+        return;
     const bool active[4] = {p->NewDollActive(), p->NewVehicleActive(), p->NewKitActive(), p->NewPropActive()};
     for (size_t i = 0; i < newItemNotifyList.size() && i < 4; ++i) {
-        if (active[i]) show(newItemNotifyList[i], true);
+        if (active[i])
+            show(newItemNotifyList[i], true);
     }
 }
 
 void GameController::nextPose() {
-    if (Doll* doll = currentDoll.get()) doll->nextPose();
+    if (Doll* doll = currentDoll.get())
+        doll->nextPose();
 }
 
 void GameController::prevPose() {
-    if (Doll* doll = currentDoll.get()) doll->prevPose();
+    if (Doll* doll = currentDoll.get())
+        doll->prevPose();
 }
 
 // --- the launch and the run -------------------------------------------------------------------------
@@ -348,8 +401,10 @@ void GameController::startSimulate(float amount) {
         p->ZEB_SetAMissionProgressCount(AvatarMissionType::Dismount, 1, 2);
     }
     Doll* doll = currentDoll.get();
-    if (doll) doll->StartSimulate(amount, currentVehicle.get());
-    if (Kit* kit = currentKit.get()) kit->StartSimulate(doll);
+    if (doll)
+        doll->StartSimulate(amount, currentVehicle.get());
+    if (Kit* kit = currentKit.get())
+        kit->StartSimulate(doll);
     show(useKitButton, currentKit.get() != nullptr);
     show(ejectButton, currentVehicle.get() != nullptr);
     setState(GAMESTATE::SIMULATING);
@@ -367,15 +422,19 @@ void GameController::startSimulate(float amount) {
 void GameController::showPowerIcon() {
     GameObject* pow = powButton.get();
     const Doll* doll = currentDoll.get();
-    if (!pow || !doll) return;
+    if (!pow || !doll)
+        return;
     // Every icon goes, not only the heroes' 4 to 8: a doll 9 played before would
     // otherwise leave its icon under the next hero's.
-    for (GameObject* icon : pow->transform().children()) icon->setActive(false);
-    if (GameObject* icon = pow->transform().child(doll->id)) icon->setActive(true);
+    for (GameObject* icon : pow->transform().children())
+        icon->setActive(false);
+    if (GameObject* icon = pow->transform().child(doll->id))
+        icon->setActive(true);
 }
 
 void GameController::Eject() {
-    if (Doll* doll = currentDoll.get()) doll->eject();
+    if (Doll* doll = currentDoll.get())
+        doll->eject();
 }
 
 void GameController::UseKit() {
@@ -392,9 +451,11 @@ void GameController::UseKit() {
 }
 
 void GameController::ZEB_Pow() {
-    if (panelResetShowing()) return;
+    if (panelResetShowing())
+        return;
     Doll* doll = currentDoll.get();
-    if (!doll) return;
+    if (!doll)
+        return;
     if (doll->id == 9) {
         if (PlayerPersistentData* p = PlayerPersistentData::instance()) {
             p->ZEB_SetAMissionProgressCount(AvatarMissionType::UseSpearStickPow, 1, 13);
@@ -405,10 +466,12 @@ void GameController::ZEB_Pow() {
 }
 
 void GameController::resetSimulate() {
-    if (panelResetShowing()) return;
+    if (panelResetShowing())
+        return;
     SetDisablePanelReset();
     stopCountEndgame();
-    if (Level* level = currentLevel.get()) world().destroy(&level->gameObject());
+    if (Level* level = currentLevel.get())
+        world().destroy(&level->gameObject());
     currentLevel.reset();
     spawnLevel();
     startNewGame();
@@ -418,51 +481,69 @@ void GameController::resetSimulate() {
 
 void GameController::pauseGame() {
     prevPause = State();
-    if (GameTimeManager* t = GameTimeManager::instance()) t->StopTime();
+    if (GameTimeManager* t = GameTimeManager::instance())
+        t->StopTime();
     setState(GAMESTATE::PAUSE);
 }
 
 void GameController::resumeGame() {
     setState(prevPause);
-    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
+    if (GameTimeManager* t = GameTimeManager::instance())
+        t->normalTime();
 }
 
 void GameController::leaveScene(bool toLevelList) {
-    if (GameTimeManager* t = GameTimeManager::instance()) t->normalTime();
-    if (GameFlowData* flow = gFData.get()) flow->loadLevelsList = toLevelList;
+    if (GameTimeManager* t = GameTimeManager::instance())
+        t->normalTime();
+    if (GameFlowData* flow = gFData.get())
+        flow->loadLevelsList = toLevelList;
     // The menu arrives with its own issue; until then the run scene starts over.
     world().loadScene("gameplay");
 }
 
-void GameController::toLevels() { leaveScene(true); }
-void GameController::endGameToLevels() { leaveScene(true); }
-void GameController::toMenu() { leaveScene(false); }
+void GameController::toLevels() {
+    leaveScene(true);
+}
+void GameController::endGameToLevels() {
+    leaveScene(true);
+}
+void GameController::toMenu() {
+    leaveScene(false);
+}
 
 void GameController::showUIs(bool flag) {
     show(UIs, flag);
-    if (ShopCoinUI* coin = ShopCoinUI::instance()) coin->SetCoin(flag);
+    if (ShopCoinUI* coin = ShopCoinUI::instance())
+        coin->SetCoin(flag);
 }
 
 void GameController::update() {
     const AppInfo& app = world().system<AppInfo>();
-    if (!app.dev) return;
+    if (!app.dev)
+        return;
     // Development shortcuts, only with --dev.
     const Input& input = world().system<Input>();
-    if (input.getKeyDown(keyFromName("S"))) showUIs(false);
-    if (input.getKeyDown(keyFromName("D"))) resetSimulate();
-    if (input.getKeyDown(keyFromName("E"))) Eject();
-    if (input.getKeyDown(keyFromName("R"))) UseKit();
-    if (input.getKeyDown(keyFromName("L"))) wipePreferences();
-    if (input.getKeyDown(keyFromName("C"))) repositionHexagons();
+    if (input.getKeyDown(keyFromName("S")))
+        showUIs(false);
+    if (input.getKeyDown(keyFromName("D")))
+        resetSimulate();
+    if (input.getKeyDown(keyFromName("E")))
+        Eject();
+    if (input.getKeyDown(keyFromName("R")))
+        UseKit();
+    if (input.getKeyDown(keyFromName("L")))
+        wipePreferences();
+    if (input.getKeyDown(keyFromName("C")))
+        repositionHexagons();
 }
 
 void GameController::wipePreferences() {
     // A keypress must never destroy a player's progress: the whole store is copied
     // aside first, and nothing is wiped if the copy could not be made.
     Storage& storage = world().system<Storage>();
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     const auto copy = storage.data().dataPath() / ("prefs.before-wipe-" + std::to_string(stamp) + ".sqlite");
     std::error_code ec;
     std::filesystem::create_directories(copy.parent_path(), ec);
@@ -477,7 +558,8 @@ void GameController::wipePreferences() {
 // --- run ending and second chance ---------------------------------------------------------------------
 
 void GameController::EnablePanelReset() {
-    if (reset) return;
+    if (reset)
+        return;
     reset = true;
     stopRoutine(cou);
     cou = startRoutine(delayPanelReset());
@@ -498,20 +580,24 @@ void GameController::DisablePanelReset() {
 }
 
 void GameController::startCountEndGame() {
-    if (counting) return;
+    if (counting)
+        return;
     counting = true;
-    if (Label* l = lbCount.get()) l->gameObject().setActive(true);
+    if (Label* l = lbCount.get())
+        l->gameObject().setActive(true);
     stopRoutine(counter);
     counter = startRoutine(countDown());
 }
 
 Routine GameController::countDown() {
     Label* label = lbCount.get();
-    if (label) label->setText("");
+    if (label)
+        label->setText("");
     co_await seconds(1);
     for (const char* digit : {"3", "2", "1"}) {
         if (soundOn()) {
-            if (AudioSource* a = countDownAudio.get()) a->playOneShot(countDownClip);
+            if (AudioSource* a = countDownAudio.get())
+                a->playOneShot(countDownClip);
         }
         if (Label* l = lbCount.get()) {
             l->setText(digit);
@@ -522,9 +608,11 @@ Routine GameController::countDown() {
         }
         co_await seconds(1);
     }
-    if (Label* l = lbCount.get()) l->gameObject().setActive(false);
+    if (Label* l = lbCount.get())
+        l->gameObject().setActive(false);
     if (soundOn()) {
-        if (AudioSource* a = endGameAudio.get()) a->play();
+        if (AudioSource* a = endGameAudio.get())
+            a->play();
     }
     endGame();
 }
@@ -532,7 +620,8 @@ Routine GameController::countDown() {
 void GameController::stopCountEndgame() {
     counting = false;
     stopRoutine(counter);
-    if (Label* l = lbCount.get()) l->gameObject().setActive(false);
+    if (Label* l = lbCount.get())
+        l->gameObject().setActive(false);
     show(panel_reset, false);
 }
 
@@ -549,12 +638,15 @@ void GameController::ForceLighting() {
     Ref<GameController> self = this;
     ApplovinBridge::get(world()).ShowRewarAdsApplovin(
         [self] {
-            if (GameController* gc = self.get()) gc->startRoutine(gc->ResetAddForce());
+            if (GameController* gc = self.get())
+                gc->startRoutine(gc->ResetAddForce());
         },
         [] {});
 }
 
-void GameController::ForceLightingReward() { startRoutine(ResetAddForce()); }
+void GameController::ForceLightingReward() {
+    startRoutine(ResetAddForce());
+}
 
 Routine GameController::ResetAddForce() {
     const int k = world().random().range(0, 5);
@@ -570,7 +662,8 @@ Routine GameController::ResetAddForce() {
     }
     co_await seconds(0.2);
     show(set, false);
-    if (Doll* doll = currentDoll.get()) doll->AddForceRandom(3, p, d);
+    if (Doll* doll = currentDoll.get())
+        doll->AddForceRandom(3, p, d);
 }
 
 void GameController::endGame() {
@@ -587,36 +680,46 @@ void GameController::endGame() {
     setState(GAMESTATE::POSTGAME);
     if (PlayerPersistentData* p = PlayerPersistentData::instance(); p && doll) {
         p->ZEB_SetMissionProgressCount(DailyMissionType::DoFlip, static_cast<int>(doll->TotalFlipCount));
-        p->ZEB_SetMissionProgressCount(DailyMissionType::BreakBone, static_cast<int>(doll->listBreakPart.size()));
-        for (int id : {3, 6, 7, 8, 9, 10, 11, 15}) p->ZEB_SetAMissionProgressCount(AvatarMissionType::Play, 1, id);
+        p->ZEB_SetMissionProgressCount(DailyMissionType::BreakBone,
+                                       static_cast<int>(doll->listBreakPart.size()));
+        for (int id : {3, 6, 7, 8, 9, 10, 11, 15})
+            p->ZEB_SetAMissionProgressCount(AvatarMissionType::Play, 1, id);
     }
     ApplovinBridge::get(world()).ShowInterAdsApplovin();
 }
 
 void GameController::CheckShowRate() {
     Prefs& prefs = world().system<Storage>().prefs();
-    if (prefs.getInt("RateTheGame", 0) != 0) return;
+    if (prefs.getInt("RateTheGame", 0) != 0)
+        return;
     const int count = prefs.getInt("PlayCountForRate", 0) + 1;
     prefs.setInt("PlayCountForRate", count);
-    if (count <= 4) return;
+    if (count <= 4)
+        return;
     if (Label* t = rateText.get()) {
-        t->setText(RateType() != 0 ? "Having fun?\nRate us for 100000 coins" : "Like our game? Please let us know");
+        t->setText(RateType() != 0 ? "Having fun?\nRate us for 100000 coins"
+                                   : "Like our game? Please let us know");
     }
     show(rateDialog, true);
     prefs.setInt("PlayCountForRate", 0);
 }
 
-int GameController::RateType() const { return world().system<Storage>().prefs().getInt("RateType", 0); }
+int GameController::RateType() const {
+    return world().system<Storage>().prefs().getInt("RateType", 0);
+}
 
 void GameController::RateNow() {
     world().system<Storage>().prefs().setInt("RateTheGame", 1);
     if (RateType() == 1) {
-        if (PlayerPersistentData* p = PlayerPersistentData::instance()) p->addCoin(100000);
+        if (PlayerPersistentData* p = PlayerPersistentData::instance())
+            p->addCoin(100000);
     }
     show(rateDialog, false);
 }
 
-void GameController::RateLater() { show(rateDialog, false); }
+void GameController::RateLater() {
+    show(rateDialog, false);
+}
 
 void GameController::NeverRate() {
     world().system<Storage>().prefs().setInt("RateTheGame", 1);

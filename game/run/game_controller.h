@@ -20,7 +20,7 @@
 namespace ts {
 class Label;
 struct Picture;
-}
+}  // namespace ts
 
 namespace ts::game {
 
@@ -171,7 +171,6 @@ private:
     // Scatters the three obstacle groups anew.
     void repositionHexagons();
     void leaveScene(bool toLevelList);
-
 
     GAMESTATE currentState_ = GAMESTATE::JUST_LOADED;
     inline static Ref<GameController> instance_;

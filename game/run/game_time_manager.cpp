@@ -23,17 +23,21 @@ void GameTimeManager::awake() {
     instance_ = this;
 }
 
-void GameTimeManager::start() { world().time().setFixedDeltaTime(fixedDeltaTime); }
+void GameTimeManager::start() {
+    world().time().setFixedDeltaTime(fixedDeltaTime);
+}
 
 void GameTimeManager::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void GameTimeManager::normalTime() {
     Time& t = world().time();
     t.setTimeScale(globalTime);
     t.setFixedDeltaTime(fixedDeltaTime);
-    if (simulating()) OnGameTimeChange.raise(globalTime);
+    if (simulating())
+        OnGameTimeChange.raise(globalTime);
 }
 
 void GameTimeManager::slowTime(float time) {
@@ -48,13 +52,17 @@ void GameTimeManager::slowTime(float time) {
         self->normalTime();
     };
     cSlow = startRoutine(slow(this, time));
-    if (simulating()) OnGameTimeChange.raise(slowAmount * 1.5f);
+    if (simulating())
+        OnGameTimeChange.raise(slowAmount * 1.5f);
 }
 
-void GameTimeManager::StopTime() { world().time().setTimeScale(0); }
+void GameTimeManager::StopTime() {
+    world().time().setTimeScale(0);
+}
 
 void SlowTimeOnHit::onTriggerEnter(Collider&) {
-    if (slowing) return;
+    if (slowing)
+        return;
     slowing = true;
     auto moment = [](SlowTimeOnHit* self) -> Routine {
         Time& t = self->world().time();
@@ -74,10 +82,16 @@ void SlowTimeOnHit::onTriggerEnter(Collider&) {
     startRoutine(moment(this));
 }
 
-void SetTime::awake() { world().time().setTimeScale(0.1f); }
+void SetTime::awake() {
+    world().time().setTimeScale(0.1f);
+}
 
-void SetTimeFixedTime::onEnable() { world().time().setFixedDeltaTime(0.01666667f); }
+void SetTimeFixedTime::onEnable() {
+    world().time().setFixedDeltaTime(0.01666667f);
+}
 
-void SetTimeFixedTime::start() { world().time().setFixedDeltaTime(0.01666667f); }
+void SetTimeFixedTime::start() {
+    world().time().setFixedDeltaTime(0.01666667f);
+}
 
 }  // namespace ts::game

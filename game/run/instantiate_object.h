@@ -9,9 +9,9 @@ namespace ts::game {
 
 class InstantiateObject : public Component {
 public:
-    int id = 0;             // catalogue id
-    int price = 0;          // coins
-    std::string itemName;   // display name
+    int id = 0;            // catalogue id
+    int price = 0;         // coins
+    std::string itemName;  // display name
 };
 
 }  // namespace ts::game

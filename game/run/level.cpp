@@ -15,27 +15,33 @@
 
 namespace ts::game {
 
-void PropPlacer::awake() { gameController = GameController::instance(); }
+void PropPlacer::awake() {
+    gameController = GameController::instance();
+}
 
 void PropPlacer::Choose() {
     GameController* gc = gameController.get() ? gameController.get() : GameController::instance();
-    if (IngameShopUI* shop = gc ? gc->ingameShopUI.get() : nullptr) shop->showList(SHOP_TYPE::PROP, this);
+    if (IngameShopUI* shop = gc ? gc->ingameShopUI.get() : nullptr)
+        shop->showList(SHOP_TYPE::PROP, this);
 }
 
 void PropPlacer::PlaceProp(InstantiateObject* p) {
     RemoveProp();
-    if (p) p->transform().setPosition(transform().position());
+    if (p)
+        p->transform().setPosition(transform().position());
     currentProp = p;
 }
 
 void PropPlacer::RemoveProp() {
-    if (InstantiateObject* p = currentProp.get()) world().destroy(&p->gameObject());
+    if (InstantiateObject* p = currentProp.get())
+        world().destroy(&p->gameObject());
     currentProp.reset();
 }
 
 void PropPlacer::ResetProp() {
     InstantiateObject* p = currentProp.get();
-    if (!p) return;
+    if (!p)
+        return;
     const int id = p->id;
     RemoveProp();
     if (GameController* gc = gameController.get() ? gameController.get() : GameController::instance()) {
@@ -43,46 +49,57 @@ void PropPlacer::ResetProp() {
     }
 }
 
-void PropPlacer::Show() { gameObject().setActive(true); }
+void PropPlacer::Show() {
+    gameObject().setActive(true);
+}
 
-void PropPlacer::Hide() { gameObject().setActive(false); }
+void PropPlacer::Hide() {
+    gameObject().setActive(false);
+}
 
 void Level::awake() {
     placers.clear();
-    for (PropPlacer* p : gameObject().getComponentsInChildren<PropPlacer>(true)) placers.push_back(p);
+    for (PropPlacer* p : gameObject().getComponentsInChildren<PropPlacer>(true))
+        placers.push_back(p);
     hidePropPlacers();
 }
 
 void Level::ResetLevel() {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) placer->ResetProp();
+        if (PropPlacer* placer = p.get())
+            placer->ResetProp();
     }
     // The hazards of the last run: every boxing glove is armed again (arrows, blades and
     // turrets reset here as they arrive).
-    for (Boxing* glove : world().findObjectsOfType<Boxing>(true)) glove->ResetBoxing();
+    for (Boxing* glove : world().findObjectsOfType<Boxing>(true))
+        glove->ResetBoxing();
 }
 
 void Level::showPropPlacers() {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) placer->Show();
+        if (PropPlacer* placer = p.get())
+            placer->Show();
     }
 }
 
 void Level::hidePropPlacers() {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) placer->Hide();
+        if (PropPlacer* placer = p.get())
+            placer->Hide();
     }
 }
 
 void Level::exportPropPlacers(IngameCamera& ic) const {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) ic.loadedPropPlacers.push_back(&placer->gameObject());
+        if (PropPlacer* placer = p.get())
+            ic.loadedPropPlacers.push_back(&placer->gameObject());
     }
 }
 
 void Level::clearProps() {
     for (const Ref<PropPlacer>& p : placers) {
-        if (PropPlacer* placer = p.get()) placer->RemoveProp();
+        if (PropPlacer* placer = p.get())
+            placer->RemoveProp();
     }
 }
 
@@ -98,7 +115,8 @@ int coinRowAmount(int id, const std::string& coinamount) {
     const char* end = text.data() + text.find_last_not_of(" \t") + 1;
     int amount = 0;
     const auto [ptr, ec] = std::from_chars(begin, end, amount);
-    if (ec == std::errc() && ptr == end) return amount;
+    if (ec == std::errc() && ptr == end)
+        return amount;
     log::warn("mission reward: the language entry \"coinamount\" is not blank (\"", coinamount,
               "\"); the coin row shows ", id);
     return id;
@@ -106,12 +124,16 @@ int coinRowAmount(int id, const std::string& coinamount) {
 
 }  // namespace
 
-std::string Level::GetMissionDesc(const UnlockMission& um) const { return um.ToString(); }
+std::string Level::GetMissionDesc(const UnlockMission& um) const {
+    return um.ToString();
+}
 
 void Level::ShowMissionReward(const UnlockMission& um) const {
-    if (um.missionType == MissionType::None) return;
+    if (um.missionType == MissionType::None)
+        return;
     EndgameUIController* tally = world().findObjectOfType<EndgameUIController>(true);
-    if (!tally) return;
+    if (!tally)
+        return;
     const GameFlowData* flow = GameFlowData::instance();
     struct Kind {
         SHOP_TYPE type;
@@ -125,7 +147,8 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
                                  {SHOP_TYPE::LEVEL, &GameFlowData::levelList, "level"}};
     auto addRows = [&](SHOP_TYPE type, int id) {
         const Kind* kind = nullptr;
-        for (const Kind& k : kinds) kind = k.type == type ? &k : kind;
+        for (const Kind& k : kinds)
+            kind = k.type == type ? &k : kind;
         if (!kind || !flow) {
             // Coins (and a catalogue that is not there): the reward id is the amount.
             tally->GetMapQuestItem("Coin", false, "gold",
@@ -134,14 +157,17 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
         }
         const bool map = type == SHOP_TYPE::LEVEL;
         for (const CatalogueEntry& e : flow->*kind->pool) {
-            if (e.id != id) continue;
+            if (e.id != id)
+                continue;
             // An item's picture is its template photographed on first asking, as the shop does.
-            if (!map) ensureItemPicture(world(), type, e);
+            if (!map)
+                ensureItemPicture(world(), type, e);
             tally->GetMapQuestItem(e.itemName, map, kind->sprite + std::to_string(id), 0);
         }
     };
     addRows(um.unlockTypeFirst, um.unlockSIDFirst);
-    if (um.unlockTypeSecond != SHOP_TYPE::NONE) addRows(um.unlockTypeSecond, um.unlockSIDSecond);
+    if (um.unlockTypeSecond != SHOP_TYPE::NONE)
+        addRows(um.unlockTypeSecond, um.unlockSIDSecond);
 }
 
 }  // namespace ts::game

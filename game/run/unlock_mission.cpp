@@ -18,7 +18,9 @@ std::string UnlockMission::prefKey() const {
     return "UnlockMission:" + std::string(toString(unlockTypeFirst)) + ":" + std::to_string(unlockSIDFirst);
 }
 
-std::string UnlockMission::itemString() const { return game::itemString(unlockTypeFirst, unlockSIDFirst); }
+std::string UnlockMission::itemString() const {
+    return game::itemString(unlockTypeFirst, unlockSIDFirst);
+}
 
 std::string UnlockMission::itemStringSecond() const {
     return unlockTypeSecond == SHOP_TYPE::NONE ? "None" : game::itemString(unlockTypeSecond, unlockSIDSecond);
@@ -34,7 +36,9 @@ int UnlockMission::progress() const {
     return store ? store->getInt(prefKey(), 0) : 0;
 }
 
-bool UnlockMission::doneMission() const { return progress() >= requireTime; }
+bool UnlockMission::doneMission() const {
+    return progress() >= requireTime;
+}
 
 bool UnlockMission::ZEB_MissionDone() const {
     Prefs* store = prefs();
@@ -42,7 +46,8 @@ bool UnlockMission::ZEB_MissionDone() const {
 }
 
 void UnlockMission::setZEB_MissionDone(bool seen) {
-    if (Prefs* store = prefs()) store->setInt("ZEB_" + prefKey(), seen ? 1 : 0);
+    if (Prefs* store = prefs())
+        store->setInt("ZEB_" + prefKey(), seen ? 1 : 0);
 }
 
 std::string UnlockMission::ToString() const {
@@ -61,8 +66,10 @@ std::string UnlockMission::ToString() const {
         {MissionType::DoFlip, "unlockmissiondoflip", false},
     };
     const Text* text = nullptr;
-    for (const Text& t : kTexts) text = t.type == missionType ? &t : text;
-    if (!text) return "No Data";  // None, or a type this build does not know
+    for (const Text& t : kTexts)
+        text = t.type == missionType ? &t : text;
+    if (!text)
+        return "No Data";  // None, or a type this build does not know
     const GameFlowData* flow = GameFlowData::instance();
     const std::string format = flow ? flow->text(text->key) : "";
     const std::string runs = std::to_string(requireTime);
@@ -74,24 +81,34 @@ std::string UnlockMission::ToString() const {
 void UnlockMission::AddUnlock(std::int64_t scoreAmount, bool hasVehicle, int setPropCount, int useKitCount,
                               int /*playTime*/, int flipCount) {
     switch (missionType) {
-        case MissionType::None: return;
+        case MissionType::None:
+            return;
         case MissionType::Score:
-            if (scoreAmount > amount) Unlock(1);
+            if (scoreAmount > amount)
+                Unlock(1);
             return;
         case MissionType::ScoreWithVehicle:
-            if (scoreAmount > amount && hasVehicle) Unlock(1);
+            if (scoreAmount > amount && hasVehicle)
+                Unlock(1);
             return;
         case MissionType::SetPropAndPlay:
-            if (setPropCount == 1) Unlock(1);
+            if (setPropCount == 1)
+                Unlock(1);
             return;
         case MissionType::UseKit:
-            if (useKitCount == 1) Unlock(1);
+            if (useKitCount == 1)
+                Unlock(1);
             return;
         case MissionType::DriveVehicle:
-            if (hasVehicle) Unlock(1);
+            if (hasVehicle)
+                Unlock(1);
             return;
-        case MissionType::Play: Unlock(1); return;
-        case MissionType::DoFlip: Unlock(flipCount); return;  // a run without a flip counts 1
+        case MissionType::Play:
+            Unlock(1);
+            return;
+        case MissionType::DoFlip:
+            Unlock(flipCount);
+            return;  // a run without a flip counts 1
     }
 }
 
@@ -104,14 +121,17 @@ void UnlockMission::Unlock(int value) {
     }
     const int progress = store->getInt(prefKey(), 0) + (value != 0 ? value : 1);
     store->setInt(prefKey(), progress);
-    if (progress < requireTime) return;
+    if (progress < requireTime)
+        return;
     // The count is not capped: every later qualifying run grants the rewards again.
     auto grant = [&](const std::string& item, int id) {
-        if (item.find("COIN") != std::string::npos) player->addCoin(id);
+        if (item.find("COIN") != std::string::npos)
+            player->addCoin(id);
         player->unlockItem(item);
     };
     grant(itemString(), unlockSIDFirst);
-    if (itemStringSecond() != "None") grant(itemStringSecond(), unlockSIDSecond);
+    if (itemStringSecond() != "None")
+        grant(itemStringSecond(), unlockSIDSecond);
     OnCompleteUnlockMission.raise(unlockTypeFirst, unlockSIDFirst);
 }
 

@@ -32,7 +32,8 @@ void drawCoin(VectorCanvas& c) {
 void drawBadge(VectorCanvas& c) {
     const Vec2 m{120, 120};
     c.fillPolygon(starPoints({120, 124}, 16, 116, 96), Color(0.45f, 0.25f, 0.0f, 0.25f));
-    c.fillPolygon(starPoints(m, 16, 116, 96), Paint::radial(m, 116, Color::hex(0xffd85a), Color::hex(0xf29b38)));
+    c.fillPolygon(starPoints(m, 16, 116, 96),
+                  Paint::radial(m, 116, Color::hex(0xffd85a), Color::hex(0xf29b38)));
     c.fillCircle(m, 88, Paint::linear({0, 32}, {0, 208}, Color::hex(0xff7a45), Color::hex(0xd8452a)));
     c.strokeCircle(m, 80, 4, Color(1, 0.93f, 0.7f, 0.9f));
     c.fillEllipse({96, 74}, {40, 16}, Color(1, 1, 1, 0.22f));
@@ -40,7 +41,8 @@ void drawBadge(VectorCanvas& c) {
 
 void drawLevelThumb(VectorCanvas& c) {
     const float w = 400, h = 260;
-    c.fillRoundedRect(0, 0, w, h, 22, Paint::linear({0, 0}, {0, h}, Color::hex(0x6fc3f2), Color::hex(0xcdeefc)));
+    c.fillRoundedRect(0, 0, w, h, 22,
+                      Paint::linear({0, 0}, {0, h}, Color::hex(0x6fc3f2), Color::hex(0xcdeefc)));
     c.fillCircle({320, 64}, 30, Color(1, 0.95f, 0.7f, 1));
     c.fillEllipse({110, 70}, {46, 16}, Color(1, 1, 1, 0.85f));
     c.fillEllipse({140, 60}, {30, 14}, Color(1, 1, 1, 0.85f));
@@ -49,8 +51,8 @@ void drawLevelThumb(VectorCanvas& c) {
     std::vector<Vec2> near{{0, 215}, {120, 200}, {250, 222}, {400, 205}, {400, 260}, {0, 260}};
     c.fillPolygon(near, Color::hex(0x5faa3e));
     // A cliff on the left with a stick figure about to go over its edge.
-    c.fillRoundedRect(-20, 118, 150, 160, 14, Paint::linear({0, 118}, {0, 260}, Color::hex(0xa59c8e),
-                                                             Color::hex(0x7d7468)));
+    c.fillRoundedRect(-20, 118, 150, 160, 14,
+                      Paint::linear({0, 118}, {0, 260}, Color::hex(0xa59c8e), Color::hex(0x7d7468)));
     c.fillRect(-20, 112, 150, 12, Color::hex(0x5faa3e));
     const Color ink = Color::hex(0x2d2a26);
     c.fillCircle({98, 74}, 9, ink);
@@ -71,9 +73,11 @@ void drawPlay(VectorCanvas& c) {
 
 void registerEndgameArt() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
-    if (!Pictures::contains("gold")) Pictures::add("gold", {96, 96, 100, 0, 0, 0, 0, drawCoin});
+    if (!Pictures::contains("gold"))
+        Pictures::add("gold", {96, 96, 100, 0, 0, 0, 0, drawCoin});
     Pictures::add("tally/badge", {240, 240, 100, 0, 0, 0, 0, drawBadge});
     Pictures::add("tally/level_thumb", {400, 260, 100, 0, 0, 0, 0, drawLevelThumb});
     Pictures::add("tally/play", {64, 64, 100, 0, 0, 0, 0, drawPlay});

@@ -43,8 +43,8 @@ Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 a
     return l;
 }
 
-Label* whiteCaption(World& world, GameObject* parent, const std::string& name, Vec2 at, const std::string& text,
-                    float size, Vec2 pivot = {0.5f, 0.5f}) {
+Label* whiteCaption(World& world, GameObject* parent, const std::string& name, Vec2 at,
+                    const std::string& text, float size, Vec2 pivot = {0.5f, 0.5f}) {
     Label* l = caption(world, parent, name, at, text, size, Color::white(), pivot, true);
     l->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
     return l;
@@ -52,7 +52,8 @@ Label* whiteCaption(World& world, GameObject* parent, const std::string& name, V
 
 // A button face with no caption of its own: the tally names its captions itself.
 Button* face(World& world, GameObject* parent, const std::string& name, Vec2 at, Vec2 size, Color tint) {
-    UISprite* sprite = ui::widget<UISprite>(world, parent, name, at, size, skin::kButton, UISprite::Type::Sliced);
+    UISprite* sprite =
+        ui::widget<UISprite>(world, parent, name, at, size, skin::kButton, UISprite::Type::Sliced);
     sprite->setColor(tint);
     Button* b = sprite->gameObject().addComponent<Button>();
     b->setSize(size);
@@ -69,7 +70,8 @@ template <class F>
 void onClick(Button* b, EndgameUIController* tally, F op) {
     Ref<EndgameUIController> self = tally;
     b->onClick.subscribe([self, op] {
-        if (EndgameUIController* t = self.get()) op(*t);
+        if (EndgameUIController* t = self.get())
+            op(*t);
     });
 }
 
@@ -91,14 +93,15 @@ void buildLevelColumn(World& world, GameObject* card, EndgameUIController* tally
     UISprite* frame = ui::widget<UISprite>(world, card, "mapFrame", {-360, -150}, {440, 300}, skin::kPanel,
                                            UISprite::Type::Sliced);
     frame->setColor(Color::hex(0x3a4256));
-    tally->mapImg = ui::widget<UISprite>(world, &frame->gameObject(), "mapImg", {0, 0}, {400, 260},
-                                         "tally/level_thumb");
+    tally->mapImg =
+        ui::widget<UISprite>(world, &frame->gameObject(), "mapImg", {0, 0}, {400, 260}, "tally/level_thumb");
     Label* name = ui::label(world, card, "lbLevelName", {-360, 30}, "", 44);
     name->setBold(true);
     tally->levelName = name;
 
     // The new-best badge: a starburst with its text, fading in.
-    UISprite* burst = ui::widget<UISprite>(world, card, "highScoreBonus", {-360, 220}, {240, 240}, "tally/badge");
+    UISprite* burst =
+        ui::widget<UISprite>(world, card, "highScoreBonus", {-360, 220}, {240, 240}, "tally/badge");
     burst->gameObject().transform().setLocalEulerAngles({0, 0, 8});
     Label* best = whiteCaption(world, &burst->gameObject(), "lbNewBest", {0, -14}, "NEW\nBEST!", 44);
     best->setEffect(Label::Effect::Outline, Color(0.55f, 0.16f, 0.05f, 0.9f), {3, 3});
@@ -129,12 +132,12 @@ void buildBuckets(World& world, GameObject* card, EndgameUIController* tally) {
     float y = 0;
     int i = 0;
     for (const Bucket& b : buckets) {
-        UISprite* row = ui::widget<UISprite>(world, column, std::string("row_") + b.valueName, {0, y}, {700, 64},
-                                             skin::kPill, UISprite::Type::Sliced);
+        UISprite* row = ui::widget<UISprite>(world, column, std::string("row_") + b.valueName, {0, y},
+                                             {700, 64}, skin::kPill, UISprite::Type::Sliced);
         row->setColor(i++ % 2 == 0 ? kStripe : kCream);
         caption(world, &row->gameObject(), b.captionName, {-320, 0}, b.text, 40, ui::kInk, {0, 0.5f});
-        tally->*b.field = caption(world, &row->gameObject(), b.valueName, {320, 0}, "0", 44, ui::kInk, {1, 0.5f},
-                                  true);
+        tally->*b.field =
+            caption(world, &row->gameObject(), b.valueName, {320, 0}, "0", 44, ui::kInk, {1, 0.5f}, true);
         y += 72;
     }
 
@@ -153,9 +156,10 @@ void buildMultiplier(World& world, GameObject* card, EndgameUIController* tally)
     Button* offer = face(world, group, "X2Coin", {0, 0}, {700, 104}, kBlue);
     GameObject* o = &offer->gameObject();
     icon(world, o, "x2Play", "tally/play", {-304, -2}, 60);
-    tally->watchVideoEarn = whiteCaption(world, o, "watchVideoEarn", {-262, -6}, "Watch video", 40, {0, 0.5f});
-    UISprite* tag = ui::widget<UISprite>(world, o, "x2Tag", {290, -50}, {150, 50}, skin::kPill,
-                                         UISprite::Type::Sliced);
+    tally->watchVideoEarn =
+        whiteCaption(world, o, "watchVideoEarn", {-262, -6}, "Watch video", 40, {0, 0.5f});
+    UISprite* tag =
+        ui::widget<UISprite>(world, o, "x2Tag", {290, -50}, {150, 50}, skin::kPill, UISprite::Type::Sliced);
     tag->setColor(kOrange);
     tag->gameObject().transform().setLocalEulerAngles({0, 0, -6});
     whiteCaption(world, &tag->gameObject(), "lbMultiply", {0, -3}, "x2 - x5", 30);
@@ -183,19 +187,22 @@ void buildButtons(World& world, GameObject* card, EndgameUIController* tally) {
     Button* back = face(world, gridObject, "tomenuButton", {}, size, kBlue);
     whiteCaption(world, &back->gameObject(), "lbtolevel", {0, -6}, "Levels", 44);
     back->onClick.subscribe([] {
-        if (GameController* gc = GameController::instance()) gc->endGameToLevels();
+        if (GameController* gc = GameController::instance())
+            gc->endGameToLevels();
     });
 
     Button* replay = face(world, gridObject, "replayButton", {}, size, kGreen);
     whiteCaption(world, &replay->gameObject(), "lbagain", {0, -6}, "Again", 44);
     replay->onClick.subscribe([] {
-        if (GameController* gc = GameController::instance()) gc->resetSimulate();
+        if (GameController* gc = GameController::instance())
+            gc->resetSimulate();
     });
 
     Button* unlock = face(world, gridObject, "UnlockLevel", {}, size, kGreen);
     whiteCaption(world, &unlock->gameObject(), "lbUnlock", {-10, -28}, "Unlock", 36);
     icon(world, &unlock->gameObject(), "unlockCoin", "gold", {-50, 22}, 44);
-    tally->lbLevelPrice = whiteCaption(world, &unlock->gameObject(), "lbLevelPrice", {-22, 20}, "0", 36, {0, 0.5f});
+    tally->lbLevelPrice =
+        whiteCaption(world, &unlock->gameObject(), "lbLevelPrice", {-22, 20}, "0", 36, {0, 0.5f});
     onClick(unlock, tally, [](EndgameUIController& t) { t.UnlockLevel(); });
 
     Button* tryMore = face(world, gridObject, "buttonAdsTryMore", {}, size, kOrange);
@@ -205,7 +212,8 @@ void buildButtons(World& world, GameObject* card, EndgameUIController* tally) {
     tally->watchVideoTry = whiteCaption(world, tm, "watchVideoTry", {-62, 20}, "Watch video", 30, {0, 0.5f});
     onClick(tryMore, tally, [](EndgameUIController& t) { t.WatchAdTryOnceMore(); });
 
-    for (Button* b : {back, replay, unlock, tryMore}) b->gameObject().setActive(false);
+    for (Button* b : {back, replay, unlock, tryMore})
+        b->gameObject().setActive(false);
     tally->grdButton = g;
     tally->tomenuButton = &back->gameObject();
     tally->replayButton = &replay->gameObject();
@@ -218,7 +226,8 @@ void buildMissionPanel(World& world, GameObject* screen, EndgameUIController* ta
     veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.6f));
     veil->setRaycastTarget(true);
     GameObject* v = &veil->gameObject();
-    ui::widget<UISprite>(world, v, "mapQuestShadow", {0, 14}, {1010, 700}, skin::kShadow, UISprite::Type::Sliced);
+    ui::widget<UISprite>(world, v, "mapQuestShadow", {0, 14}, {1010, 700}, skin::kShadow,
+                         UISprite::Type::Sliced);
     UISprite* panel = ui::widget<UISprite>(world, v, "mapQuestPanel", {0, 0}, {980, 670}, skin::kPanel,
                                            UISprite::Type::Sliced);
     panel->setColor(kCream);
@@ -247,7 +256,8 @@ void buildMissionPanel(World& world, GameObject* screen, EndgameUIController* ta
 }  // namespace
 
 EndgameUIController* buildEndgameScreen(World& world, GameObject* endgame) {
-    if (!endgame) return nullptr;
+    if (!endgame)
+        return nullptr;
     registerEndgameArt();
     registerMapQuestItem();
     World::BuildScope scope(world);
@@ -255,8 +265,8 @@ EndgameUIController* buildEndgameScreen(World& world, GameObject* endgame) {
 
     // The screen is centred on the canvas whatever the HUD's object is placed at.
     const Vec2 origin = objectCanvasMatrix(*endgame).apply({0, 0});
-    UISprite* veil = ui::widget<UISprite>(world, endgame, "endgameVeil",
-                                          Vec2{Canvas::kWidth / 2, Canvas::kHeight / 2} - origin, {1920, 1080});
+    UISprite* veil = ui::widget<UISprite>(
+        world, endgame, "endgameVeil", Vec2{Canvas::kWidth / 2, Canvas::kHeight / 2} - origin, {1920, 1080});
     veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.6f));
     veil->setRaycastTarget(true);
     GameObject* screen = &veil->gameObject();

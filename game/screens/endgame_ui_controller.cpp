@@ -29,7 +29,9 @@
 namespace ts::game {
 namespace {
 
-bool editorMode() { return GameData::gameMode == GameMode::EDITOR; }
+bool editorMode() {
+    return GameData::gameMode == GameMode::EDITOR;
+}
 
 // Scores are 64-bit; the stores that keep them as 32-bit ints get them held at the top
 // rather than wrapped into a negative number.
@@ -39,14 +41,18 @@ std::int32_t saturate32(std::int64_t v) {
 }
 
 void setActive(const Ref<GameObject>& object, bool active) {
-    if (GameObject* go = object.get()) go->setActive(active);
+    if (GameObject* go = object.get())
+        go->setActive(active);
 }
 
 void setText(const Ref<Label>& label, std::string text) {
-    if (Label* l = label.get()) l->setText(std::move(text));
+    if (Label* l = label.get())
+        l->setText(std::move(text));
 }
 
-std::string levelItem(const Level& level) { return "LEVEL" + std::to_string(level.levelID); }
+std::string levelItem(const Level& level) {
+    return "LEVEL" + std::to_string(level.levelID);
+}
 
 // Lays the grid out and centres its row (or column) on the grid's parent.
 void relayCentred(Grid& g) {
@@ -62,7 +68,9 @@ void relayCentred(Grid& g) {
 
 }  // namespace
 
-void EndgameUIController::onEnable() { takeRun(); }
+void EndgameUIController::onEnable() {
+    takeRun();
+}
 
 void EndgameUIController::takeRun() {
     if (GameController* gc = GameController::instance()) {
@@ -76,8 +84,10 @@ void EndgameUIController::takeRun() {
 int EndgameUIController::coinsFor(std::int64_t totalscore, bool newBest, Random& random) const {
     const double rate = coinExchangeRate > 0 ? coinExchangeRate : 1;
     int c = static_cast<int>(static_cast<double>(saturate32(totalscore)) / rate);
-    if (c > scoreCeilValue) c = scoreCeilValue + random.range(11, 1000);
-    if (newBest) c = std::max(1, c + static_cast<int>(static_cast<double>(highScoreExchangeRate) * c));
+    if (c > scoreCeilValue)
+        c = scoreCeilValue + random.range(11, 1000);
+    if (newBest)
+        c = std::max(1, c + static_cast<int>(static_cast<double>(highScoreExchangeRate) * c));
     return c;
 }
 
@@ -95,12 +105,14 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
     setActive(unlockButton, false);
     setText(lbLevelPrice, std::to_string(level ? level->price : 0));
     setActive(x2Group, false);
-    if (TweenAlpha* badge = highScoreBonus.get()) badge->gameObject().setActive(false);
+    if (TweenAlpha* badge = highScoreBonus.get())
+        badge->gameObject().setActive(false);
     if (Label* bonus = bestBonus.get()) {
         const long percent = std::lround(highScoreExchangeRate * 100);
         const GameFlowData* flow = GameFlowData::instance();
         std::string format = flow ? flow->text("bestbonus") : "";
-        if (format.empty()) format = "+{0}% coins";
+        if (format.empty())
+            format = "+{0}% coins";
         bonus->setText(formatText(format, {std::to_string(percent)}));
         bonus->gameObject().setActive(!editor);
     }
@@ -111,7 +123,8 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         bestScore = player && level && player->setBestScore(level->levelID, totalscore);
     }
     if (player) {
-        if (!editor && player->FA_HighestScore() < totalscore) player->setFA_HighestScore(saturate32(totalscore));
+        if (!editor && player->FA_HighestScore() < totalscore)
+            player->setFA_HighestScore(saturate32(totalscore));
         player->ZEB_SetAFMissionProgressCount(AvatarFrameMissionType::ReachScore, saturate32(totalscore), 2);
     }
 
@@ -122,7 +135,8 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
     }
 
     std::vector<Ref<Label>> labels{damage, air, flip, bone, vehicle, dismember, coin};
-    for (const Ref<Label>& l : labels) setText(l, "0");
+    for (const Ref<Label>& l : labels)
+        setText(l, "0");
     stopAllRoutines();
     cRunAnimated = startRoutine(animateLabels(
         labels, {damagescore, airscore, flipscore, bonescore, vehiclescore, dismemberscore, coinEarnedAmount},
@@ -134,13 +148,15 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         const GameFlowData* flow = GameFlowData::instance();
         const CatalogueEntry* entry = flow && !editor ? getPrefab(flow->levelList, level->levelID) : nullptr;
         std::string picture = entry ? ensureLevelPicture(world(), *entry) : "";
-        if (picture.empty()) picture = "tally/level_thumb";
+        if (picture.empty())
+            picture = "tally/level_thumb";
         img->setPictureName(picture);
         if (const Picture* p = Pictures::find(picture)) {
             img->setSize({static_cast<float>(p->width()), static_cast<float>(p->height())});
         }
     }
-    if (level) setText(levelName, editor ? "" : level->levelName);
+    if (level)
+        setText(levelName, editor ? "" : level->levelName);
 
     const GameFlowData* flow = GameFlowData::instance();
     setText(tryOnceMore, flow ? flow->text("ZEB_tryoncemore") : "");
@@ -171,7 +187,8 @@ Routine EndgameUIController::animateLabels(std::vector<Ref<Label>> labels, std::
     }
 
     if (coinsToCredit != 0) {
-        if (PlayerPersistentData* player = PlayerPersistentData::instance()) player->addCoin(coinsToCredit);
+        if (PlayerPersistentData* player = PlayerPersistentData::instance())
+            player->addCoin(coinsToCredit);
     }
     co_await seconds(0.15f);
 
@@ -213,7 +230,8 @@ void EndgameUIController::showEndButtons() {
 }
 
 void EndgameUIController::relayButtons() {
-    if (Grid* g = grdButton.get()) relayCentred(*g);
+    if (Grid* g = grdButton.get())
+        relayCentred(*g);
 }
 
 void EndgameUIController::X2Coin() {
@@ -221,7 +239,8 @@ void EndgameUIController::X2Coin() {
     ApplovinBridge::get(world()).ShowRewarAdsApplovin([self] {
         EndgameUIController* tally = self.get();
         PlayerPersistentData* player = PlayerPersistentData::instance();
-        if (!tally || !player) return;
+        if (!tally || !player)
+            return;
         player->addCoin(static_cast<std::int64_t>(tally->coinEarnedAmount) * player->ZEB_RateRewardCoin());
         setActive(tally->x2Group, false);
     });
@@ -231,11 +250,13 @@ void EndgameUIController::X2Coin() {
 void EndgameUIController::UnlockLevel() {
     PlayerPersistentData* player = PlayerPersistentData::instance();
     const Level* level = currentLevel.get();
-    if (!player || !level) return;
+    if (!player || !level)
+        return;
     // The coin display tells the player about a shortfall; without one the balance decides.
     const ShopCoinUI* coins = ShopCoinUI::instance();
     const bool enough = coins ? coins->CheckEnoughCoin(level->price) : player->Coin() >= level->price;
-    if (!enough || !player->checkBuy(level->price)) return;
+    if (!enough || !player->checkBuy(level->price))
+        return;
     player->unlockItem(levelItem(*level));
     // The level is the player's now: replay takes the place of the offers to unlock or try once more.
     setActive(replayButton, true);
@@ -246,16 +267,20 @@ void EndgameUIController::UnlockLevel() {
 
 void EndgameUIController::WatchAdTryOnceMore() {
     ApplovinBridge::get(world()).ShowRewarAdsApplovin([] {
-        if (GameController* gc = GameController::instance()) gc->resetSimulate();
+        if (GameController* gc = GameController::instance())
+            gc->resetSimulate();
     });
 }
 
 void EndgameUIController::MapQuestEndGame() {
     const Level* level = currentLevel.get();
-    if (!level) return;
+    if (!level)
+        return;
     const UnlockMission& mission = level->specialUnlock;
-    if (mission.ZEB_MissionDone() || !mission.doneMission()) return;
-    if (mission.missionType == MissionType::None) return;
+    if (mission.ZEB_MissionDone() || !mission.doneMission())
+        return;
+    if (mission.missionType == MissionType::None)
+        return;
     ShowMapQuest(level->GetMissionDesc(mission));
     level->ShowMissionReward(mission);
 }
@@ -263,16 +288,19 @@ void EndgameUIController::MapQuestEndGame() {
 void EndgameUIController::ShowMapQuest(const std::string& name) {
     setActive(mapQuest, true);
     setText(missionName, name);
-    if (GameFlowData* flow = GameFlowData::instance()) flow->UpdateAchievement(11, 1);
+    if (GameFlowData* flow = GameFlowData::instance())
+        flow->UpdateAchievement(11, 1);
 }
 
-void EndgameUIController::GetMapQuestItem(const std::string& itemName, bool map, const std::string& itemSpriteName,
-                                          int coinAmount) {
+void EndgameUIController::GetMapQuestItem(const std::string& itemName, bool map,
+                                          const std::string& itemSpriteName, int coinAmount) {
     Grid* g = grid.get();
-    if (!g) return;
+    if (!g)
+        return;
     GameObject* row = world().spawn(mapQuestItemPrefab, &g->gameObject());
     MapQuestItem* item = row ? row->getComponent<MapQuestItem>() : nullptr;
-    if (!item) return;
+    if (!item)
+        return;
     item->SetItem(itemName, map, itemSpriteName, coinAmount);
     mapQuestItemList.push_back(item);
     relayCentred(*g);
@@ -280,18 +308,22 @@ void EndgameUIController::GetMapQuestItem(const std::string& itemName, bool map,
 
 void EndgameUIController::OnCloseButton() {
     for (const Ref<MapQuestItem>& item : mapQuestItemList) {
-        if (MapQuestItem* i = item.get()) world().destroy(&i->gameObject());
+        if (MapQuestItem* i = item.get())
+            world().destroy(&i->gameObject());
     }
     mapQuestItemList.clear();
     setActive(mapQuest, false);
-    if (Level* level = currentLevel.get()) level->specialUnlock.setZEB_MissionDone(true);
+    if (Level* level = currentLevel.get())
+        level->specialUnlock.setZEB_MissionDone(true);
 }
 
 bool EndgameUIController::isBestScore(std::int64_t score) {
     const DataFolder& folder = world().system<Storage>().data();
     for (LevelEditor& map : GameDataEditorMode::GetLevelEditor(folder)) {
-        if (map.isDelete || map.id != GameDataEditorMode::id_level_current) continue;
-        if (map.bestScore >= score) return false;
+        if (map.isDelete || map.id != GameDataEditorMode::id_level_current)
+            continue;
+        if (map.bestScore >= score)
+            return false;
         map.bestScore = score;
         GameDataEditorMode::WriteLevelEditor(folder, map);
         return true;

@@ -39,10 +39,10 @@ public:
     Ref<Label> tryOnceMore, watchVideoEarn, watchVideoTry;
 
     // --- tuning -----------------------------------------------------------------------------
-    float coinExchangeRate = 30;         // points per coin
-    float highScoreExchangeRate = 0.05f; // extra coins for a new best, as a share of the coins
-    float timeRun = 0.18f;               // seconds each label takes to count up
-    int scoreCeilValue = 15000;          // coins above this are replaced by it plus 11 … 999
+    float coinExchangeRate = 30;          // points per coin
+    float highScoreExchangeRate = 0.05f;  // extra coins for a new best, as a share of the coins
+    float timeRun = 0.18f;                // seconds each label takes to count up
+    int scoreCeilValue = 15000;           // coins above this are replaced by it plus 11 … 999
 
     // --- state ------------------------------------------------------------------------------
     RoutineHandle cRunAnimated;  // the count-up
@@ -58,8 +58,8 @@ public:
     Ref<TweenAlpha> highScoreBonus;    // the best-score badge
     Ref<Label> bestBonus;              // the badge's "+5% coins", not shown for a custom map
     Ref<GameObject> replayButton, tomenuButton;
-    Ref<UISprite> mapImg;              // the level's picture
-    Ref<Label> levelName;              // the level's name under it
+    Ref<UISprite> mapImg;                      // the level's picture
+    Ref<Label> levelName;                      // the level's name under it
     Ref<GameObject> labelNormal, labelEditor;  // header for catalogue levels / custom maps
     Ref<Doll> currentDoll;
     Ref<Level> currentLevel;
@@ -71,8 +71,9 @@ public:
     std::string mapQuestItemPrefab;  // template name of a reward row
     std::vector<Ref<MapQuestItem>> mapQuestItemList;
 
-    void show(std::int64_t totalscore, std::int64_t damagescore, std::int64_t airscore, std::int64_t flipscore,
-              std::int64_t bonescore, std::int64_t vehiclescore, std::int64_t dismemberscore);
+    void show(std::int64_t totalscore, std::int64_t damagescore, std::int64_t airscore,
+              std::int64_t flipscore, std::int64_t bonescore, std::int64_t vehiclescore,
+              std::int64_t dismemberscore);
 
     // Buttons.
     void X2Coin();
@@ -83,7 +84,8 @@ public:
     // The mission panel.
     void MapQuestEndGame();
     void ShowMapQuest(const std::string& missionName);
-    void GetMapQuestItem(const std::string& itemName, bool map, const std::string& itemSpriteName, int coinAmount);
+    void GetMapQuestItem(const std::string& itemName, bool map, const std::string& itemSpriteName,
+                         int coinAmount);
 
     // Custom maps: raises and saves the map's best score when `score` beats it.
     bool isBestScore(std::int64_t score);
@@ -96,7 +98,8 @@ public:
     void onEnable() override;
 
 private:
-    Routine animateLabels(std::vector<Ref<Label>> labels, std::vector<std::int64_t> values, int coinsToCredit);
+    Routine animateLabels(std::vector<Ref<Label>> labels, std::vector<std::int64_t> values,
+                          int coinsToCredit);
     // The run's level and doll, and the header for its mode.
     void takeRun();
     void showEndButtons();

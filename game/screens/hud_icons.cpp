@@ -63,15 +63,17 @@ void stickman(VectorCanvas& c, const Paint& p) {
 }
 
 void car(VectorCanvas& c, const Paint& p) {
-    const std::vector<Vec2> body = {{10, 84}, {14, 62}, {36, 58}, {50, 38}, {86, 38}, {104, 58}, {118, 64}, {118, 84}};
+    const std::vector<Vec2> body = {{10, 84}, {14, 62},  {36, 58},  {50, 38},
+                                    {86, 38}, {104, 58}, {118, 64}, {118, 84}};
     std::vector<std::vector<Vec2>> shape = {body};
     // The windows are cut out of the body.
     shape.push_back(VectorCanvas::reversed({{54, 46}, {66, 46}, {66, 58}, {45, 58}}));
     shape.push_back(VectorCanvas::reversed({{72, 46}, {84, 46}, {95, 58}, {72, 58}}));
     c.fillPath(shape, p);
     for (float x : {36.0f, 94.0f}) {
-        std::vector<std::vector<Vec2>> wheel = {VectorCanvas::arc({x, 88}, {17, 17}, 0, 360, 40),
-                                                VectorCanvas::reversed(VectorCanvas::arc({x, 88}, {6, 6}, 0, 360, 20))};
+        std::vector<std::vector<Vec2>> wheel = {
+            VectorCanvas::arc({x, 88}, {17, 17}, 0, 360, 40),
+            VectorCanvas::reversed(VectorCanvas::arc({x, 88}, {6, 6}, 0, 360, 20))};
         c.fillPath(wheel, p);
     }
 }
@@ -110,7 +112,8 @@ void restart(VectorCanvas& c, const Paint& p) {
 
 void levels(VectorCanvas& c, const Paint& p) {
     for (int i = 0; i < 4; ++i) {
-        c.fillRoundedRect(18 + 50.0f * static_cast<float>(i % 2), 18 + 50.0f * static_cast<float>(i / 2), 42, 42, 9, p);
+        c.fillRoundedRect(18 + 50.0f * static_cast<float>(i % 2), 18 + 50.0f * static_cast<float>(i / 2), 42,
+                          42, 9, p);
     }
 }
 
@@ -118,7 +121,8 @@ void map(VectorCanvas& c, const Paint& p) {
     const Vec2 panels[3][4] = {{{12, 28}, {46, 16}, {46, 104}, {12, 116}},
                                {{50, 16}, {80, 28}, {80, 116}, {50, 104}},
                                {{84, 28}, {116, 16}, {116, 104}, {84, 116}}};
-    for (const auto& panel : panels) c.fillPolygon(panel, p);
+    for (const auto& panel : panels)
+        c.fillPolygon(panel, p);
 }
 
 void play(VectorCanvas& c, const Paint& p) {
@@ -129,8 +133,9 @@ void play(VectorCanvas& c, const Paint& p) {
 void home(VectorCanvas& c, const Paint& p) {
     const Vec2 roof[] = {{64, 12}, {120, 62}, {8, 62}};
     c.fillPolygon(roof, p);
-    std::vector<std::vector<Vec2>> house = {VectorCanvas::roundedRect(24, 56, 80, 56, 6),
-                                            VectorCanvas::reversed(VectorCanvas::roundedRect(52, 76, 24, 36, 4))};
+    std::vector<std::vector<Vec2>> house = {
+        VectorCanvas::roundedRect(24, 56, 80, 56, 6),
+        VectorCanvas::reversed(VectorCanvas::roundedRect(52, 76, 24, 36, 4))};
     c.fillPath(house, p);
 }
 
@@ -158,23 +163,31 @@ void broom(VectorCanvas& c, const Paint& p) {
 
 // --- hero powers, one per doll id --------------------------------------------------------------
 
-void powStar(VectorCanvas& c, const Paint& p) { c.fillPolygon(star({64, 68}, 54, 22, 5), p); }
+void powStar(VectorCanvas& c, const Paint& p) {
+    c.fillPolygon(star({64, 68}, 54, 22, 5), p);
+}
 
-void powRing(VectorCanvas& c, const Paint& p) { c.strokeCircle({64, 64}, 40, 16, p); }
+void powRing(VectorCanvas& c, const Paint& p) {
+    c.strokeCircle({64, 64}, 40, 16, p);
+}
 
 void powTriangle(VectorCanvas& c, const Paint& p) {
     const Vec2 tri[] = {{64, 16}, {114, 104}, {14, 104}};
     c.strokePolyline(tri, 14, p, true);
 }
 
-void powSquare(VectorCanvas& c, const Paint& p) { c.strokeRoundedRect(22, 22, 84, 84, 6, 14, p); }
+void powSquare(VectorCanvas& c, const Paint& p) {
+    c.strokeRoundedRect(22, 22, 84, 84, 6, 14, p);
+}
 
 void powWeb(VectorCanvas& c, const Paint& p) {
     const Vec2 centre{64, 64};
-    for (int i = 0; i < 8; ++i) c.strokeLine(centre, polar(centre, 56, 45.0f * static_cast<float>(i)), 5, p);
+    for (int i = 0; i < 8; ++i)
+        c.strokeLine(centre, polar(centre, 56, 45.0f * static_cast<float>(i)), 5, p);
     for (float r : {18.0f, 36.0f, 54.0f}) {
         std::vector<Vec2> ring;
-        for (int i = 0; i < 8; ++i) ring.push_back(polar(centre, r, 45.0f * static_cast<float>(i)));
+        for (int i = 0; i < 8; ++i)
+            ring.push_back(polar(centre, r, 45.0f * static_cast<float>(i)));
         c.strokePolyline(ring, 5, p, true);
     }
 }
@@ -202,7 +215,8 @@ void powReactor(VectorCanvas& c, const Paint& p) {
 }
 
 void powFist(VectorCanvas& c, const Paint& p) {
-    for (int i = 0; i < 4; ++i) c.fillRoundedRect(22 + 22.0f * static_cast<float>(i), 22, 20, 40, 9, p);
+    for (int i = 0; i < 4; ++i)
+        c.fillRoundedRect(22 + 22.0f * static_cast<float>(i), 22, 20, 40, 9, p);
     c.fillRoundedRect(22, 50, 86, 58, 16, p);
     c.fillRoundedRect(8, 54, 30, 22, 10, p);  // the thumb
 }
@@ -223,15 +237,18 @@ void powSpear(VectorCanvas& c, const Paint& p) {
     c.strokeLine({14, 98}, {30, 114}, 10, p);
 }
 
-const Glyph kPowers[kPowerIcons] = {powStar,  powRing, powTriangle, powSquare, powWeb,
-                                    powWing,  powReactor, powFist,  powClaw,   powSpear};
+const Glyph kPowers[kPowerIcons] = {powStar, powRing,    powTriangle, powSquare, powWeb,
+                                    powWing, powReactor, powFist,     powClaw,   powSpear};
 
 }  // namespace
 
-std::string power(int dollId) { return "hud/power" + std::to_string(dollId); }
+std::string power(int dollId) {
+    return "hud/power" + std::to_string(dollId);
+}
 
 void registerHudIcons() {
-    if (Pictures::contains(kDoll)) return;
+    if (Pictures::contains(kDoll))
+        return;
     addIcon(kDoll, stickman);
     addIcon(kCar, car);
     addIcon(kBomb, bomb);
@@ -255,7 +272,8 @@ void registerHudIcons() {
     addIcon(kClose, closeCross);
     addIcon(kHero, mask);
     addIcon(kBroom, broom);
-    for (int id = 0; id < kPowerIcons; ++id) addIcon(power(id), kPowers[id]);
+    for (int id = 0; id < kPowerIcons; ++id)
+        addIcon(power(id), kPowers[id]);
 }
 
 }  // namespace ts::game::hud_icon

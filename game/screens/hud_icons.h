@@ -6,14 +6,14 @@
 
 namespace ts::game::hud_icon {
 
-inline const std::string kDoll = "hud/doll";        // a stickman
-inline const std::string kCar = "hud/car";          // a little car
-inline const std::string kBomb = "hud/bomb";        // a bomb with a lit fuse
-inline const std::string kHazard = "hud/hazard";    // a warning sign
-inline const std::string kPoseNext = "hud/pose";    // a turning arrow
+inline const std::string kDoll = "hud/doll";      // a stickman
+inline const std::string kCar = "hud/car";        // a little car
+inline const std::string kBomb = "hud/bomb";      // a bomb with a lit fuse
+inline const std::string kHazard = "hud/hazard";  // a warning sign
+inline const std::string kPoseNext = "hud/pose";  // a turning arrow
 inline const std::string kPosePrev = "hud/pose_prev";
 inline const std::string kEject = "hud/eject";
-inline const std::string kBurst = "hud/burst";      // using the kit
+inline const std::string kBurst = "hud/burst";  // using the kit
 inline const std::string kPause = "hud/pause";
 inline const std::string kRestart = "hud/restart";
 inline const std::string kLevels = "hud/levels";
@@ -21,8 +21,8 @@ inline const std::string kMap = "hud/map";
 inline const std::string kPlay = "hud/play";
 inline const std::string kHome = "hud/home";
 inline const std::string kClose = "hud/close";
-inline const std::string kHero = "hud/hero";        // the hero trial: a mask
-inline const std::string kBroom = "hud/broom";      // clearing the props
+inline const std::string kHero = "hud/hero";    // the hero trial: a mask
+inline const std::string kBroom = "hud/broom";  // clearing the props
 
 // The hero power icon of the doll with this id (0 … 9); each is its own drawing.
 std::string power(int dollId);

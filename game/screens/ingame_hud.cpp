@@ -54,11 +54,13 @@ using Op = void (GameController::*)();
 void wire(Button* button, GameController& gc, Op op) {
     const Ref<GameController> self(&gc);
     button->onClick.subscribe([self, op] {
-        if (GameController* c = self.get()) (c->*op)();
+        if (GameController* c = self.get())
+            (c->*op)();
     });
 }
 
-Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 box, float size) {
+Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 box,
+               float size) {
     Label* l = ui::widget<Label>(world, parent, name, position, box, "", size);
     l->setColor(Color::white());
     l->setBold(true);
@@ -69,16 +71,18 @@ Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 p
 
 Button* faceButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
                    const std::string& picture, Color tint) {
-    UISprite* face = ui::widget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
+    UISprite* face =
+        ui::widget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
     face->setColor(tint);
     Button* b = face->gameObject().addComponent<Button>();
     b->setTarget(face);
-    if (picture == skin::kButton) b->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
+    if (picture == skin::kButton)
+        b->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
     return b;
 }
 
-UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture, Vec2 position,
-               float size) {
+UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture,
+               Vec2 position, float size) {
     return ui::widget<UISprite>(world, parent, name, position, {size, size}, picture);
 }
 
@@ -92,7 +96,8 @@ Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 pos
     icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -22.0f : -6.0f}, iconSize);
     if (captioned) {
         Label* l = caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 38}, {size.x - 18, 40}, 30);
-        if (captionOut) *captionOut = l;
+        if (captionOut)
+            *captionOut = l;
     }
     return b;
 }
@@ -118,15 +123,16 @@ GameObject* badge(World& world, Button* onTile, const std::string& name) {
 }
 
 // A dark veil over the whole canvas, with a cream panel and a title; hidden.
-GameObject* dialog(World& world, GameObject* parent, const std::string& name, const std::string& title, Vec2 size) {
+GameObject* dialog(World& world, GameObject* parent, const std::string& name, const std::string& title,
+                   Vec2 size) {
     UISprite* veil = ui::widget<UISprite>(world, parent, name, {960, 540}, {1920, 1080});
     veil->setColor(kVeil);
     veil->setRaycastTarget(true);
-    ui::widget<UISprite>(world, &veil->gameObject(), name + "Shadow", {0, 10}, size + Vec2{60, 60}, skin::kShadow,
-                         UISprite::Type::Sliced)
+    ui::widget<UISprite>(world, &veil->gameObject(), name + "Shadow", {0, 10}, size + Vec2{60, 60},
+                         skin::kShadow, UISprite::Type::Sliced)
         ->setColor(Color(0, 0, 0, 0.5f));
-    UISprite* panel = ui::widget<UISprite>(world, &veil->gameObject(), name + "Panel", {0, 0}, size, skin::kPanel,
-                                           UISprite::Type::Sliced);
+    UISprite* panel = ui::widget<UISprite>(world, &veil->gameObject(), name + "Panel", {0, 0}, size,
+                                           skin::kPanel, UISprite::Type::Sliced);
     panel->setColor(kCream);
     Label* t = ui::label(world, &panel->gameObject(), name + "Title", {0, -size.y / 2 + 70}, title, 56);
     t->setBold(true);
@@ -139,7 +145,9 @@ Label* labelAt(const GameObject& below, const std::string& path) {
     return go ? go->getComponent<Label>() : nullptr;
 }
 
-GameObject* panelOf(GameObject* dialogVeil) { return dialogVeil->transform().find(dialogVeil->name() + "Panel"); }
+GameObject* panelOf(GameObject* dialogVeil) {
+    return dialogVeil->transform().find(dialogVeil->name() + "Panel");
+}
 
 // A round grey close button in a panel's top-right corner.
 Button* closeButton(World& world, GameObject* panel, const std::string& name) {
@@ -183,7 +191,8 @@ void buildTopBar(Hud& h, GameObject* screen) {
     wire(roundButton(world, screen, "pauseGame", {100, kTopY}, kPill, hud_icon::kPause), h.gc,
          &GameController::pauseGame);
 
-    const ScorePanel score = scorePill(world, screen, "lbScore", {960, 70}, {560, 104}, 40, 60, Color::white());
+    const ScorePanel score =
+        scorePill(world, screen, "lbScore", {960, 70}, {560, 104}, 40, 60, Color::white());
     const ScorePanel best = scorePill(world, screen, "lbBest", {960, 158}, {360, 58}, 30, 34, kGold);
     h.hud->lbScore = score.number;
     h.hud->lbBest = best.number;
@@ -192,17 +201,20 @@ void buildTopBar(Hud& h, GameObject* screen) {
 
     // The hero trial and the minimap, top right, below the coin counter.
     constexpr float kUnderCoinsY = kTopY + 124;
-    Button* tryDoll = roundButton(world, screen, "OnTryDollButton", {1664, kUnderCoinsY}, kOrange, hud_icon::kHero);
+    Button* tryDoll =
+        roundButton(world, screen, "OnTryDollButton", {1664, kUnderCoinsY}, kOrange, hud_icon::kHero);
     wire(tryDoll, h.gc, &GameController::OnTryDollButton);
     h.gc.tryDollButton = &tryDoll->gameObject();
-    Button* mapButton = roundButton(world, screen, "OnViewMapButton", {1820, kUnderCoinsY}, kPill, hud_icon::kMap);
+    Button* mapButton =
+        roundButton(world, screen, "OnViewMapButton", {1820, kUnderCoinsY}, kPill, hud_icon::kMap);
     wire(mapButton, h.gc, &GameController::OnViewMapButton);
     h.gc.viewMapButton = &mapButton->gameObject();
 
-    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 400}, {440, 264}, skin::kPanelDark,
-                                           UISprite::Type::Sliced);
+    UISprite* frame = ui::widget<UISprite>(world, screen, "bgMiniMap", {1440, 400}, {440, 264},
+                                           skin::kPanelDark, UISprite::Type::Sliced);
     frame->setColor(Color(1, 1, 1, 0.92f));
-    UISprite* view = ui::widget<UISprite>(world, screen, "minimap", {1440, 400}, {404, 228}, "hud/minimap_view");
+    UISprite* view =
+        ui::widget<UISprite>(world, screen, "minimap", {1440, 400}, {404, 228}, "hud/minimap_view");
     frame->gameObject().setActive(false);
     view->gameObject().setActive(false);
     h.gc.bgMiniMap = &frame->gameObject();
@@ -230,8 +242,8 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
          &IngameMultilang::lbVehicle, "newItemVehicle"},
         {"selectKits", "lbKit", "hud/bomb", kBlue, &GameController::selectKits, &IngameMultilang::lbKit,
          "newItemKit"},
-        {"selectProps", "lbProps", "hud/hazard", kOrange, &GameController::selectProps, &IngameMultilang::lbProps,
-         "newItemProp"},
+        {"selectProps", "lbProps", "hud/hazard", kOrange, &GameController::selectProps,
+         &IngameMultilang::lbProps, "newItemProp"},
     };
     h.gc.newItemNotifyList.clear();
     for (const Choice& c : choices) {
@@ -246,12 +258,12 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
     // The pose pair: a narrow "back" tile and the "next" tile, one cell of the grid.
     GameObject* pose = world.createObject("poseChoice", g);
     const Vec2 narrow{110, kTileSize.y};
-    wire(tile(world, pose, "prevPose", {-(kTileSize.x - narrow.x) / 2, 0}, kGreen, hud_icon::kPosePrev, "", nullptr,
-              narrow),
+    wire(tile(world, pose, "prevPose", {-(kTileSize.x - narrow.x) / 2, 0}, kGreen, hud_icon::kPosePrev, "",
+              nullptr, narrow),
          h.gc, &GameController::prevPose);
     Label* poseText = nullptr;
-    wire(tile(world, pose, "nextPose", {narrow.x + 14, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText), h.gc,
-         &GameController::nextPose);
+    wire(tile(world, pose, "nextPose", {narrow.x + 14, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText),
+         h.gc, &GameController::nextPose);
     h.texts->lbPose = poseText;
     h.hud->buttonGrid = grid;
 }
@@ -259,8 +271,8 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
 void buildPropTools(Hud& h, GameObject* screen) {
     GameObject* group = h.world.createObject("groupBottomPropPlacing", screen);
     Label* text = nullptr;
-    wire(tile(h.world, group, "ClearProps", kBottomRow, kOrange, hud_icon::kBroom, "lbClearProp", &text), h.gc,
-         &GameController::ClearProps);
+    wire(tile(h.world, group, "ClearProps", kBottomRow, kOrange, hud_icon::kBroom, "lbClearProp", &text),
+         h.gc, &GameController::ClearProps);
     h.texts->lbClearProp = text;
     group->setActive(false);
     h.hud->groupBottomPropPlacing = group;
@@ -291,7 +303,8 @@ void buildInRunButtons(Hud& h, GameObject* screen) {
             ->gameObject()
             .setActive(false);
     }
-    for (GameObject* b : {&eject->gameObject(), &useKit->gameObject(), &pow->gameObject()}) b->setActive(false);
+    for (GameObject* b : {&eject->gameObject(), &useKit->gameObject(), &pow->gameObject()})
+        b->setActive(false);
 
     h.gc.ejectButton = &eject->gameObject();
     h.gc.useKitButton = &useKit->gameObject();
@@ -300,7 +313,8 @@ void buildInRunButtons(Hud& h, GameObject* screen) {
     h.hud->simulatingGrid = grid;
 
     // Start over and back to the levels, beside the pause button.
-    Button* again = roundButton(world, group, "ClickResetSimulate", {252, kTopY}, kOrange, hud_icon::kRestart);
+    Button* again =
+        roundButton(world, group, "ClickResetSimulate", {252, kTopY}, kOrange, hud_icon::kRestart);
     wire(again, h.gc, &GameController::resetSimulate);
     Button* levels = roundButton(world, group, "back_levels", {404, kTopY}, kBlue, hud_icon::kLevels);
     wire(levels, h.gc, &GameController::toLevels);
@@ -345,7 +359,8 @@ GameObject* buildPauseScreen(Hud& h) {
         Ref<Label> IngameMultilang::*text;
     };
     const Choice choices[] = {
-        {"resumeGame", "lbResume", "hud/play", kGreen, &GameController::resumeGame, &IngameMultilang::lbResume},
+        {"resumeGame", "lbResume", "hud/play", kGreen, &GameController::resumeGame,
+         &IngameMultilang::lbResume},
         {"toLevels", "lbPauseToLevels", "hud/levels", kBlue, &GameController::toLevels,
          &IngameMultilang::lbPauseToLevels},
         {"toMenu", "lbToMenu", "hud/home", kOrange, &GameController::toMenu, &IngameMultilang::lbToMenu},
@@ -380,10 +395,12 @@ void buildSecondChance(Hud& h) {
     World& world = h.world;
     GameObject* veil = dialog(world, h.root, "panel_reset", "Second chance?", {860, 560});
     GameObject* box = panelOf(veil);
-    ui::label(world, box, "panelResetText", {0, -40}, "Strike the doll with lightning\nand throw it again!", 40);
-    wire(ui::button(world, box, "ForceLighting", {-185, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue), h.gc,
-         &GameController::ForceLighting);
-    wire(ui::button(world, box, "SetDisablePanelReset", {185, 160}, {340, 120}, "No, thanks", skin::kButton, kGrey),
+    ui::label(world, box, "panelResetText", {0, -40}, "Strike the doll with lightning\nand throw it again!",
+              40);
+    wire(ui::button(world, box, "ForceLighting", {-185, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue),
+         h.gc, &GameController::ForceLighting);
+    wire(ui::button(world, box, "SetDisablePanelReset", {185, 160}, {340, 120}, "No, thanks", skin::kButton,
+                    kGrey),
          h.gc, &GameController::SetDisablePanelReset);
     h.gc.panel_reset = veil;
 }
@@ -404,7 +421,8 @@ void buildRateDialog(Hud& h) {
                               {"RateLater", "Later", 0, kBlue, &GameController::RateLater},
                               {"NeverRate", "Never", 270, kGrey, &GameController::NeverRate}};
     for (const Choice& c : choices) {
-        wire(ui::button(world, box, c.name, {c.x, 180}, {240, 110}, c.caption, skin::kButton, c.tint), h.gc, c.op);
+        wire(ui::button(world, box, c.name, {c.x, 180}, {240, 110}, c.caption, skin::kButton, c.tint), h.gc,
+             c.op);
     }
     h.gc.rateDialog = veil;
 }
@@ -434,7 +452,8 @@ void buildTryDoll(Hud& h) {
     text->setWrapWidth(680);
     const Ref<GameObject> panel(veil);
     closeButton(world, box, "closeTryDoll")->onClick.subscribe([panel] {
-        if (GameObject* p = panel.get()) p->setActive(false);
+        if (GameObject* p = panel.get())
+            p->setActive(false);
     });
     h.gc.tryDollPanel = veil;
 }
@@ -460,32 +479,42 @@ void adoptCaptions(IngameMultilang& texts, GameObject* under, std::initializer_l
 
 // The tally's captions, if it built them.
 void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
-    adoptCaptions(texts, endgame, {{"lbdamage", &IngameMultilang::lbdamage}, {"lbair", &IngameMultilang::lbair},
-                                {"lbflip", &IngameMultilang::lbflip},     {"lbbone", &IngameMultilang::lbbone},
-                                {"lbvehicle", &IngameMultilang::lbvehicle}, {"lbdis", &IngameMultilang::lbdis},
-                                {"lbagain", &IngameMultilang::lbagain},   {"lbtolevel", &IngameMultilang::lbtolevel},
-                                {"lbcoins", &IngameMultilang::lbcoins},   {"lbComplete", &IngameMultilang::lbComplete},
-                                {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
-                                {"lbRewards", &IngameMultilang::lbRewards}, {"lbCollect", &IngameMultilang::lbCollect},
-                                {"lbNewBest", &IngameMultilang::lbNewBest}});
+    adoptCaptions(texts, endgame,
+                  {{"lbdamage", &IngameMultilang::lbdamage},
+                   {"lbair", &IngameMultilang::lbair},
+                   {"lbflip", &IngameMultilang::lbflip},
+                   {"lbbone", &IngameMultilang::lbbone},
+                   {"lbvehicle", &IngameMultilang::lbvehicle},
+                   {"lbdis", &IngameMultilang::lbdis},
+                   {"lbagain", &IngameMultilang::lbagain},
+                   {"lbtolevel", &IngameMultilang::lbtolevel},
+                   {"lbcoins", &IngameMultilang::lbcoins},
+                   {"lbComplete", &IngameMultilang::lbComplete},
+                   {"lbMissionComplete", &IngameMultilang::lbMissionComplete},
+                   {"lbRewards", &IngameMultilang::lbRewards},
+                   {"lbCollect", &IngameMultilang::lbCollect},
+                   {"lbNewBest", &IngameMultilang::lbNewBest}});
 }
 
 // A placeholder minimap: sky, hills and a dotted path, until the overview camera draws into it.
 void registerMinimapView() {
-    if (Pictures::contains("hud/minimap_view")) return;
-    Pictures::add("hud/minimap_view", {460, 260, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
-                      c.fillRoundedRect(0, 0, 460, 260, 18,
-                                        Paint::linear({0, 0}, {0, 260}, Color::hex(0x9ad8f5), Color::hex(0xd8f0fb)));
-                      const std::vector<Vec2> hills = {{0, 200}, {90, 150}, {180, 185}, {300, 120},
-                                                       {460, 170}, {460, 260}, {0, 260}};
-                      c.fillPolygon(hills, Paint(Color::hex(0x8fd17a)));
-                      c.fillRect(0, 228, 460, 32, Paint(Color::hex(0x7a5a3c)));
-                      for (int i = 0; i < 7; ++i) {
-                          const float x = 60 + 52.0f * static_cast<float>(i);
-                          c.fillCircle({x, 150 - 60 * std::sin(static_cast<float>(i) / 6 * 3.1416f)}, 5,
-                                       Paint(Color(1, 1, 1, 0.9f)));
-                      }
-                  }});
+    if (Pictures::contains("hud/minimap_view"))
+        return;
+    Pictures::add("hud/minimap_view",
+                  {460, 260, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
+                       c.fillRoundedRect(
+                           0, 0, 460, 260, 18,
+                           Paint::linear({0, 0}, {0, 260}, Color::hex(0x9ad8f5), Color::hex(0xd8f0fb)));
+                       const std::vector<Vec2> hills = {{0, 200},   {90, 150},  {180, 185}, {300, 120},
+                                                        {460, 170}, {460, 260}, {0, 260}};
+                       c.fillPolygon(hills, Paint(Color::hex(0x8fd17a)));
+                       c.fillRect(0, 228, 460, 32, Paint(Color::hex(0x7a5a3c)));
+                       for (int i = 0; i < 7; ++i) {
+                           const float x = 60 + 52.0f * static_cast<float>(i);
+                           c.fillCircle({x, 150 - 60 * std::sin(static_cast<float>(i) / 6 * 3.1416f)}, 5,
+                                        Paint(Color(1, 1, 1, 0.9f)));
+                       }
+                   }});
 }
 
 }  // namespace

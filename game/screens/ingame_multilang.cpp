@@ -56,11 +56,14 @@ const IngameMultilang::Entry kTexts[] = {
 
 }  // namespace
 
-std::span<const IngameMultilang::Entry> IngameMultilang::texts() { return kTexts; }
+std::span<const IngameMultilang::Entry> IngameMultilang::texts() {
+    return kTexts;
+}
 
 void IngameMultilang::ChangeLanguage(const Json& langpack) {
     for (const Entry& e : texts()) {
-        if (Label* l = (this->*e.label).get()) l->setText(langText(langpack, e.key) + std::string(e.suffix));
+        if (Label* l = (this->*e.label).get())
+            l->setText(langText(langpack, e.key) + std::string(e.suffix));
     }
 }
 

@@ -20,9 +20,9 @@ namespace ts::game {
 
 class IngameMultilang : public Component {
 public:
-    Ref<Label> lbScore, lbBest, lbDismount, lbReady, lbReset, lbClearProp, lbPause, lbToMenu, lbResume, lbeject,
-        lbusekit, lbComplete, lbcoins, lbdamage, lbair, lbflip, lbbone, lbvehicle, lbdis, lbagain, lbtolevel,
-        lbDoll, lbVehicle, lbProps, lbKit, lbPose;
+    Ref<Label> lbScore, lbBest, lbDismount, lbReady, lbReset, lbClearProp, lbPause, lbToMenu, lbResume,
+        lbeject, lbusekit, lbComplete, lbcoins, lbdamage, lbair, lbflip, lbbone, lbvehicle, lbdis, lbagain,
+        lbtolevel, lbDoll, lbVehicle, lbProps, lbKit, lbPose;
     // The pause screen's "levels" caption: the same word as the tally's lbtolevel.
     Ref<Label> lbPauseToLevels;
     // The tally's mission panel: its ribbon, the rewards' heading and the close button.
@@ -30,8 +30,8 @@ public:
     // The tally's new-best badge (its bonus line is worded by the tally, with the rate).
     Ref<Label> lbNewBest;
     // The second-chance panel and the rate dialog.
-    Ref<Label> lbSecondChance, lbSecondChanceText, lbLightning, lbNoThanks, lbRateTitle, lbRateNow, lbRateLater,
-        lbRateNever;
+    Ref<Label> lbSecondChance, lbSecondChanceText, lbLightning, lbNoThanks, lbRateTitle, lbRateNow,
+        lbRateLater, lbRateNever;
     Ref<Label> lbHeroTrial;  // the hero-trial panel's title
 
     // Each label gets the pack's text for its key ("" for a key the pack lacks); the

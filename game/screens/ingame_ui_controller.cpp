@@ -20,17 +20,20 @@ namespace ts::game {
 namespace {
 
 void show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* go = object.get()) go->setActive(shown);
+    if (GameObject* go = object.get())
+        go->setActive(shown);
 }
 
 template <class W>
 void show(const Ref<W>& widget, bool shown) {
-    if (W* w = widget.get()) w->gameObject().setActive(shown);
+    if (W* w = widget.get())
+        w->gameObject().setActive(shown);
 }
 
 template <class W>
 void relay(const Ref<W>& grid) {
-    if (Grid* g = grid.get()) g->reposition();
+    if (Grid* g = grid.get())
+        g->reposition();
 }
 
 // Saved by the map editor when it opens, cleared by the menu.
@@ -48,14 +51,17 @@ void IngameUIController::start() {
     if (gc) {
         const Ref<IngameUIController> self(this);
         stateHandle_ = gc->OnStateChange.subscribe([self](GAMESTATE s) {
-            if (IngameUIController* hud = self.get()) hud->OnGameStateChange(s);
+            if (IngameUIController* hud = self.get())
+                hud->OnGameStateChange(s);
         });
         scoreHandle_ = gc->score.OnScoreChange.subscribe([self](std::int64_t total) {
-            if (IngameUIController* hud = self.get()) hud->ShowScore(total);
+            if (IngameUIController* hud = self.get())
+                hud->ShowScore(total);
         });
     }
     if (IngameMultilang* texts = iMultilang.get()) {
-        if (const GameFlowData* flow = data.get()) texts->ChangeLanguage(flow->selectedLangpack);
+        if (const GameFlowData* flow = data.get())
+            texts->ChangeLanguage(flow->selectedLangpack);
     }
     // The controller may have started its first game before the HUD was listening.
     if (gc) {
@@ -75,19 +81,23 @@ void IngameUIController::update() {
     // The run controller shows and hides the in-run buttons as the run goes (the power
     // button after the launch, the kit button when its uses run out): keep them packed.
     const GameObject* group = groupBottomSimulating.get();
-    if (!group || !group->activeInHierarchy()) return;
+    if (!group || !group->activeInHierarchy())
+        return;
     const unsigned shown = shownInRunButtons();
-    if (shown == laidInRunButtons_) return;
+    if (shown == laidInRunButtons_)
+        return;
     laidInRunButtons_ = shown;
     relay(simulatingGrid);
 }
 
 unsigned IngameUIController::shownInRunButtons() const {
     const Grid* grid = simulatingGrid.get();
-    if (!grid) return 0;
+    if (!grid)
+        return 0;
     unsigned bits = 0, bit = 1;
     for (const GameObject* child : grid->transform().children()) {
-        if (child->activeSelf()) bits |= bit;
+        if (child->activeSelf())
+            bits |= bit;
         bit <<= 1;
     }
     return bits;
@@ -121,33 +131,40 @@ void IngameUIController::OnGameStateChange(GAMESTATE state) {
             break;
     }
     if (state == GAMESTATE::PREGAME_READY) {
-        if (bar) bar->prepare();
+        if (bar)
+            bar->prepare();
         relay(buttonGrid);
     } else if (state == GAMESTATE::PREGAME_PROPS) {
-        if (bar) bar->propsplacing();
+        if (bar)
+            bar->propsplacing();
     } else if (state == GAMESTATE::SIMULATING) {
-        if (bar) bar->simulating();
+        if (bar)
+            bar->simulating();
         relay(simulatingGrid);
         laidInRunButtons_ = shownInRunButtons();
     } else if (state == GAMESTATE::POSTGAME) {
         const GameController* gc = gameController.get();
-        if (!gc) return;
+        if (!gc)
+            return;
         const Score& s = gc->score;
         if (EndgameUIController* tally = endgameController.get()) {
-            tally->show(s.totalScore, s.damageScore, s.airScore, s.flipScore, s.boneBreakScore, s.vehicleScore,
-                        s.dismemberScore);
+            tally->show(s.totalScore, s.damageScore, s.airScore, s.flipScore, s.boneBreakScore,
+                        s.vehicleScore, s.dismemberScore);
         }
         ShowScore(s.totalScore);
         if (world().system<Storage>().prefs().getInt(kInEditorMode, 0) == 1) {
-            if (GameFlowData* flow = data.get()) flow->UpdateAchievement(kEditorScoreAchievement, s.totalScore);
+            if (GameFlowData* flow = data.get())
+                flow->UpdateAchievement(kEditorScoreAchievement, s.totalScore);
         }
     }
 }
 
 void IngameUIController::ShowScore(std::int64_t total) {
-    if (Label* l = lbScore.get()) l->setText(std::to_string(total));
+    if (Label* l = lbScore.get())
+        l->setText(std::to_string(total));
     Label* best = lbBest.get();
-    if (!best) return;
+    if (!best)
+        return;
     std::int64_t value = 0;
     if (GameData::gameMode == GameMode::EDITOR) {
         value = GetBestScoreLevelEditor();

@@ -19,7 +19,8 @@
 namespace ts::game {
 
 ApplovinBridge& ApplovinBridge::get(World& world) {
-    if (ApplovinBridge* b = instance()) return *b;
+    if (ApplovinBridge* b = instance())
+        return *b;
     GameObject* go = world.createObject("ApplovinBridge");
     world.dontDestroyOnLoad(go);
     return *go->addComponent<ApplovinBridge>();
@@ -35,7 +36,8 @@ void ApplovinBridge::awake() {
 }
 
 void ApplovinBridge::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 float ApplovinBridge::TimeShowAds() const {
@@ -66,17 +68,22 @@ const std::string& deployedAdMode() {
 
 std::string ApplovinBridge::adMode() const {
     const std::string mode = world().system<Storage>().prefs().getString("dev.adMode", deployedAdMode());
-    if (mode == "fill" || mode == "nofill" || mode == "fail") return mode;
+    if (mode == "fill" || mode == "nofill" || mode == "fail")
+        return mode;
     log::warn("adverts: unknown mode '", mode, "'; filling");
     return "fill";
 }
 
-bool ApplovinBridge::showing() const { return overlay_ != nullptr; }
+bool ApplovinBridge::showing() const {
+    return overlay_ != nullptr;
+}
 
 bool ApplovinBridge::ShowInterAdsApplovin(Callback onClose) {
     const double now = world().time().time();
-    if (now - lastTimeShowAd < TimeShowAds()) return false;
-    if (!show(false, std::move(onClose), {})) return false;
+    if (now - lastTimeShowAd < TimeShowAds())
+        return false;
+    if (!show(false, std::move(onClose), {}))
+        return false;
     lastTimeShowAd = static_cast<float>(now);
     return true;
 }
@@ -86,7 +93,8 @@ bool ApplovinBridge::ShowRewarAdsApplovin(Callback onCompleted, Callback onFaile
 }
 
 bool ApplovinBridge::show(bool rewarded, Callback onCompleted, Callback onFailed) {
-    if (showing() || adMode() == "nofill") return false;
+    if (showing() || adMode() == "nofill")
+        return false;
     rewarded_ = rewarded;
     earned_ = false;
     onCompleted_ = std::move(onCompleted);
@@ -124,7 +132,8 @@ bool ApplovinBridge::show(bool rewarded, Callback onCompleted, Callback onFailed
     Button* close = closeObj->addComponent<Button>();
     close->setSize({90, 90});
     close->onClick.subscribe([this] {
-        if (!countdown_ || countdown_->text().empty()) this->close();
+        if (!countdown_ || countdown_->text().empty())
+            this->close();
     });
     closeButton_ = closeObj;
     closeObj->setActive(false);
@@ -136,7 +145,8 @@ Routine ApplovinBridge::run() {
     const bool failing = adMode() == "fail";
     // Counts down in real time: adverts ignore the game's pause and slow motion.
     for (float left = advertSeconds; left > 0; left -= 1) {
-        if (Label* l = countdown_.get()) l->setText(std::to_string(static_cast<int>(std::ceil(left))));
+        if (Label* l = countdown_.get())
+            l->setText(std::to_string(static_cast<int>(std::ceil(left))));
         co_await realSeconds(std::min(1.0f, left));
         if (failing && left <= advertSeconds - 1) {
             close();  // the network gave up halfway: no reward
@@ -144,19 +154,23 @@ Routine ApplovinBridge::run() {
         }
     }
     earned_ = rewarded_;
-    if (Label* l = countdown_.get()) l->setText("");
-    if (GameObject* c = closeButton_.get()) c->setActive(true);
+    if (Label* l = countdown_.get())
+        l->setText("");
+    if (GameObject* c = closeButton_.get())
+        c->setActive(true);
 }
 
 void ApplovinBridge::close() {
-    if (!overlay_) return;
+    if (!overlay_)
+        return;
     stopRoutine(routine_);
     world().destroy(overlay_);
     overlay_ = nullptr;
     Callback done = earned_ || !rewarded_ ? std::move(onCompleted_) : std::move(onFailed_);
     onCompleted_ = {};
     onFailed_ = {};
-    if (done) done();
+    if (done)
+        done();
 }
 
 }  // namespace ts::game

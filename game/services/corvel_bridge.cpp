@@ -11,7 +11,8 @@
 namespace ts::game {
 
 CorvelBridge& CorvelBridge::get(World& world) {
-    if (CorvelBridge* b = instance()) return *b;
+    if (CorvelBridge* b = instance())
+        return *b;
     GameObject* go = world.createObject("CorvelBridge");
     world.dontDestroyOnLoad(go);
     CorvelBridge* bridge = go->addComponent<CorvelBridge>();
@@ -29,21 +30,26 @@ void CorvelBridge::awake() {
 }
 
 void CorvelBridge::onDestroy() {
-    if (instance_.get() == this) instance_.reset();
+    if (instance_.get() == this)
+        instance_.reset();
 }
 
 void CorvelBridge::LogEvent(const std::string& name) {
-    if (CorvelBridge* b = instance()) b->append(name);
+    if (CorvelBridge* b = instance())
+        b->append(name);
 }
 
-void CorvelBridge::RateGame() { LogEvent("rate_game"); }
+void CorvelBridge::RateGame() {
+    LogEvent("rate_game");
+}
 
 void CorvelBridge::append(const std::string& name) {
     // A log, not saved progress: appended in place, one line an event.
     const auto file = world().system<Storage>().data().dataPath() / "analytics.jsonl";
     Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
     std::ofstream out(file, std::ios::app);
-    if (!out || !(out << line.dump() << '\n')) log::warn("analytics: could not record '", name, "'");
+    if (!out || !(out << line.dump() << '\n'))
+        log::warn("analytics: could not record '", name, "'");
 }
 
 }  // namespace ts::game

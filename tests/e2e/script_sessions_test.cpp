@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace {
 
@@ -66,7 +65,8 @@ TEST(ScriptSessions, EveryCommittedScriptPasses) {
     const fs::path dir = fs::path(TS_SOURCE_DIR) / "tests/e2e/scripts";
     int ran = 0;
     for (const auto& entry : fs::directory_iterator(dir)) {
-        if (entry.path().extension() != ".script") continue;
+        if (entry.path().extension() != ".script")
+            continue;
         SCOPED_TRACE(entry.path().filename().string());
         const fs::path data = scratch(entry.path().stem().string());
         fs::remove_all(data);
@@ -81,10 +81,12 @@ TEST(ScriptSessions, EveryCommittedScriptPasses) {
 TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
     const fs::path data = freshScratch("failing");
     const fs::path script = data / "wrong.script";
-    std::ofstream(script) << "scene sandbox\nwait 0.2\ntap tapButton\nexpect text tapCount \"5\"\ntap tapButton\n";
+    std::ofstream(script)
+        << "scene sandbox\nwait 0.2\ntap tapButton\nexpect text tapCount \"5\"\ntap tapButton\n";
     const Result r = runScript(script, data);
     EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.output.find("wrong.script:4: expected text of tapCount \"5\", found \"1\""), std::string::npos)
+    EXPECT_NE(r.output.find("wrong.script:4: expected text of tapCount \"5\", found \"1\""),
+              std::string::npos)
         << r.output;
 
     std::ofstream(script) << "scene sandbox\ntap noSuchWidget\n";
@@ -98,10 +100,11 @@ TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
 TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
     const fs::path data = freshScratch("prefs");
     const fs::path script = data / "prefs.script";
-    std::ofstream(script) << "set-pref Coin int 250\nset-pref Name string \"Ada Lovelace\"\nset-pref Volume float 0.5\n"
-                          << "expect pref Coin 250\nexpect pref Volume 0.5\n"
-                          << "dump-prefs " << (data / "prefs.json").string() << "\n"
-                          << "dump-ui " << (data / "ui.json").string() << "\n";
+    std::ofstream(script)
+        << "set-pref Coin int 250\nset-pref Name string \"Ada Lovelace\"\nset-pref Volume float 0.5\n"
+        << "expect pref Coin 250\nexpect pref Volume 0.5\n"
+        << "dump-prefs " << (data / "prefs.json").string() << "\n"
+        << "dump-ui " << (data / "ui.json").string() << "\n";
     const Result r = runScript(script, data);
     ASSERT_EQ(r.code, 0) << r.output;
     std::ifstream prefs(data / "prefs.json");
@@ -114,14 +117,15 @@ TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
 }
 
 TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
-    const auto json = runToState("run", "set-pref dev.adMode string nofill\nscene gameplay\nwait 0.5\n"
-                                        "hold dismount 0.5\nwait 40\nexpect state POSTGAME\n");
+    const auto json = runToState("run",
+                                 "set-pref dev.adMode string nofill\nscene gameplay\nwait 0.5\n"
+                                 "hold dismount 0.5\nwait 40\nexpect state POSTGAME\n");
     ASSERT_FALSE(json.is_null());
     EXPECT_EQ(json["state"], "POSTGAME");
     const auto& s = json["score"];
-    const long long sum = s["damage"].get<long long>() + s["air"].get<long long>() + s["flip"].get<long long>() +
-                          s["bonebreak"].get<long long>() + s["vehicle"].get<long long>() +
-                          s["dismember"].get<long long>();
+    const long long sum = s["damage"].get<long long>() + s["air"].get<long long>() +
+                          s["flip"].get<long long>() + s["bonebreak"].get<long long>() +
+                          s["vehicle"].get<long long>() + s["dismember"].get<long long>();
     EXPECT_GT(s["total"].get<long long>(), 0);
     EXPECT_EQ(s["total"].get<long long>(), sum);
     EXPECT_EQ(json["doll"]["id"], 0);
@@ -130,16 +134,18 @@ TEST(ScriptSessions, ARunEndsInPostgameWithBucketsAddingUpToTheTotal) {
 // A player buys a vehicle in the run's list, rides it off the cliff, lets go of it and
 // sees the tally: the wreck scores.
 TEST(ScriptSessions, AVehicleChosenInTheListScoresItsWreck) {
-    const auto json = runToState("vehicle",
-                                 "set-pref dev.adMode string nofill\nset-pref Coin int 100000\nscene gameplay\n"
-                                 "wait 0.5\ntap selectVehicles\nwait 0.3\ntap VEHICLE0/card\nwait 0.3\n"
-                                 "tap OnYesButton\nwait 0.3\ntap VEHICLE0/card\nwait 0.5\nexpect state PREGAME_READY\n"
-                                 "hold dismount 0.56\nexpect visible Eject\nwait 2\ntap Eject\nwait 40\n"
-                                 "expect state POSTGAME\n");
+    const auto json =
+        runToState("vehicle",
+                   "set-pref dev.adMode string nofill\nset-pref Coin int 100000\nscene gameplay\n"
+                   "wait 0.5\ntap selectVehicles\nwait 0.3\ntap VEHICLE0/card\nwait 0.3\n"
+                   "tap OnYesButton\nwait 0.3\ntap VEHICLE0/card\nwait 0.5\nexpect state PREGAME_READY\n"
+                   "hold dismount 0.56\nexpect visible Eject\nwait 2\ntap Eject\nwait 40\n"
+                   "expect state POSTGAME\n");
     ASSERT_FALSE(json.is_null());
     EXPECT_EQ(json["vehicle"], 0);
     EXPECT_GT(json["score"]["vehicle"].get<long long>(), 0);
-    EXPECT_LT(json["coins"].get<long long>(), 100000 + json["tally"]["coins"].get<long long>()) << "the price was paid";
+    EXPECT_LT(json["coins"].get<long long>(), 100000 + json["tally"]["coins"].get<long long>())
+        << "the price was paid";
 }
 
 }  // namespace

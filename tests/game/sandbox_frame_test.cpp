@@ -43,8 +43,8 @@ TEST(SandboxFrame, IsNotBlankAndMatchesTheGoldenImage) {
     const fs::path golden = fs::path(TS_SOURCE_DIR) / "tests/e2e/golden/sandbox_320x180.png";
     if (std::getenv("TS_UPDATE_GOLDEN")) {
         const auto png = encodePng(frame);
-        std::ofstream(golden, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                      static_cast<std::streamsize>(png.size()));
+        std::ofstream(golden, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         GTEST_SKIP() << "wrote " << golden;
     }
     std::ifstream in(golden, std::ios::binary);

@@ -10,22 +10,31 @@ namespace {
 
 const char* kindName(PartKind kind) {
     switch (kind) {
-        case PartKind::Hip: return "hip";
-        case PartKind::Spine: return "spine";
-        case PartKind::Chest: return "chest";
-        case PartKind::Head: return "head";
-        case PartKind::Arm: return "arm";
-        case PartKind::Forearm: return "forearm";
-        case PartKind::Thigh: return "thigh";
-        case PartKind::Shin: return "shin";
-        case PartKind::Foot: return "foot";
+        case PartKind::Hip:
+            return "hip";
+        case PartKind::Spine:
+            return "spine";
+        case PartKind::Chest:
+            return "chest";
+        case PartKind::Head:
+            return "head";
+        case PartKind::Arm:
+            return "arm";
+        case PartKind::Forearm:
+            return "forearm";
+        case PartKind::Thigh:
+            return "thigh";
+        case PartKind::Shin:
+            return "shin";
+        case PartKind::Foot:
+            return "foot";
     }
     return "part";
 }
 
 bool hasSides(PartKind kind) {
-    return kind == PartKind::Arm || kind == PartKind::Forearm || kind == PartKind::Thigh || kind == PartKind::Shin ||
-           kind == PartKind::Foot;
+    return kind == PartKind::Arm || kind == PartKind::Forearm || kind == PartKind::Thigh ||
+           kind == PartKind::Shin || kind == PartKind::Foot;
 }
 
 // A soft top light over a flat colour, so round parts read as round.
@@ -42,21 +51,35 @@ void drawBase(const Painter& p, const Costume& k, PartKind kind) {
     if (k.stick) {
         const Color white = Color::white();
         switch (kind) {
-            case PartKind::Hip: p.dot({0, 0}, 0.075f, white); break;
-            case PartKind::Spine: p.line({0, 0}, {0, 0.27f}, 0.09f, white); break;
-            case PartKind::Chest: p.line({0, 0}, {0, 0.3f}, 0.09f, white); break;
+            case PartKind::Hip:
+                p.dot({0, 0}, 0.075f, white);
+                break;
+            case PartKind::Spine:
+                p.line({0, 0}, {0, 0.27f}, 0.09f, white);
+                break;
+            case PartKind::Chest:
+                p.line({0, 0}, {0, 0.3f}, 0.09f, white);
+                break;
             case PartKind::Head:
                 p.line({0, 0}, {0, 0.1f}, 0.08f, white);
                 p.dot({0, 0.22f}, 0.17f, white);
                 break;
-            case PartKind::Arm: p.line({0, 0}, {0, -0.33f}, 0.08f, white); break;
+            case PartKind::Arm:
+                p.line({0, 0}, {0, -0.33f}, 0.08f, white);
+                break;
             case PartKind::Forearm:
                 p.line({0, 0}, {0, -0.32f}, 0.075f, white);
                 p.dot({0, -0.35f}, 0.05f, white);
                 break;
-            case PartKind::Thigh: p.line({0, 0}, {0, -0.44f}, 0.09f, white); break;
-            case PartKind::Shin: p.line({0, 0}, {0, -0.42f}, 0.085f, white); break;
-            case PartKind::Foot: p.line({-0.02f, -0.05f}, {0.18f, -0.055f}, 0.085f, white); break;
+            case PartKind::Thigh:
+                p.line({0, 0}, {0, -0.44f}, 0.09f, white);
+                break;
+            case PartKind::Shin:
+                p.line({0, 0}, {0, -0.42f}, 0.085f, white);
+                break;
+            case PartKind::Foot:
+                p.line({-0.02f, -0.05f}, {0.18f, -0.055f}, 0.085f, white);
+                break;
         }
         return;
     }
@@ -73,15 +96,23 @@ void drawBase(const Painter& p, const Costume& k, PartKind kind) {
             break;
         case PartKind::Head:
             p.limb({0, 0}, {0, 0.12f}, 0.085f, k.neck);
-            p.circle({0, 0.22f}, 0.185f, Paint::radial({0.06f, 0.3f}, 0.26f, k.head, Color(k.head.r * 0.8f, k.head.g * 0.8f, k.head.b * 0.8f)));
+            p.circle({0, 0.22f}, 0.185f,
+                     Paint::radial({0.06f, 0.3f}, 0.26f, k.head,
+                                   Color(k.head.r * 0.8f, k.head.g * 0.8f, k.head.b * 0.8f)));
             break;
-        case PartKind::Arm: p.limb({0, 0}, {0, -0.33f}, w, shaded(k.upperArm, {-w, 0}, {w, 0})); break;
+        case PartKind::Arm:
+            p.limb({0, 0}, {0, -0.33f}, w, shaded(k.upperArm, {-w, 0}, {w, 0}));
+            break;
         case PartKind::Forearm:
             p.limb({0, 0}, {0, -0.3f}, w * 0.92f, shaded(k.forearm, {-w, 0}, {w, 0}));
             p.circle({0, -0.355f}, 0.062f, k.hand);
             break;
-        case PartKind::Thigh: p.limb({0, 0}, {0, -0.44f}, w * 1.18f, shaded(k.thigh, {-w, 0}, {w, 0})); break;
-        case PartKind::Shin: p.limb({0, 0}, {0, -0.42f}, w * 1.06f, shaded(k.shin, {-w, 0}, {w, 0})); break;
+        case PartKind::Thigh:
+            p.limb({0, 0}, {0, -0.44f}, w * 1.18f, shaded(k.thigh, {-w, 0}, {w, 0}));
+            break;
+        case PartKind::Shin:
+            p.limb({0, 0}, {0, -0.42f}, w * 1.06f, shaded(k.shin, {-w, 0}, {w, 0}));
+            break;
         case PartKind::Foot:
             p.circle({0, -0.02f}, 0.058f, k.shin);
             p.box({-0.075f, -0.105f}, {0.225f, -0.005f}, 0.048f, shaded(k.foot, {0, 0}, {0, -0.1f}));
@@ -117,15 +148,24 @@ Pictures::Drawing drawingFor(PartFrame frame, std::function<void(VectorCanvas&)>
 
 PartFrame partFrame(PartKind kind) {
     switch (kind) {
-        case PartKind::Hip: return {{-0.2f, -0.2f}, {0.2f, 0.14f}};
-        case PartKind::Spine: return {{-0.16f, -0.06f}, {0.16f, 0.33f}};
-        case PartKind::Chest: return {{-0.22f, -0.07f}, {0.22f, 0.44f}};
-        case PartKind::Head: return {{-0.34f, -0.06f}, {0.34f, 0.7f}};
-        case PartKind::Arm: return {{-0.11f, -0.43f}, {0.11f, 0.08f}};
-        case PartKind::Forearm: return {{-0.12f, -0.47f}, {0.12f, 0.08f}};
-        case PartKind::Thigh: return {{-0.12f, -0.53f}, {0.12f, 0.08f}};
-        case PartKind::Shin: return {{-0.11f, -0.51f}, {0.11f, 0.08f}};
-        case PartKind::Foot: return {{-0.11f, -0.14f}, {0.27f, 0.07f}};
+        case PartKind::Hip:
+            return {{-0.2f, -0.2f}, {0.2f, 0.14f}};
+        case PartKind::Spine:
+            return {{-0.16f, -0.06f}, {0.16f, 0.33f}};
+        case PartKind::Chest:
+            return {{-0.22f, -0.07f}, {0.22f, 0.44f}};
+        case PartKind::Head:
+            return {{-0.34f, -0.06f}, {0.34f, 0.7f}};
+        case PartKind::Arm:
+            return {{-0.11f, -0.43f}, {0.11f, 0.08f}};
+        case PartKind::Forearm:
+            return {{-0.12f, -0.47f}, {0.12f, 0.08f}};
+        case PartKind::Thigh:
+            return {{-0.12f, -0.53f}, {0.12f, 0.08f}};
+        case PartKind::Shin:
+            return {{-0.11f, -0.51f}, {0.11f, 0.08f}};
+        case PartKind::Foot:
+            return {{-0.11f, -0.14f}, {0.27f, 0.07f}};
     }
     return {};
 }
@@ -146,7 +186,8 @@ void Painter::ellipse(Vec2 center, Vec2 radii, const Paint& fill) const {
 }
 
 void Painter::box(Vec2 min, Vec2 max, float radius, const Paint& fill) const {
-    c.fillRoundedRect(min.x - edge, min.y - edge, max.x - min.x + 2 * edge, max.y - min.y + 2 * edge, radius + edge, ink);
+    c.fillRoundedRect(min.x - edge, min.y - edge, max.x - min.x + 2 * edge, max.y - min.y + 2 * edge,
+                      radius + edge, ink);
     c.fillRoundedRect(min.x, min.y, max.x - min.x, max.y - min.y, radius, fill);
 }
 
@@ -163,16 +204,19 @@ void Painter::flat(std::initializer_list<Vec2> points, const Paint& paint) const
 
 std::string partPictureName(int dollId, PartKind kind, bool left) {
     std::string name = "doll" + std::to_string(dollId) + "/" + kindName(kind);
-    if (hasSides(kind)) name += left ? "_left" : "_right";
+    if (hasSides(kind))
+        name += left ? "_left" : "_right";
     return name;
 }
 
 void registerPartPictures(int dollId, const Costume& costume) {
-    constexpr PartKind kinds[] = {PartKind::Hip,     PartKind::Spine, PartKind::Chest, PartKind::Head, PartKind::Arm,
-                                  PartKind::Forearm, PartKind::Thigh, PartKind::Shin,  PartKind::Foot};
+    constexpr PartKind kinds[] = {PartKind::Hip,   PartKind::Spine, PartKind::Chest,
+                                  PartKind::Head,  PartKind::Arm,   PartKind::Forearm,
+                                  PartKind::Thigh, PartKind::Shin,  PartKind::Foot};
     for (PartKind kind : kinds) {
         for (bool left : {false, true}) {
-            if (left && !hasSides(kind)) continue;
+            if (left && !hasSides(kind))
+                continue;
             const PartFrame frame = partFrame(kind);
             Pictures::add(partPictureName(dollId, kind, left),
                           drawingFor(frame, [costume, kind, left, frame](VectorCanvas& canvas) {
@@ -185,15 +229,16 @@ void registerPartPictures(int dollId, const Costume& costume) {
                                           drawFace(p);
                                       }
                                   }
-                                  if (costume.details) costume.details(p, kind, left);
+                                  if (costume.details)
+                                      costume.details(p, kind, left);
                               });
                           }));
         }
     }
 }
 
-void registerUnitPicture(const std::string& name, PartFrame frame, const std::function<void(const Painter&)>& draw,
-                         Color outline) {
+void registerUnitPicture(const std::string& name, PartFrame frame,
+                         const std::function<void(const Painter&)>& draw, Color outline) {
     Pictures::add(name, drawingFor(frame, [frame, draw, outline](VectorCanvas& canvas) {
                       drawPicture(canvas, frame, outline, draw);
                   }));
@@ -215,9 +260,11 @@ void registerSharedDollPictures() {
     });
     // The launch arrow behind a doll that is pushed off on foot.
     registerUnitPicture("doll/push_arrow", {{-0.9f, -0.22f}, {0.05f, 0.22f}}, [](const Painter& p) {
-        const Paint fill = Paint::linear({-0.9f, 0}, {0, 0}, Color::hex(0xffd23f, 0.15f), Color::hex(0xffb400, 0.95f));
+        const Paint fill =
+            Paint::linear({-0.9f, 0}, {0, 0}, Color::hex(0xffd23f, 0.15f), Color::hex(0xffb400, 0.95f));
         p.c.fillRoundedRect(-0.88f, -0.07f, 0.65f, 0.14f, 0.07f, fill);
-        p.c.fillPolygon(std::vector<Vec2>{{-0.3f, -0.19f}, {0.03f, 0}, {-0.3f, 0.19f}}, Color::hex(0xffb400, 0.95f));
+        p.c.fillPolygon(std::vector<Vec2>{{-0.3f, -0.19f}, {0.03f, 0}, {-0.3f, 0.19f}},
+                        Color::hex(0xffb400, 0.95f));
         p.c.strokePolyline(std::vector<Vec2>{{-0.3f, -0.19f}, {0.03f, 0}, {-0.3f, 0.19f}}, 0.025f,
                            Color::hex(0x8a5200, 0.9f), true);
     });

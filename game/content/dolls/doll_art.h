@@ -27,7 +27,8 @@ inline constexpr float kDollPixelsPerUnit = 220;
 // Draws in part units on a picture's canvas: shapes with the doll's outline.
 class Painter {
 public:
-    Painter(VectorCanvas& canvas, Color outline, float outlineWidth) : c(canvas), ink(outline), edge(outlineWidth) {}
+    Painter(VectorCanvas& canvas, Color outline, float outlineWidth)
+        : c(canvas), ink(outline), edge(outlineWidth) {}
 
     // A rounded limb from a to b with the outline around it.
     void limb(Vec2 a, Vec2 b, float width, const Paint& fill) const;
@@ -69,7 +70,8 @@ std::string partPictureName(int dollId, PartKind kind, bool left);
 // Registers the pictures of every part kind of the doll.
 void registerPartPictures(int dollId, const Costume& costume);
 // Registers a picture drawn in units over a frame (decorations, the bone, the launch arrow).
-void registerUnitPicture(const std::string& name, PartFrame frame, const std::function<void(const Painter&)>& draw,
+void registerUnitPicture(const std::string& name, PartFrame frame,
+                         const std::function<void(const Painter&)>& draw,
                          Color outline = Color::hex(0x1d1b22));
 // The shared pictures: the bone shown on a break and the launch arrow.
 void registerSharedDollPictures();

@@ -29,9 +29,13 @@ struct Burst {
     int sortingOrder = 15;
 };
 
-Color hex(std::uint32_t rgb, float a = 1) { return Color::hex(rgb, a); }
+Color hex(std::uint32_t rgb, float a = 1) {
+    return Color::hex(rgb, a);
+}
 
-std::vector<GradientStop> fade(Color from, Color to) { return {{0, from}, {0.7f, to}, {1, to.withAlpha(0)}}; }
+std::vector<GradientStop> fade(Color from, Color to) {
+    return {{0, from}, {0.7f, to}, {1, to.withAlpha(0)}};
+}
 
 void addBurst(GameObject& root, const Burst& b) {
     GameObject* go = root.world().createObject("burst", &root);
@@ -56,7 +60,8 @@ void addBurst(GameObject& root, const Burst& b) {
 
 void effect(const std::string& name, std::vector<Burst> bursts) {
     Templates::add(name, [bursts](GameObject& root) {
-        for (const Burst& b : bursts) addBurst(root, b);
+        for (const Burst& b : bursts)
+            addBurst(root, b);
     });
 }
 
@@ -162,28 +167,34 @@ void registerPictures() {
                                   c.fillEllipse({24, 24}, {14, 20}, Color::white());
                                   c.strokeLine({24, 12}, {24, 36}, 3, Color(0.75f, 0.75f, 0.75f, 1));
                               }});
-    Pictures::add("fx/drop", {48, 48, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
-                                  c.fillPolygon(std::vector<Vec2>{{24, 4}, {34, 26}, {14, 26}}, Color::white());
-                                  c.fillCircle({24, 30}, 11, Color::white());
-                              }});
+    Pictures::add("fx/drop",
+                  {48, 48, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
+                       c.fillPolygon(std::vector<Vec2>{{24, 4}, {34, 26}, {14, 26}}, Color::white());
+                       c.fillCircle({24, 30}, 11, Color::white());
+                   }});
 }
 
 }  // namespace
 
 void registerDollEffects() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerPictures();
 
     effect("fx/blood", {blood(), drops()});
     // The heroes bleed with a flourish of their own.
-    effect("fx/blood_hero4", {blood(), drops(), puff(hex(0xc9a26b), 6, 0.25f)});                     // trail dust
-    effect("fx/blood_hero5", {blood(), drops(), flourish("fx/coin", hex(0xffe27a), hex(0xc8922e), 9)});  // doubloons
-    effect("fx/blood_hero6", {blood(10), puff(hex(0x2a2a33), 8, 0.3f)});                             // a puff of smoke
-    effect("fx/blood_hero7", {blood(), drops(), flourish("fx/star", hex(0xfff2a8), hex(0xff9f1c), 0)});  // seeing stars
-    effect("fx/blood_hero8", {blood(), flourish("fx/leaf", hex(0x8fd16a), hex(0x3f7d3a), 1.5f)});    // falling leaves
-    effect("fx/blood_hero9", {blood(), drops(), sparks(hex(0xfff0b0), hex(0xc8922e), 14, 7)});       // sparks off bronze
+    effect("fx/blood_hero4", {blood(), drops(), puff(hex(0xc9a26b), 6, 0.25f)});  // trail dust
+    effect("fx/blood_hero5",
+           {blood(), drops(), flourish("fx/coin", hex(0xffe27a), hex(0xc8922e), 9)});  // doubloons
+    effect("fx/blood_hero6", {blood(10), puff(hex(0x2a2a33), 8, 0.3f)});               // a puff of smoke
+    effect("fx/blood_hero7",
+           {blood(), drops(), flourish("fx/star", hex(0xfff2a8), hex(0xff9f1c), 0)});  // seeing stars
+    effect("fx/blood_hero8",
+           {blood(), flourish("fx/leaf", hex(0x8fd16a), hex(0x3f7d3a), 1.5f)});  // falling leaves
+    effect("fx/blood_hero9",
+           {blood(), drops(), sparks(hex(0xfff0b0), hex(0xc8922e), 14, 7)});  // sparks off bronze
 
     // A spurt from a torn joint: a narrow jet along the effect's up.
     Burst spurt = blood(4);

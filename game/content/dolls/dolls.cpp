@@ -45,20 +45,160 @@ struct Bone {
 };
 
 constexpr Bone kSkeleton[] = {
-    {"Hip", nullptr, {0, 1.0f}, PartKind::Hip, Bone::Shape::Capsule, 0.1f, 0.3f, {0, 0}, {}, {0, 0.05f}, 0.2f},
-    {"Spine", "Hip", {0, 1.08f}, PartKind::Spine, Bone::Shape::Capsule, 0.1f, 0.36f, {0, 0.13f}, {-45, 30}, {0, 0.26f}, 0.26f},
-    {"Chest", "Spine", {0, 1.34f}, PartKind::Chest, Bone::Shape::Capsule, 0.14f, 0.42f, {0, 0.165f}, {-40, 25}, {0, 0.34f}, 0.34f},
-    {"Head", "Chest", {0, 1.68f}, PartKind::Head, Bone::Shape::Circle, 0.19f, 0, {0, 0.22f}, {-50, 40}, {0, 0.02f}, 0.3f},
-    {"RightArm", "Chest", {0, 1.62f}, PartKind::Arm, Bone::Shape::Capsule, 0.06f, 0.4f, {0, -0.165f}, {-75, 175}, {0, -0.33f}, 0.33f},
-    {"RightHand", "RightArm", {0, 1.29f}, PartKind::Forearm, Bone::Shape::Capsule, 0.06f, 0.48f, {0, -0.18f}, {-5, 150}, {0, -0.3f}, 0.3f},
-    {"LeftArm", "Chest", {0, 1.62f}, PartKind::Arm, Bone::Shape::Capsule, 0.06f, 0.4f, {0, -0.165f}, {-75, 175}, {0, -0.33f}, 0.33f},
-    {"LeftHand", "LeftArm", {0, 1.29f}, PartKind::Forearm, Bone::Shape::Capsule, 0.06f, 0.48f, {0, -0.18f}, {-5, 150}, {0, -0.3f}, 0.3f},
-    {"RightLeg", "Hip", {0, 0.96f}, PartKind::Thigh, Bone::Shape::Capsule, 0.075f, 0.56f, {0, -0.22f}, {-40, 130}, {0, -0.44f}, 0.44f},
-    {"RightKnee", "RightLeg", {0, 0.52f}, PartKind::Shin, Bone::Shape::Capsule, 0.065f, 0.52f, {0, -0.21f}, {-150, 2}, {0, -0.42f}, 0.42f},
-    {"LeftLeg", "Hip", {0, 0.96f}, PartKind::Thigh, Bone::Shape::Capsule, 0.075f, 0.56f, {0, -0.22f}, {-40, 130}, {0, -0.44f}, 0.44f},
-    {"LeftKnee", "LeftLeg", {0, 0.52f}, PartKind::Shin, Bone::Shape::Capsule, 0.065f, 0.52f, {0, -0.21f}, {-150, 2}, {0, -0.42f}, 0.42f},
-    {"LeftFoot", "LeftKnee", {0, 0.1f}, PartKind::Foot, Bone::Shape::Box, 0, 0.3f, {0.075f, -0.055f}, {-40, 55}, {0, 0}, 0.2f},
-    {"RightFoot", "RightKnee", {0, 0.1f}, PartKind::Foot, Bone::Shape::Box, 0, 0.3f, {0.075f, -0.055f}, {-40, 55}, {0, 0}, 0.2f},
+    {"Hip",
+     nullptr,
+     {0, 1.0f},
+     PartKind::Hip,
+     Bone::Shape::Capsule,
+     0.1f,
+     0.3f,
+     {0, 0},
+     {},
+     {0, 0.05f},
+     0.2f},
+    {"Spine",
+     "Hip",
+     {0, 1.08f},
+     PartKind::Spine,
+     Bone::Shape::Capsule,
+     0.1f,
+     0.36f,
+     {0, 0.13f},
+     {-45, 30},
+     {0, 0.26f},
+     0.26f},
+    {"Chest",
+     "Spine",
+     {0, 1.34f},
+     PartKind::Chest,
+     Bone::Shape::Capsule,
+     0.14f,
+     0.42f,
+     {0, 0.165f},
+     {-40, 25},
+     {0, 0.34f},
+     0.34f},
+    {"Head",
+     "Chest",
+     {0, 1.68f},
+     PartKind::Head,
+     Bone::Shape::Circle,
+     0.19f,
+     0,
+     {0, 0.22f},
+     {-50, 40},
+     {0, 0.02f},
+     0.3f},
+    {"RightArm",
+     "Chest",
+     {0, 1.62f},
+     PartKind::Arm,
+     Bone::Shape::Capsule,
+     0.06f,
+     0.4f,
+     {0, -0.165f},
+     {-75, 175},
+     {0, -0.33f},
+     0.33f},
+    {"RightHand",
+     "RightArm",
+     {0, 1.29f},
+     PartKind::Forearm,
+     Bone::Shape::Capsule,
+     0.06f,
+     0.48f,
+     {0, -0.18f},
+     {-5, 150},
+     {0, -0.3f},
+     0.3f},
+    {"LeftArm",
+     "Chest",
+     {0, 1.62f},
+     PartKind::Arm,
+     Bone::Shape::Capsule,
+     0.06f,
+     0.4f,
+     {0, -0.165f},
+     {-75, 175},
+     {0, -0.33f},
+     0.33f},
+    {"LeftHand",
+     "LeftArm",
+     {0, 1.29f},
+     PartKind::Forearm,
+     Bone::Shape::Capsule,
+     0.06f,
+     0.48f,
+     {0, -0.18f},
+     {-5, 150},
+     {0, -0.3f},
+     0.3f},
+    {"RightLeg",
+     "Hip",
+     {0, 0.96f},
+     PartKind::Thigh,
+     Bone::Shape::Capsule,
+     0.075f,
+     0.56f,
+     {0, -0.22f},
+     {-40, 130},
+     {0, -0.44f},
+     0.44f},
+    {"RightKnee",
+     "RightLeg",
+     {0, 0.52f},
+     PartKind::Shin,
+     Bone::Shape::Capsule,
+     0.065f,
+     0.52f,
+     {0, -0.21f},
+     {-150, 2},
+     {0, -0.42f},
+     0.42f},
+    {"LeftLeg",
+     "Hip",
+     {0, 0.96f},
+     PartKind::Thigh,
+     Bone::Shape::Capsule,
+     0.075f,
+     0.56f,
+     {0, -0.22f},
+     {-40, 130},
+     {0, -0.44f},
+     0.44f},
+    {"LeftKnee",
+     "LeftLeg",
+     {0, 0.52f},
+     PartKind::Shin,
+     Bone::Shape::Capsule,
+     0.065f,
+     0.52f,
+     {0, -0.21f},
+     {-150, 2},
+     {0, -0.42f},
+     0.42f},
+    {"LeftFoot",
+     "LeftKnee",
+     {0, 0.1f},
+     PartKind::Foot,
+     Bone::Shape::Box,
+     0,
+     0.3f,
+     {0.075f, -0.055f},
+     {-40, 55},
+     {0, 0},
+     0.2f},
+    {"RightFoot",
+     "RightKnee",
+     {0, 0.1f},
+     PartKind::Foot,
+     Bone::Shape::Box,
+     0,
+     0.3f,
+     {0.075f, -0.055f},
+     {-40, 55},
+     {0, 0},
+     0.2f},
 };
 
 // Grip points: the hands, the seat and the soles.
@@ -66,8 +206,11 @@ struct Grip {
     const char* part;
     Vec2 at;
 };
-constexpr Grip kGrips[] = {{"RightHand", {0, -0.355f}}, {"LeftHand", {0, -0.355f}}, {"Hip", {0, -0.1f}},
-                           {"RightFoot", {0.08f, -0.06f}}, {"LeftFoot", {0.08f, -0.06f}}};
+constexpr Grip kGrips[] = {{"RightHand", {0, -0.355f}},
+                           {"LeftHand", {0, -0.355f}},
+                           {"Hip", {0, -0.1f}},
+                           {"RightFoot", {0.08f, -0.06f}},
+                           {"LeftFoot", {0.08f, -0.06f}}};
 
 // Launch point behind the hip, and the push along 15° upward, 2.5 units long.
 constexpr Vec3 kPushStart{-0.45f, 0.95f, 0};
@@ -75,7 +218,8 @@ constexpr Vec3 kPushEnd{-0.45f + 2.415f, 0.95f + 0.647f, 0};
 
 Vec2 pivotOf(const char* name) {
     for (const Bone& b : kSkeleton) {
-        if (std::string(b.name) == name) return b.pivot;
+        if (std::string(b.name) == name)
+            return b.pivot;
     }
     return {};
 }
@@ -86,7 +230,9 @@ GameObject* child(GameObject& parent, const char* name, Vec2 at = {}) {
     return go;
 }
 
-bool isLeft(const char* name) { return std::string(name).find("Left") != std::string::npos; }
+bool isLeft(const char* name) {
+    return std::string(name).find("Left") != std::string::npos;
+}
 
 // The burning trail of a part: off until something sets the part alight.
 void addTrail(GameObject& part) {
@@ -104,7 +250,9 @@ void addTrail(GameObject& part) {
     e->gravity = -3;
     e->startSize = 0.24f;
     e->endSize = 0.06f;
-    e->colorOverLife = {{0, Color::hex(0xfff2a8)}, {0.3f, Color::hex(0xff9f1c)}, {0.65f, Color::hex(0xd62828, 0.8f)},
+    e->colorOverLife = {{0, Color::hex(0xfff2a8)},
+                        {0.3f, Color::hex(0xff9f1c)},
+                        {0.65f, Color::hex(0xd62828, 0.8f)},
                         {1, Color::hex(0x3a3a3a, 0)}};
     e->sortingOrder = 12;
 }
@@ -117,7 +265,8 @@ GameObject* buildPart(GameObject& parentObject, const Bone& bone, const DollLook
     // Children 0 to 3: the sprite, the bone, the bleeding point and the trail.
     const dolls::PartFrame frame = dolls::partFrame(bone.kind);
     GameObject* spriteObject = child(*part, "sprite", frame.center());
-    auto* sprite = spriteObject->addComponent<SpriteRenderer>(dolls::partPictureName(look.id, bone.kind, left));
+    auto* sprite =
+        spriteObject->addComponent<SpriteRenderer>(dolls::partPictureName(look.id, bone.kind, left));
     sprite->color = left ? look.alterColor : look.mainColor;
     sprite->sortingOrder = left ? 2 : (std::string(bone.name).find("Right") != std::string::npos ? 10 : 5);
     GameObject* boneObject = child(*part, "bone", bone.center);
@@ -141,8 +290,12 @@ GameObject* buildPart(GameObject& parentObject, const Bone& bone, const DollLook
                 bone.radius, bone.length,
                 bone.kind == PartKind::Hip ? CapsuleCollider::Direction::X : CapsuleCollider::Direction::Y);
             break;
-        case Bone::Shape::Circle: collider = part->addComponent<CircleCollider>(bone.radius); break;
-        case Bone::Shape::Box: collider = part->addComponent<BoxCollider>(Vec2{bone.length, 0.1f}); break;
+        case Bone::Shape::Circle:
+            collider = part->addComponent<CircleCollider>(bone.radius);
+            break;
+        case Bone::Shape::Box:
+            collider = part->addComponent<BoxCollider>(Vec2{bone.length, 0.1f});
+            break;
     }
     collider->setCenter(bone.center);
     collider->setFriction(1.2f);
@@ -174,10 +327,12 @@ void buildDoll(GameObject& root, const DollLook& look) {
     for (const Bone& bone : kSkeleton) {
         GameObject* parentObject = bone.parent ? built.at(bone.parent) : &root;
         GameObject* part = buildPart(*parentObject, bone, look, bone.parent ? pivotOf(bone.parent) : Vec2{});
-        if (bone.parent) addHinge(*part, bone, parentObject->getComponent<Rigidbody>());
+        if (bone.parent)
+            addHinge(*part, bone, parentObject->getComponent<Rigidbody>());
         built[bone.name] = part;
     }
-    for (const Grip& grip : kGrips) doll->Holders.emplace_back(child(*built.at(grip.part), "grip", grip.at));
+    for (const Grip& grip : kGrips)
+        doll->Holders.emplace_back(child(*built.at(grip.part), "grip", grip.at));
     for (const dolls::Decoration& deco : look.decorations) {
         GameObject* go = child(*built.at(deco.part), "costume", deco.at);
         go->setTag("SpecialPart");
@@ -275,21 +430,29 @@ std::vector<float> breath() {
 
 }  // namespace
 
-int dollCount() { return static_cast<int>(dolls::dollLooks().size()); }
+int dollCount() {
+    return static_cast<int>(dolls::dollLooks().size());
+}
 
-std::string dollTemplateName(int id) { return "doll" + std::to_string(id); }
+std::string dollTemplateName(int id) {
+    return "doll" + std::to_string(id);
+}
 
 void registerDolls() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerRagdollLayers();
     dolls::registerDollEffects();
-    if (!AudioClips::contains("doll/breath")) AudioClips::add("doll/breath", breath);
+    if (!AudioClips::contains("doll/breath"))
+        AudioClips::add("doll/breath", breath);
     Templates::add("doll/audio", buildAudioHolder);
     for (const DollLook& look : dolls::dollLooks()) {
         const int id = look.id;
-        Templates::add(dollTemplateName(id), [id](GameObject& root) { buildDoll(root, dolls::dollLooks()[static_cast<size_t>(id)]); });
+        Templates::add(dollTemplateName(id), [id](GameObject& root) {
+            buildDoll(root, dolls::dollLooks()[static_cast<size_t>(id)]);
+        });
     }
 }
 

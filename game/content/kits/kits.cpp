@@ -30,7 +30,8 @@ GameObject* child(GameObject& parent, const char* name, Vec2 at = {}) {
     return go;
 }
 
-SpriteRenderer* sprite(GameObject& parent, const char* name, const std::string& picture, Vec2 at, int order = kKitOrder) {
+SpriteRenderer* sprite(GameObject& parent, const char* name, const std::string& picture, Vec2 at,
+                       int order = kKitOrder) {
     SpriteRenderer* s = child(parent, name, at)->addComponent<SpriteRenderer>(picture);
     s->sortingOrder = order;
     return s;
@@ -62,7 +63,8 @@ void describe(Kit& kit, const CatalogueEntry& entry, const char* part, Vec3 at, 
 }
 
 // A particle stream flowing along the object's up; smoke, sparks, air.
-ParticleEmitter* stream(GameObject& at, float rate, float size0, float size1, std::vector<GradientStop> colours) {
+ParticleEmitter* stream(GameObject& at, float rate, float size0, float size1,
+                        std::vector<GradientStop> colours) {
     ParticleEmitter* e = at.addComponent<ParticleEmitter>();
     e->rate = rate;
     e->startSize = size0;
@@ -80,7 +82,8 @@ struct BombTuning {
     float triggerForce, blowForce, blowRadius, shakeDuration;
 };
 
-void buildBomb(GameObject& root, const CatalogueEntry& entry, const char* part, Vec3 at, const BombTuning& t) {
+void buildBomb(GameObject& root, const CatalogueEntry& entry, const char* part, Vec3 at,
+               const BombTuning& t) {
     Bomb* bomb = root.addComponent<Bomb>();
     describe(*bomb, entry, part, at, 1);
     bomb->triggerForce = t.triggerForce;
@@ -94,8 +97,9 @@ void buildBomb(GameObject& root, const CatalogueEntry& entry, const char* part, 
     GameObject* look = child(root, "look");
     look->transform().setLocalScale({t.scale, t.scale, 1});
     sprite(*look, "sprite", t.picture, kits::bombSpriteAt());
-    ParticleEmitter* spark = stream(*child(*look, "fuseSpark", kits::kFuseTip), 40, 0.06f, 0.01f,
-                                    {{0, Color::hex(0xfff3b0)}, {0.5f, Color::hex(0xffb31a)}, {1, Color::hex(0xd62828, 0)}});
+    ParticleEmitter* spark =
+        stream(*child(*look, "fuseSpark", kits::kFuseTip), 40, 0.06f, 0.01f,
+               {{0, Color::hex(0xfff3b0)}, {0.5f, Color::hex(0xffb31a)}, {1, Color::hex(0xd62828, 0)}});
     spark->lifetimeMin = 0.12f;
     spark->lifetimeMax = 0.3f;
     spark->speedMin = 0.4f;
@@ -123,7 +127,8 @@ void buildMissile(GameObject& root, const CatalogueEntry& entry, Vec3 at, const 
     missile->missileSound = voice(root, "missileSound");
     const kits::RocketShape shape = kits::rocketShape(t.heavy);
     body(root, t.heavy ? 3 : 2);
-    root.addComponent<CapsuleCollider>(shape.halfWidth, shape.top - shape.bottom)->setCenter({0, (shape.top + shape.bottom) * 0.5f});
+    root.addComponent<CapsuleCollider>(shape.halfWidth, shape.top - shape.bottom)
+        ->setCenter({0, (shape.top + shape.bottom) * 0.5f});
     sprite(root, "sprite", t.heavy ? "kit/rocket_heavy" : "kit/rocket", kits::rocketSpriteAt(t.heavy));
 
     // The trail at the nozzle, lit at the launch: a flame and a column of smoke.
@@ -137,9 +142,11 @@ void buildMissile(GameObject& root, const CatalogueEntry& entry, Vec3 at, const 
     smokeAt->transform().setLocalEulerAngles({0, 0, 180});  // streams down out of the nozzle
     // Puffs are born as wide as a frame's travel at a flying doll's speed (some 40 units/s,
     // two thirds of a unit a frame), so the column reads as one.
-    ParticleEmitter* smoke = stream(*smokeAt, t.heavy ? 200 : 150, t.heavy ? 0.85f : 0.7f, t.heavy ? 2.0f : 1.5f,
-                                    {{0, Color::hex(0xfff1c1, 0.9f)}, {0.06f, Color::hex(0xe2e2e2, 0.85f)},
-                                     {1, Color::hex(0x8c8c8c, 0)}});
+    ParticleEmitter* smoke =
+        stream(*smokeAt, t.heavy ? 200 : 150, t.heavy ? 0.85f : 0.7f, t.heavy ? 2.0f : 1.5f,
+               {{0, Color::hex(0xfff1c1, 0.9f)},
+                {0.06f, Color::hex(0xe2e2e2, 0.85f)},
+                {1, Color::hex(0x8c8c8c, 0)}});
     smoke->lifetimeMin = 0.8f;
     smoke->lifetimeMax = 1.6f;
     smoke->speedMin = 2;
@@ -167,7 +174,8 @@ void pinwheelHead(GameObject& root, GameObject& fan, Vec2 at, const char* blades
     blur->addComponent<SpriteRenderer>("kit/pinwheel_blur")->sortingOrder = kKitOrder + 9;
     GameObject* airAt = child(fan, "air", at + Vec2{0, -0.1f});
     airAt->transform().setLocalEulerAngles({0, 0, 180});
-    ParticleEmitter* air = stream(*airAt, 70, 0.25f, 0.7f, {{0, Color::white().withAlpha(0.7f)}, {1, Color::white().withAlpha(0)}});
+    ParticleEmitter* air = stream(*airAt, 70, 0.25f, 0.7f,
+                                  {{0, Color::white().withAlpha(0.7f)}, {1, Color::white().withAlpha(0)}});
     air->lifetimeMin = 0.25f;
     air->lifetimeMax = 0.5f;
     air->speedMin = 4;
@@ -245,7 +253,8 @@ const std::vector<KitTemplate>& kitTemplates() {
 
 void registerKits() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     kits::registerKitArt();
     for (const KitTemplate& k : kitTemplates()) {
@@ -256,7 +265,8 @@ void registerKits() {
 const std::vector<CatalogueEntry>& kitCatalogue() {
     static const std::vector<CatalogueEntry> entries = [] {
         std::vector<CatalogueEntry> out;
-        for (const KitTemplate& k : kitTemplates()) out.push_back(k.entry);
+        for (const KitTemplate& k : kitTemplates())
+            out.push_back(k.entry);
         return out;
     }();
     return entries;

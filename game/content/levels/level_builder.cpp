@@ -58,7 +58,8 @@ GameObject* block(World& world, GameObject* parent, const std::string& name, Vec
     go->addComponent<BoxCollider>(size);
     makeGround(go);
     const Picture* pic = Pictures::find(picture);
-    const float tw = pic ? pic->width() / pic->pixelsPerUnit : 1, th = pic ? pic->height() / pic->pixelsPerUnit : 1;
+    const float tw = pic ? pic->width() / pic->pixelsPerUnit : 1,
+                th = pic ? pic->height() / pic->pixelsPerUnit : 1;
     const int nx = std::max(1, static_cast<int>(std::lround(size.x / tw)));
     const int ny = std::max(1, static_cast<int>(std::lround(size.y / th)));
     const Vec2 tile{size.x / nx, size.y / ny};
@@ -73,7 +74,9 @@ GameObject* block(World& world, GameObject* parent, const std::string& name, Vec
     return go;
 }
 
-std::string materialPicture(const std::string& material) { return "level/" + material; }
+std::string materialPicture(const std::string& material) {
+    return "level/" + material;
+}
 
 // A kinematic body on a block: moved by its LevelMover, pushing what it meets.
 LevelMover* makeMoving(GameObject* go) {
@@ -118,17 +121,20 @@ void floor(World& world, GameObject& root, const LevelData& d) {
     std::vector<const LevelPiece*> pits;
     float deepest = 0;
     for (const LevelPiece& p : d.pieces) {
-        if (p.kind != LevelPiece::Kind::Pit) continue;
+        if (p.kind != LevelPiece::Kind::Pit)
+            continue;
         pits.push_back(&p);
         deepest = std::max(deepest, p.height);
     }
-    std::sort(pits.begin(), pits.end(), [](const LevelPiece* a, const LevelPiece* b) { return a->from < b->from; });
+    std::sort(pits.begin(), pits.end(),
+              [](const LevelPiece* a, const LevelPiece* b) { return a->from < b->from; });
     const float slab = kFloorDepth + deepest;
     const std::string picture = materialPicture(d.floorMaterial);
     float from = d.floorFrom;
     int part = 0;
     auto solid = [&](float a, float b) {
-        if (b - a <= 0) return;
+        if (b - a <= 0)
+            return;
         block(world, &root, part++ ? "ground" + std::to_string(part - 1) : "ground", {(a + b) / 2, -slab / 2},
               {b - a, slab}, picture);
     };
@@ -161,15 +167,16 @@ void ramp(World& world, GameObject& root, const LevelPiece& p, const std::string
                                                    : std::vector<Vec2>{{-w, 0}, {w, 0}, {w, p.height}});
     makeGround(go);
     // The picture is 4 × 2 units, rising to the right.
-    sprite(world, go, name + "Art", "level/ramp", {0, p.height / 2, 0}, {p.width / 4, p.height / 2}, 1)->flipX =
-        p.facingLeft;
+    sprite(world, go, name + "Art", "level/ramp", {0, p.height / 2, 0}, {p.width / 4, p.height / 2}, 1)
+        ->flipX = p.facingLeft;
 }
 
 void stairs(World& world, GameObject& root, const LevelPiece& p, const std::string& name) {
     for (int i = 0; i < p.steps; ++i) {
         const float x0 = p.at.x + p.run * static_cast<float>(i);
         const float top = p.at.y - p.rise * static_cast<float>(i + 1);
-        if (top - p.base <= 0) break;
+        if (top - p.base <= 0)
+            break;
         block(world, &root, name + "_" + std::to_string(i), {x0 + p.run / 2, (top + p.base) / 2},
               {std::fabs(p.run), top - p.base}, materialPicture(p.material));
     }
@@ -179,14 +186,17 @@ void stairs(World& world, GameObject& root, const LevelPiece& p, const std::stri
 void curve(World& world, GameObject& root, const LevelPiece& p, const std::string& name) {
     const std::string picture = materialPicture(p.material);
     const Picture* pic = Pictures::find(picture);
-    const Vec2 tile = pic ? Vec2{pic->width() / pic->pixelsPerUnit, pic->height() / pic->pixelsPerUnit} : Vec2{1, 1};
+    const Vec2 tile =
+        pic ? Vec2{pic->width() / pic->pixelsPerUnit, pic->height() / pic->pixelsPerUnit} : Vec2{1, 1};
     for (std::size_t i = 0; i + 1 < p.points.size(); ++i) {
         const Vec2 a = p.points[i], b = p.points[i + 1];
         const Vec2 along = b - a;
         const float length = std::hypot(along.x, along.y) + p.thickness;
-        if (length <= p.thickness) continue;
+        if (length <= p.thickness)
+            continue;
         GameObject* go = point(world, &root, name + "_" + std::to_string(i), (a + b) / 2);
-        go->transform().setLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>});
+        go->transform().setLocalEulerAngles(
+            {0, 0, std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>});
         go->addComponent<BoxCollider>(Vec2{length, p.thickness});
         makeGround(go);
         sprite(world, go, name + "Art", picture, {}, {length / tile.x, p.thickness / tile.y}, 1);
@@ -208,28 +218,40 @@ void tornado(World& world, GameObject& root, const LevelPiece& p) {
 void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t index, const std::string& file) {
     const std::string name = "piece" + std::to_string(index);
     switch (p.kind) {
-        case LevelPiece::Kind::Block: block(world, &root, name, p.at, p.size, materialPicture(p.material)); break;
+        case LevelPiece::Kind::Block:
+            block(world, &root, name, p.at, p.size, materialPicture(p.material));
+            break;
         case LevelPiece::Kind::Wall:
             block(world, &root, name, {p.x, p.height / 2}, {p.width, p.height}, materialPicture(p.material));
             break;
-        case LevelPiece::Kind::Ramp: ramp(world, root, p, name); break;
-        case LevelPiece::Kind::Stairs: stairs(world, root, p, name); break;
-        case LevelPiece::Kind::Curve: curve(world, root, p, name); break;
-        case LevelPiece::Kind::Pit: break;  // cut into the floor
+        case LevelPiece::Kind::Ramp:
+            ramp(world, root, p, name);
+            break;
+        case LevelPiece::Kind::Stairs:
+            stairs(world, root, p, name);
+            break;
+        case LevelPiece::Kind::Curve:
+            curve(world, root, p, name);
+            break;
+        case LevelPiece::Kind::Pit:
+            break;  // cut into the floor
         case LevelPiece::Kind::Mover: {
-            LevelMover* mover = makeMoving(block(world, &root, name, p.at, p.size, materialPicture(p.material)));
+            LevelMover* mover =
+                makeMoving(block(world, &root, name, p.at, p.size, materialPicture(p.material)));
             mover->travel = p.travel;
             mover->period = p.period;
             break;
         }
         case LevelPiece::Kind::Spinner: {
-            GameObject* bar = block(world, &root, name, p.at, {p.length, p.thickness}, materialPicture(p.material));
+            GameObject* bar =
+                block(world, &root, name, p.at, {p.length, p.thickness}, materialPicture(p.material));
             makeMoving(bar)->spinDegreesPerSecond = p.speed;
             // The post it turns on, behind it, and the hub in front.
             const float postHeight = std::max(p.at.y, 0.5f);
             sprite(world, &root, name + "Post", "level/metal_fill", {p.at.x, p.at.y - postHeight / 2, 0},
                    {0.5f / 2, postHeight / 2}, 0);
-            sprite(world, &root, name + "Hub", "level/hub", {p.at.x, p.at.y, 0}, {p.thickness, p.thickness}, 2);
+            sprite(world, &root, name + "Hub", "level/hub", {p.at.x, p.at.y, 0}, {p.thickness, p.thickness},
+                   2);
             break;
         }
         case LevelPiece::Kind::Prop: {
@@ -242,7 +264,9 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
             prop->transform().setLocalEulerAngles({0, 0, p.angle});
             break;
         }
-        case LevelPiece::Kind::Tornado: tornado(world, root, p); break;
+        case LevelPiece::Kind::Tornado:
+            tornado(world, root, p);
+            break;
     }
 }
 
@@ -298,15 +322,18 @@ void buildLevel(GameObject& root, const LevelData& d) {
         return p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::Tornado;
     };
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
-        if (!isHazard(d.pieces[i])) piece(world, root, d.pieces[i], i, d.file);
+        if (!isHazard(d.pieces[i]))
+            piece(world, root, d.pieces[i], i, d.file);
     }
     endWalls(world, root, d);
-    for (std::size_t i = 0; i < d.placers.size(); ++i) propPlacer(world, root, static_cast<int>(i), d.placers[i]);
+    for (std::size_t i = 0; i < d.placers.size(); ++i)
+        propPlacer(world, root, static_cast<int>(i), d.placers[i]);
     for (std::size_t i = 0; i < d.hexagons.size(); ++i) {
         hexagonGroup(world, root, static_cast<int>(i) + 1, d.hexagons[i].radius, d.hexagons[i].count);
     }
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
-        if (isHazard(d.pieces[i])) piece(world, root, d.pieces[i], i, d.file);
+        if (isHazard(d.pieces[i]))
+            piece(world, root, d.pieces[i], i, d.file);
     }
     level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", d.noVehicleSpawn);
     level->vehicleSpawn = point(world, &root, "vehicleSpawn", d.vehicleSpawn);

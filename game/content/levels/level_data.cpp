@@ -27,15 +27,18 @@ const std::pair<const char*, MissionType> kMissionTypes[] = {
 };
 
 const std::pair<const char*, LevelPiece::Kind> kPieceKinds[] = {
-    {"block", LevelPiece::Kind::Block},   {"wall", LevelPiece::Kind::Wall},     {"ramp", LevelPiece::Kind::Ramp},
-    {"stairs", LevelPiece::Kind::Stairs}, {"curve", LevelPiece::Kind::Curve},   {"arc", LevelPiece::Kind::Curve},
-    {"pit", LevelPiece::Kind::Pit},       {"mover", LevelPiece::Kind::Mover},   {"spinner", LevelPiece::Kind::Spinner},
-    {"prop", LevelPiece::Kind::Prop},     {"tornado", LevelPiece::Kind::Tornado},
+    {"block", LevelPiece::Kind::Block},     {"wall", LevelPiece::Kind::Wall},
+    {"ramp", LevelPiece::Kind::Ramp},       {"stairs", LevelPiece::Kind::Stairs},
+    {"curve", LevelPiece::Kind::Curve},     {"arc", LevelPiece::Kind::Curve},
+    {"pit", LevelPiece::Kind::Pit},         {"mover", LevelPiece::Kind::Mover},
+    {"spinner", LevelPiece::Kind::Spinner}, {"prop", LevelPiece::Kind::Prop},
+    {"tornado", LevelPiece::Kind::Tornado},
 };
 
 std::string joined(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+    for (const std::string& n : names)
+        out += (out.empty() ? "" : ", ") + n;
     return out;
 }
 
@@ -48,32 +51,39 @@ public:
     bool has(const std::string& key) const { return object_.contains(key); }
 
     const Json& get(const std::string& key) const {
-        if (!object_.contains(key)) throw BadField{pathOf(key), "is missing"};
+        if (!object_.contains(key))
+            throw BadField{pathOf(key), "is missing"};
         return object_[key];
     }
     float number(const std::string& key) const {
         const Json& v = get(key);
-        if (!v.is_number() || !std::isfinite(v.get<double>())) throw BadField{pathOf(key), "must be a number"};
+        if (!v.is_number() || !std::isfinite(v.get<double>()))
+            throw BadField{pathOf(key), "must be a number"};
         return v.get<float>();
     }
     float number(const std::string& key, float fallback) const { return has(key) ? number(key) : fallback; }
     float positive(const std::string& key, float fallback) const {
         const float v = number(key, fallback);
-        if (v <= 0) throw BadField{pathOf(key), "must be above 0"};
+        if (v <= 0)
+            throw BadField{pathOf(key), "must be above 0"};
         return v;
     }
     int integer(const std::string& key) const {
         const Json& v = get(key);
-        if (!v.is_number_integer()) throw BadField{pathOf(key), "must be a whole number"};
+        if (!v.is_number_integer())
+            throw BadField{pathOf(key), "must be a whole number"};
         return v.get<int>();
     }
     std::string text(const std::string& key) const {
         const Json& v = get(key);
-        if (!v.is_string()) throw BadField{pathOf(key), "must be a text"};
+        if (!v.is_string())
+            throw BadField{pathOf(key), "must be a text"};
         return v.get<std::string>();
     }
-    std::string oneOf(const std::string& key, const std::vector<std::string>& names, const std::string& fallback) const {
-        if (!has(key)) return fallback;
+    std::string oneOf(const std::string& key, const std::vector<std::string>& names,
+                      const std::string& fallback) const {
+        if (!has(key))
+            return fallback;
         const std::string v = text(key);
         if (std::find(names.begin(), names.end(), v) == names.end())
             throw BadField{pathOf(key), "must be one of " + joined(names)};
@@ -84,26 +94,31 @@ public:
     // A (min, max) pair.
     Vec2 range(const std::string& key) const {
         const Vec2 r = pair(key);
-        if (r.x > r.y) throw BadField{pathOf(key), "must be [min, max]"};
+        if (r.x > r.y)
+            throw BadField{pathOf(key), "must be [min, max]"};
         return r;
     }
     std::vector<Vec2> pairs(const std::string& key, std::size_t least) const {
         const Json& v = get(key);
         if (!v.is_array() || v.size() < least)
-            throw BadField{pathOf(key), "must be a list of at least " + std::to_string(least) + " pairs of numbers"};
+            throw BadField{pathOf(key),
+                           "must be a list of at least " + std::to_string(least) + " pairs of numbers"};
         std::vector<Vec2> out;
-        for (std::size_t i = 0; i < v.size(); ++i) out.push_back(pairAt(v[i], pathOf(key) + "[" + std::to_string(i) + "]"));
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.push_back(pairAt(v[i], pathOf(key) + "[" + std::to_string(i) + "]"));
         return out;
     }
     const Json& list(const std::string& key) const {
         const Json& v = get(key);
-        if (!v.is_array()) throw BadField{pathOf(key), "must be a list"};
+        if (!v.is_array())
+            throw BadField{pathOf(key), "must be a list"};
         return v;
     }
     Fields object(const std::string& key) const { return objectAt(get(key), pathOf(key)); }
 
     static Fields objectAt(const Json& v, const std::string& path) {
-        if (!v.is_object()) throw BadField{path, path.empty() ? "must hold one JSON object" : "must be an object"};
+        if (!v.is_object())
+            throw BadField{path, path.empty() ? "must hold one JSON object" : "must be an object"};
         return Fields(v, path);
     }
     static Vec2 pairAt(const Json& v, const std::string& path) {
@@ -122,14 +137,16 @@ T named(const Fields& f, const std::string& key, const std::pair<const char*, T>
     const std::string v = f.text(key);
     std::vector<std::string> names;
     for (const auto& [name, value] : table) {
-        if (v == name) return value;
+        if (v == name)
+            return value;
         names.push_back(name);
     }
     throw BadField{f.pathOf(key), "must be one of " + joined(names)};
 }
 
 SHOP_TYPE shopType(const Fields& f, const std::string& key) {
-    if (const std::optional<SHOP_TYPE> t = shopTypeFromString(f.text(key))) return *t;
+    if (const std::optional<SHOP_TYPE> t = shopTypeFromString(f.text(key)))
+        return *t;
     throw BadField{f.pathOf(key), "must be one of DOLL, VEHICLE, KIT, PROP, COIN, LEVEL, NONE"};
 }
 
@@ -138,7 +155,8 @@ UnlockMission readMission(const Fields& f) {
     m.missionType = named(f, "missionType", kMissionTypes);
     m.amount = f.integer("amount");
     m.requireTime = f.integer("requireTime");
-    if (m.requireTime < 1) throw BadField{f.pathOf("requireTime"), "must be at least 1"};
+    if (m.requireTime < 1)
+        throw BadField{f.pathOf("requireTime"), "must be at least 1"};
     m.unlockTypeFirst = shopType(f, "unlockTypeFirst");
     m.unlockSIDFirst = f.integer("unlockSIDFirst");
     m.unlockTypeSecond = shopType(f, "unlockTypeSecond");
@@ -154,7 +172,8 @@ LevelPiece readPiece(const Fields& f) {
         case LevelPiece::Kind::Block:
             p.at = f.pair("at");
             p.size = f.pair("size");
-            if (p.size.x <= 0 || p.size.y <= 0) throw BadField{f.pathOf("size"), "must be above 0 both ways"};
+            if (p.size.x <= 0 || p.size.y <= 0)
+                throw BadField{f.pathOf("size"), "must be above 0 both ways"};
             break;
         case LevelPiece::Kind::Wall:
             p.x = f.number("x");
@@ -171,10 +190,12 @@ LevelPiece readPiece(const Fields& f) {
             const Vec2 top = f.pair("from");
             p.at = top;
             p.steps = f.integer("steps");
-            if (p.steps < 1) throw BadField{f.pathOf("steps"), "must be at least 1"};
+            if (p.steps < 1)
+                throw BadField{f.pathOf("steps"), "must be at least 1"};
             p.run = f.number("run", 1.5f);
             p.rise = f.number("rise", 1.25f);
-            if (p.run == 0) throw BadField{f.pathOf("run"), "must not be 0"};
+            if (p.run == 0)
+                throw BadField{f.pathOf("run"), "must not be 0"};
             p.base = f.number("base", 0);
             break;
         }
@@ -198,7 +219,8 @@ LevelPiece readPiece(const Fields& f) {
         case LevelPiece::Kind::Pit:
             p.from = f.number("from");
             p.to = f.number("to");
-            if (p.to <= p.from) throw BadField{f.pathOf("to"), "must be past \"from\""};
+            if (p.to <= p.from)
+                throw BadField{f.pathOf("to"), "must be past \"from\""};
             p.height = f.positive("depth", 4);
             break;
         case LevelPiece::Kind::Mover:
@@ -235,10 +257,12 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     LevelData d;
     d.file = file;
     d.id = f.integer("id");
-    if (d.id < 0) throw BadField{"id", "must not be negative"};
+    if (d.id < 0)
+        throw BadField{"id", "must not be negative"};
     d.name = f.text("name");
     d.price = f.integer("price");
-    if (d.price < 0) throw BadField{"price", "must not be negative"};
+    if (d.price < 0)
+        throw BadField{"price", "must not be negative"};
     d.theme = f.oneOf("theme", levelThemes(), "meadow");
     const Fields spawn = f.object("spawn");
     d.noVehicleSpawn = spawn.pair("noVehicle");
@@ -262,8 +286,10 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     d.placers = f.has("placers") ? f.pairs("placers", 0) : std::vector<Vec2>{};
     if (f.has("hexagons")) {
         const std::vector<Vec2> groups = f.pairs("hexagons", 0);
-        if (groups.size() > 3) throw BadField{"hexagons", "must hold at most three groups"};
-        for (const Vec2& g : groups) d.hexagons.push_back({g.x, std::max(0, static_cast<int>(g.y))});
+        if (groups.size() > 3)
+            throw BadField{"hexagons", "must hold at most three groups"};
+        for (const Vec2& g : groups)
+            d.hexagons.push_back({g.x, std::max(0, static_cast<int>(g.y))});
     }
     d.mission = readMission(f.object("mission"));
     const Json& pieces = f.list("pieces");
@@ -287,7 +313,8 @@ const std::vector<std::string>& levelThemes() {
 
 std::optional<LevelData> parseLevel(std::string_view text, const std::string& file) {
     const std::optional<Json> doc = parseJson(text, "levels: " + file);
-    if (!doc) return std::nullopt;
+    if (!doc)
+        return std::nullopt;
     try {
         return readLevel(*doc, file);
     } catch (const BadField& bad) {

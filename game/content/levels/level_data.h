@@ -17,24 +17,24 @@ namespace ts::game {
 struct LevelPiece {
     enum class Kind { Block, Wall, Ramp, Stairs, Curve, Pit, Mover, Spinner, Prop, Tornado };
     Kind kind = Kind::Block;
-    std::string material = "stone";  // all but ramp, pit, prop, tornado: the picture family
-    Vec2 at{};                       // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
-    Vec2 size{1, 1};                 // block, mover: width and height
-    float x = 0, from = 0, to = 0;   // wall: where it stands; pit: the span of floor it cuts
-    float width = 1, height = 1;     // wall, ramp: size; pit: `height` is its depth
-    bool facingLeft = false;         // ramp: rises to the left
-    int steps = 0;                   // stairs
-    float run = 1, rise = 1;         // stairs: each step's width (negative: descending to the left) and drop
-    float base = 0;                  // stairs: where the steps stand
-    std::vector<Vec2> points;        // curve: the chain's points
-    float thickness = 0.5f;          // curve, spinner
-    Vec2 travel{};                   // mover: offset of the far end of its path
-    float period = 4;                // mover: seconds there and back
-    float speed = 90;                // spinner: degrees per second, counter-clockwise
-    float length = 6;                // spinner: bar length
-    std::string templateName;        // prop: the catalogue template ("prop5")
-    float angle = 0;                 // prop: degrees, counter-clockwise
-    float suction = 6, scale = 1.6f; // tornado
+    std::string material = "stone";   // all but ramp, pit, prop, tornado: the picture family
+    Vec2 at{};                        // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
+    Vec2 size{1, 1};                  // block, mover: width and height
+    float x = 0, from = 0, to = 0;    // wall: where it stands; pit: the span of floor it cuts
+    float width = 1, height = 1;      // wall, ramp: size; pit: `height` is its depth
+    bool facingLeft = false;          // ramp: rises to the left
+    int steps = 0;                    // stairs
+    float run = 1, rise = 1;          // stairs: each step's width (negative: descending to the left) and drop
+    float base = 0;                   // stairs: where the steps stand
+    std::vector<Vec2> points;         // curve: the chain's points
+    float thickness = 0.5f;           // curve, spinner
+    Vec2 travel{};                    // mover: offset of the far end of its path
+    float period = 4;                 // mover: seconds there and back
+    float speed = 90;                 // spinner: degrees per second, counter-clockwise
+    float length = 6;                 // spinner: bar length
+    std::string templateName;         // prop: the catalogue template ("prop5")
+    float angle = 0;                  // prop: degrees, counter-clockwise
+    float suction = 6, scale = 1.6f;  // tornado
 };
 
 struct LevelData {

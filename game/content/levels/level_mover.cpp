@@ -19,11 +19,13 @@ void LevelMover::start() {
 
 void LevelMover::fixedUpdate() {
     Rigidbody* body = getComponent<Rigidbody>();
-    if (!body || (travel.x == 0 && travel.y == 0) || period <= 0) return;
+    if (!body || (travel.x == 0 && travel.y == 0) || period <= 0)
+        return;
     // The velocity that brings the part to where it should be at the end of this step, so
     // rounding never lets it drift off its path.
     const float dt = world().time().fixedDeltaTime();
-    if (dt <= 0) return;
+    if (dt <= 0)
+        return;
     const double t = world().time().time() - startedAt_ + dt;
     const float share = 0.5f - 0.5f * static_cast<float>(std::cos(2 * std::numbers::pi * t / period));
     const Vec3 target = home_ + Vec3{travel.x * share, travel.y * share, 0};

@@ -9,9 +9,9 @@ namespace ts::game {
 
 class LevelMover : public Component {
 public:
-    Vec2 travel{};                    // units, from where it starts to the far end
-    float period = 4;                 // seconds there and back
-    float spinDegreesPerSecond = 0;   // counter-clockwise; 0 for a sliding part
+    Vec2 travel{};                   // units, from where it starts to the far end
+    float period = 4;                // seconds there and back
+    float spinDegreesPerSecond = 0;  // counter-clockwise; 0 for a sliding part
 
     void start() override;
     void fixedUpdate() override;

@@ -23,8 +23,8 @@ bool propsKnown(const LevelData& d) {
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         const LevelPiece& p = d.pieces[i];
         if (p.kind == LevelPiece::Kind::Prop && !Templates::contains(p.templateName)) {
-            log::warn("levels: ", d.file, ": \"pieces[", i, "].template\" names no template ('", p.templateName,
-                      "'); the level is left out");
+            log::warn("levels: ", d.file, ": \"pieces[", i, "].template\" names no template ('",
+                      p.templateName, "'); the level is left out");
             return false;
         }
     }
@@ -37,7 +37,8 @@ std::vector<LevelData> loadLevels(const std::filesystem::path& folder) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
     }
     if (ec) {
         log::error("levels: cannot read the folder ", folder.string(), " (", ec.message(), "); no levels");
@@ -53,9 +54,11 @@ std::vector<LevelData> loadLevels(const std::filesystem::path& folder) {
         std::stringstream text;
         text << in.rdbuf();
         std::optional<LevelData> level = parseLevel(text.str(), name);
-        if (!level || !propsKnown(*level)) continue;
+        if (!level || !propsKnown(*level))
+            continue;
         if (!ids.insert(level->id).second) {
-            log::warn("levels: ", name, ": \"id\" ", level->id, " is taken by an earlier file; the level is left out");
+            log::warn("levels: ", name, ": \"id\" ", level->id,
+                      " is taken by an earlier file; the level is left out");
             continue;
         }
         levels.push_back(std::move(*level));
@@ -65,10 +68,12 @@ std::vector<LevelData> loadLevels(const std::filesystem::path& folder) {
 
 void registerLevels() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     std::vector<LevelData> levels = loadLevels(contentFolder() / "levels");
-    std::sort(levels.begin(), levels.end(), [](const LevelData& a, const LevelData& b) { return a.id < b.id; });
+    std::sort(levels.begin(), levels.end(),
+              [](const LevelData& a, const LevelData& b) { return a.id < b.id; });
     for (LevelData& d : levels) {
         const std::string name = "level" + std::to_string(d.id);
         registered().push_back({name, d.id, d.price, d.name});
@@ -77,6 +82,8 @@ void registerLevels() {
     }
 }
 
-const CataloguePool& levelCatalogue() { return registered(); }
+const CataloguePool& levelCatalogue() {
+    return registered();
+}
 
 }  // namespace ts::game

@@ -15,12 +15,14 @@ namespace {
 
 constexpr float kPpu = 64;  // pixels per unit of every prop picture
 
-Color hex(std::uint32_t rgb, float a = 1) { return Color::hex(rgb, a); }
+Color hex(std::uint32_t rgb, float a = 1) {
+    return Color::hex(rgb, a);
+}
 
 // A picture `w` × `h` units big.
 void picture(const std::string& name, float w, float h, std::function<void(VectorCanvas&)> draw) {
-    Pictures::add(name, {static_cast<int>(std::lround(w * kPpu)), static_cast<int>(std::lround(h * kPpu)), kPpu, 0,
-                         0, 0, 0, std::move(draw)});
+    Pictures::add(name, {static_cast<int>(std::lround(w * kPpu)), static_cast<int>(std::lround(h * kPpu)),
+                         kPpu, 0, 0, 0, 0, std::move(draw)});
 }
 
 // Yellow and black warning stripes across a box.
@@ -28,9 +30,12 @@ void hazardStripes(VectorCanvas& c, float x, float y, float w, float h) {
     c.fillRect(x, y, w, h, hex(0xf5c518));
     for (float s = x - h; s < x + w; s += h * 1.2f) {
         const float l = std::max(s, x), r = std::min(s + h * 0.6f, x + w);
-        if (r <= l) continue;
-        const Vec2 band[] = {{std::max(s, x), y + h}, {std::min(s + h * 0.6f, x + w), y + h},
-                             {std::min(s + h * 0.6f + h, x + w), y}, {std::min(s + h, x + w), y}};
+        if (r <= l)
+            continue;
+        const Vec2 band[] = {{std::max(s, x), y + h},
+                             {std::min(s + h * 0.6f, x + w), y + h},
+                             {std::min(s + h * 0.6f + h, x + w), y},
+                             {std::min(s + h, x + w), y}};
         c.fillPolygon(band, hex(0x222222));
     }
 }
@@ -40,30 +45,37 @@ void pad(VectorCanvas& c) {
     c.fillRoundedRect(6, 28, 142, 10, 4, Paint::linear({0, 28}, {0, 38}, hex(0x6f7480), hex(0x4a4e57)));
     for (float cx : {38.0f, 116.0f}) {
         std::vector<Vec2> coil;
-        for (int i = 0; i <= 8; ++i) coil.push_back({cx + (i % 2 ? 14.0f : -14.0f), 28 - i * 2.2f});
+        for (int i = 0; i <= 8; ++i)
+            coil.push_back({cx + (i % 2 ? 14.0f : -14.0f), 28 - i * 2.2f});
         c.strokePolyline(coil, 3.5f, hex(0xc9ced6));
     }
     c.fillRoundedRect(0, 2, 154, 12, 6, Paint::linear({0, 2}, {0, 14}, hex(0xff5a4e), hex(0xc9302c)));
-    for (float x = 18; x < 150; x += 30) c.fillRoundedRect(x, 5, 14, 4, 2, hex(0xffffff, 0.85f));
+    for (float x = 18; x < 150; x += 30)
+        c.fillRoundedRect(x, 5, 14, 4, 2, hex(0xffffff, 0.85f));
 }
 
 void vent(VectorCanvas& c) {
     // 115 × 32: a steel box with a grate in its top.
     c.fillRoundedRect(0, 4, 115, 28, 5, Paint::linear({0, 4}, {0, 32}, hex(0x9aa1ab), hex(0x5d636d)));
     c.fillRoundedRect(8, 0, 99, 10, 3, hex(0x3b3f46));
-    for (float x = 14; x < 104; x += 12) c.fillRect(x, 2, 6, 6, hex(0x14161a));
-    for (float x : {10.0f, 105.0f}) c.fillCircle({x, 22}, 3, hex(0x474c55));
+    for (float x = 14; x < 104; x += 12)
+        c.fillRect(x, 2, 6, 6, hex(0x14161a));
+    for (float x : {10.0f, 105.0f})
+        c.fillCircle({x, 22}, 3, hex(0x474c55));
 }
 
 void puff(VectorCanvas& c) {
-    c.fillCircle({32, 32}, 30, Paint::radial({32, 32}, 30, {{0, hex(0xffffff, 0.95f)}, {0.6f, hex(0xf4f7fa, 0.7f)},
-                                                          {1, hex(0xffffff, 0)}}));
+    c.fillCircle(
+        {32, 32}, 30,
+        Paint::radial({32, 32}, 30,
+                      {{0, hex(0xffffff, 0.95f)}, {0.6f, hex(0xf4f7fa, 0.7f)}, {1, hex(0xffffff, 0)}}));
 }
 
 void gloveBox(VectorCanvas& c) {
     // 83 × 83: a wooden crate with a warning band, its lid open on the left.
     c.fillRoundedRect(0, 8, 83, 75, 6, Paint::linear({0, 8}, {0, 83}, hex(0xd89a55), hex(0xa86a30)));
-    for (float y : {28.0f, 50.0f}) c.fillRect(4, y, 75, 3, hex(0x8a5526));
+    for (float y : {28.0f, 50.0f})
+        c.fillRect(4, y, 75, 3, hex(0x8a5526));
     c.strokeRoundedRect(2, 10, 79, 71, 5, 4, hex(0x6e4019));
     hazardStripes(c, 4, 62, 75, 12);
     c.fillRoundedRect(0, 0, 83, 10, 3, hex(0x7a4a1f));
@@ -82,8 +94,8 @@ void ball(VectorCanvas& c) {
     // 77 × 77: a beach ball of six coloured segments.
     const Vec2 m{38.5f, 38.5f};
     const float r = 37;
-    const Color colours[] = {hex(0xff4d4d), hex(0xffffff), hex(0x3d8bff), hex(0xffd23f), hex(0xffffff),
-                             hex(0x36c46a)};
+    const Color colours[] = {hex(0xff4d4d), hex(0xffffff), hex(0x3d8bff),
+                             hex(0xffd23f), hex(0xffffff), hex(0x36c46a)};
     for (int i = 0; i < 6; ++i) {
         std::vector<Vec2> wedge = {m};
         for (int k = 0; k <= 8; ++k) {
@@ -93,17 +105,21 @@ void ball(VectorCanvas& c) {
         c.fillPolygon(wedge, colours[i]);
     }
     c.fillCircle(m, 7, hex(0xf0f0f0));
-    c.fillCircle(m, r, Paint::radial({26, 24}, 50, {{0, hex(0xffffff, 0.35f)}, {0.5f, hex(0xffffff, 0)},
-                                                    {1, hex(0x000000, 0.25f)}}));
+    c.fillCircle(
+        m, r,
+        Paint::radial({26, 24}, 50,
+                      {{0, hex(0xffffff, 0.35f)}, {0.5f, hex(0xffffff, 0)}, {1, hex(0x000000, 0.25f)}}));
     c.strokeCircle(m, r - 1, 2, hex(0x333333, 0.6f));
 }
 
 void barrel(VectorCanvas& c) {
     // 58 × 83: a red drum with hoops and a flame sign.
-    c.fillRoundedRect(2, 4, 54, 75, 10, Paint::linear({2, 0}, {56, 0}, {{0, hex(0x9c1d18)}, {0.35f, hex(0xff5747)},
-                                                                       {1, hex(0x8a1612)}}));
+    c.fillRoundedRect(
+        2, 4, 54, 75, 10,
+        Paint::linear({2, 0}, {56, 0}, {{0, hex(0x9c1d18)}, {0.35f, hex(0xff5747)}, {1, hex(0x8a1612)}}));
     c.fillEllipse({29, 6}, {27, 5}, hex(0x6e100d));
-    for (float y : {22.0f, 62.0f}) c.fillRect(2, y, 54, 4, hex(0x5e0d0a));
+    for (float y : {22.0f, 62.0f})
+        c.fillRect(2, y, 54, 4, hex(0x5e0d0a));
     const Vec2 diamond[] = {{29, 30}, {41, 42}, {29, 54}, {17, 42}};
     c.fillPolygon(diamond, hex(0xffd23f));
     std::vector<Vec2> flame = {{29, 34}};
@@ -143,7 +159,8 @@ void sawHousing(VectorCanvas& c) {
     c.fillRoundedRect(0, 6, 179, 39, 6, Paint::linear({0, 6}, {0, 45}, hex(0x7d848f), hex(0x4e545d)));
     hazardStripes(c, 6, 12, 167, 12);
     c.fillRoundedRect(20, 0, 139, 8, 3, hex(0x2b2e33));
-    for (float x : {12.0f, 167.0f}) c.fillCircle({x, 34}, 4, hex(0x3b3f46));
+    for (float x : {12.0f, 167.0f})
+        c.fillCircle({x, 34}, 4, hex(0x3b3f46));
 }
 
 void crusherFrame(VectorCanvas& c) {
@@ -151,7 +168,8 @@ void crusherFrame(VectorCanvas& c) {
     const Paint post = Paint::linear({0, 0}, {18, 0}, hex(0x8d96a3), hex(0x596170));
     for (float x : {4.0f, 132.0f}) {
         c.fillRect(x, 20, 18, 266, post);
-        for (float y = 40; y < 280; y += 36) c.strokeLine({x, y}, {x + 18, y + 18}, 2, hex(0x434a55));
+        for (float y = 40; y < 280; y += 36)
+            c.strokeLine({x, y}, {x + 18, y + 18}, 2, hex(0x434a55));
         c.fillRoundedRect(x - 4, 282, 26, 12, 3, hex(0x3b3f46));
     }
     c.fillRoundedRect(0, 0, 154, 28, 5, Paint::linear({0, 0}, {0, 28}, hex(0x9aa1ab), hex(0x5d636d)));
@@ -163,7 +181,8 @@ void crusherHead(VectorCanvas& c) {
     // 115 × 51: a heavy block with teeth underneath.
     c.fillRect(50, 0, 15, 12, hex(0x2b2e33));
     c.fillRoundedRect(0, 8, 115, 32, 5, Paint::linear({0, 8}, {0, 40}, hex(0xa3abb6), hex(0x5d636d)));
-    for (float x : {10.0f, 105.0f}) c.fillCircle({x, 18}, 4, hex(0x3b3f46));
+    for (float x : {10.0f, 105.0f})
+        c.fillCircle({x, 18}, 4, hex(0x3b3f46));
     hazardStripes(c, 20, 14, 75, 10);
     for (float x = 2; x < 110; x += 14) {
         const Vec2 tooth[] = {{x, 40}, {x + 14, 40}, {x + 7, 51}};
@@ -182,15 +201,17 @@ void armPost(VectorCanvas& c) {
 void arm(VectorCanvas& c) {
     // 141 × 22: a red beam from the hub (left end) to the blade (right end).
     c.fillRoundedRect(0, 3, 141, 16, 8, Paint::linear({0, 3}, {0, 19}, hex(0xff6a5c), hex(0xb8231d)));
-    for (float x : {11.0f, 130.0f}) c.fillCircle({x, 11}, 5, hex(0x3b3f46));
+    for (float x : {11.0f, 130.0f})
+        c.fillCircle({x, 11}, 5, hex(0x3b3f46));
 }
 
 void placer(VectorCanvas& c) {
     // 320 × 320: a glowing target ring with a plus, on a post over a mark on the floor.
     c.scale({320 / 154.0f, 320 / 154.0f});
     const Vec2 m{77, 58};
-    c.fillCircle(m, 56, Paint::radial(m, 56, {{0, hex(0xffffff, 0.6f)}, {0.8f, hex(0x7ee0ff, 0.4f)},
-                                              {1, hex(0x7ee0ff, 0)}}));
+    c.fillCircle(
+        m, 56,
+        Paint::radial(m, 56, {{0, hex(0xffffff, 0.6f)}, {0.8f, hex(0x7ee0ff, 0.4f)}, {1, hex(0x7ee0ff, 0)}}));
     c.strokeCircle(m, 42, 8, hex(0xffffff, 0.95f));
     c.strokeCircle(m, 42, 3.5f, hex(0x2aa5e0));
     c.fillRoundedRect(m.x - 6, m.y - 25, 12, 50, 6, hex(0xffffff));

@@ -29,9 +29,10 @@ namespace {
 
 // Cheapest first; the prices grow with how much a prop can do to a doll.
 const std::vector<CatalogueEntry> kProps = {
-    {"prop0", 0, 150, "Bouncy Pad"},      {"prop1", 1, 300, "Steam Vent"},  {"prop2", 2, 500, "Boxing Glove"},
-    {"prop3", 3, 750, "Bounce Ball"},     {"prop4", 4, 1000, "Explosive Barrel"},
-    {"prop5", 5, 1400, "Spinning Saw"},   {"prop6", 6, 1800, "Crusher"},    {"prop7", 7, 2400, "Saw Arm"},
+    {"prop0", 0, 150, "Bouncy Pad"},        {"prop1", 1, 300, "Steam Vent"},
+    {"prop2", 2, 500, "Boxing Glove"},      {"prop3", 3, 750, "Bounce Ball"},
+    {"prop4", 4, 1000, "Explosive Barrel"}, {"prop5", 5, 1400, "Spinning Saw"},
+    {"prop6", 6, 1800, "Crusher"},          {"prop7", 7, 2400, "Saw Arm"},
     {"prop8", 8, 3000, "Barrel Stack"},
 };
 
@@ -42,7 +43,8 @@ public:
     float radPerSec = 2;  // counter-clockwise positive
 
     void start() override {
-        if (Rigidbody* body = getComponent<Rigidbody>()) body->setAngularVelocity(radPerSec);
+        if (Rigidbody* body = getComponent<Rigidbody>())
+            body->setAngularVelocity(radPerSec);
     }
 };
 
@@ -115,7 +117,8 @@ void steamVent(GameObject& root) {
     puffs->radius = 0.3f;
     puffs->startSize = 0.7f;
     puffs->endSize = 1.7f;
-    puffs->colorOverLife = {{0, Color(1, 1, 1, 0.75f)}, {0.6f, Color(0.95f, 0.97f, 1, 0.45f)}, {1, Color(1, 1, 1, 0)}};
+    puffs->colorOverLife = {
+        {0, Color(1, 1, 1, 0.75f)}, {0.6f, Color(0.95f, 0.97f, 1, 0.45f)}, {1, Color(1, 1, 1, 0)}};
     puffs->pictureName = "prop/puff";
     puffs->sortingOrder = 12;  // over the doll: it tumbles through the steam
 }
@@ -237,25 +240,31 @@ void sawArm(GameObject& root) {
 
 void registerProps() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     registerPropArt();
     using Builder = void (*)(GameObject&);
-    const Builder builders[] = {bouncyPad,       steamVent,   boxingGlove, bounceBall, explosiveBarrel,
-                                spinningSaw,     crusher,     sawArm,      barrelStack};
+    const Builder builders[] = {bouncyPad,   steamVent, boxingGlove, bounceBall, explosiveBarrel,
+                                spinningSaw, crusher,   sawArm,      barrelStack};
     static_assert(std::size(builders) == 9);
-    for (size_t i = 0; i < kProps.size(); ++i) Templates::add(kProps[i].templateName, builders[i]);
+    for (size_t i = 0; i < kProps.size(); ++i)
+        Templates::add(kProps[i].templateName, builders[i]);
 }
 
-const std::vector<CatalogueEntry>& propCatalogue() { return kProps; }
+const std::vector<CatalogueEntry>& propCatalogue() {
+    return kProps;
+}
 
 void fillPropPlacers(GameController& gc, int first) {
     Level* level = gc.currentLevel.get();
-    if (!level) return;
+    if (!level)
+        return;
     const int count = static_cast<int>(kProps.size());
     int next = first;
     for (const Ref<PropPlacer>& p : level->placers) {
-        if (PropPlacer* placer = p.get()) gc.placeProp(kProps[static_cast<size_t>(next++ % count)].id, placer);
+        if (PropPlacer* placer = p.get())
+            gc.placeProp(kProps[static_cast<size_t>(next++ % count)].id, placer);
     }
 }
 

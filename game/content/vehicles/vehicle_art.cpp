@@ -37,9 +37,13 @@ std::vector<Vec2> ellipsePoints(Vec2 center, Vec2 radii) {
 
 }  // namespace
 
-Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+Color darker(Color c, float f) {
+    return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
-std::vector<Vec2> rect(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+std::vector<Vec2> rect(Vec2 min, Vec2 max) {
+    return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
 
 void VehiclePainter::cover(const std::vector<Vec2>& points, float margin) {
     for (Vec2 p : points) {
@@ -50,13 +54,16 @@ void VehiclePainter::cover(const std::vector<Vec2>& points, float margin) {
 
 void VehiclePainter::poly(const std::vector<Vec2>& points, Color fill, bool outline) {
     cover(points, edge);
-    if (!c_) return;
+    if (!c_)
+        return;
     c_->fillPolygon(points, shaded(fill, points));
-    if (outline) c_->strokePolyline(points, edge, ink, true);
+    if (outline)
+        c_->strokePolyline(points, edge, ink, true);
 }
 
 void VehiclePainter::box(Vec2 min, Vec2 max, float radius, Color fill, bool outline) {
-    const std::vector<Vec2> points = VectorCanvas::roundedRect(min.x, min.y, max.x - min.x, max.y - min.y, radius);
+    const std::vector<Vec2> points =
+        VectorCanvas::roundedRect(min.x, min.y, max.x - min.x, max.y - min.y, radius);
     poly(points, fill, outline);
 }
 
@@ -70,22 +77,26 @@ void VehiclePainter::circle(Vec2 center, float radius, Color fill, bool outline)
 
 void VehiclePainter::line(Vec2 a, Vec2 b, float width, Color color) {
     cover({a, b}, width * 0.5f);
-    if (c_) c_->strokeLine(a, b, width, color);
+    if (c_)
+        c_->strokeLine(a, b, width, color);
 }
 
 void VehiclePainter::polyline(const std::vector<Vec2>& points, float width, Color color) {
     cover(points, width * 0.5f);
-    if (c_) c_->strokePolyline(points, width, color);
+    if (c_)
+        c_->strokePolyline(points, width, color);
 }
 
 void VehiclePainter::dot(Vec2 center, float radius, Color color) {
     cover({center}, radius);
-    if (c_) c_->fillCircle(center, radius, color);
+    if (c_)
+        c_->fillCircle(center, radius, color);
 }
 
 void VehiclePainter::window(const std::vector<Vec2>& points) {
     cover(points, edge);
-    if (!c_) return;
+    if (!c_)
+        return;
     float top = -1e9f, bottom = 1e9f;
     for (Vec2 p : points) {
         top = std::max(top, p.y);
@@ -101,10 +112,12 @@ void VehiclePainter::wheel(Vec2 center, float r, WheelStyle style, Color rim) {
         case WheelStyle::Spoked:
             circle(center, r, tyre);
             circle(center, r * 0.86f, Color::hex(0, 0), false);
-            if (c_) c_->fillCircle(center, r * 0.84f, Color::hex(0xf4f1ea, 0.15f));
+            if (c_)
+                c_->fillCircle(center, r * 0.84f, Color::hex(0xf4f1ea, 0.15f));
             for (int i = 0; i < 12; ++i) {
                 const float a = kTwoPi * static_cast<float>(i) / 12;
-                line(center, center + Vec2{std::cos(a), std::sin(a)} * (r * 0.84f), 0.025f, Color::hex(0xc9ccd2));
+                line(center, center + Vec2{std::cos(a), std::sin(a)} * (r * 0.84f), 0.025f,
+                     Color::hex(0xc9ccd2));
             }
             circle(center, r * 0.12f, rim);
             return;
@@ -131,7 +144,8 @@ void VehiclePainter::wheel(Vec2 center, float r, WheelStyle style, Color rim) {
             circle(center, r * 0.8f, Color::hex(0xc9955a));
             for (int i = 0; i < 8; ++i) {
                 const float a = kTwoPi * static_cast<float>(i) / 8;
-                line(center, center + Vec2{std::cos(a), std::sin(a)} * (r * 0.8f), r * 0.12f, Color::hex(0x8a5f35));
+                line(center, center + Vec2{std::cos(a), std::sin(a)} * (r * 0.8f), r * 0.12f,
+                     Color::hex(0x8a5f35));
             }
             circle(center, r * 0.2f, rim);
             return;
@@ -154,7 +168,8 @@ void VehiclePainter::wheel(Vec2 center, float r, WheelStyle style, Color rim) {
             for (int i = 0; i < spokes; ++i) {
                 const float a = kTwoPi * static_cast<float>(i) / static_cast<float>(spokes);
                 line(center + Vec2{std::cos(a), std::sin(a)} * (r * 0.15f),
-                     center + Vec2{std::cos(a), std::sin(a)} * (r * hub * 0.92f), r * 0.09f, darker(rim, 0.6f));
+                     center + Vec2{std::cos(a), std::sin(a)} * (r * hub * 0.92f), r * 0.09f,
+                     darker(rim, 0.6f));
             }
             circle(center, r * 0.16f, darker(rim, 0.85f));
             return;
@@ -166,7 +181,8 @@ Bounds lookFrame(const Look& look) {
     VehiclePainter measure(nullptr);
     look(measure);
     Bounds frame = measure.bounds();
-    if (frame.empty()) return frame;
+    if (frame.empty())
+        return frame;
     frame.expand(0.02f);
     // Whole pixels, so the sprite covers the frame exactly.
     frame.max = frame.min + Vec2{std::ceil(frame.size().x * kVehiclePixelsPerUnit),
@@ -177,7 +193,8 @@ Bounds lookFrame(const Look& look) {
 
 Bounds registerLook(const std::string& name, const Look& look) {
     const Bounds frame = lookFrame(look);
-    if (frame.empty()) return frame;
+    if (frame.empty())
+        return frame;
     Pictures::Drawing drawing;
     drawing.width = std::max(1, static_cast<int>(std::lround(frame.size().x * kVehiclePixelsPerUnit)));
     drawing.height = std::max(1, static_cast<int>(std::lround(frame.size().y * kVehiclePixelsPerUnit)));

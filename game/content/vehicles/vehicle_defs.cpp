@@ -7,19 +7,26 @@
 
 namespace ts::game::vehicles {
 
-Solid box(Vec2 min, Vec2 max) { return {rect(min, max), {}, 0}; }
-Solid disc(Vec2 center, float radius) { return {{}, center, radius}; }
+Solid box(Vec2 min, Vec2 max) {
+    return {rect(min, max), {}, 0};
+}
+Solid disc(Vec2 center, float radius) {
+    return {{}, center, radius};
+}
 
 namespace {
 
 using P = VehiclePainter;
-Color hex(std::uint32_t rgb, float a = 1) { return Color::hex(rgb, a); }
+Color hex(std::uint32_t rgb, float a = 1) {
+    return Color::hex(rgb, a);
+}
 const Color kChrome = hex(0xc9ced6);
 const Color kRubber = hex(0x2a2a30);
 const Color kSteel = hex(0x5b6068);
 const Color kLamp = hex(0xfff3b0);
 
-PartDef wheel(std::string name, std::string parent, Vec2 at, float r, float mass, WheelStyle style, Color rim) {
+PartDef wheel(std::string name, std::string parent, Vec2 at, float r, float mass, WheelStyle style,
+              Color rim) {
     PartDef w;
     w.name = std::move(name);
     w.parent = std::move(parent);
@@ -34,8 +41,8 @@ PartDef wheel(std::string name, std::string parent, Vec2 at, float r, float mass
     return w;
 }
 
-PartDef piece(std::string name, std::string parent, Vec2 pivot, float mass, std::vector<Solid> solids, Look look,
-              int order = 11, Hold hold = Hold::Hinge, float limit = 6) {
+PartDef piece(std::string name, std::string parent, Vec2 pivot, float mass, std::vector<Solid> solids,
+              Look look, int order = 11, Hold hold = Hold::Hinge, float limit = 6) {
     PartDef d;
     d.name = std::move(name);
     d.parent = std::move(parent);
@@ -69,7 +76,8 @@ struct CarLayout {
     bool bumpers = true;
     float bumperY = -1;
     float backrestX = -0.44f;  // front face of the seat back
-    float seatFront = 0.22f;   // front edge of the cushion  // bottom of the bumpers; below 0: just above the axles' low side
+    float seatFront = 0.22f;   // front edge of the cushion  // bottom of the bumpers; below 0: just above the
+                               // axles' low side
 };
 
 std::vector<PartDef> car(const CarLayout& k) {
@@ -78,38 +86,53 @@ std::vector<PartDef> car(const CarLayout& k) {
     const float low = std::max(0.02f, std::min(std::max(0.12f, k.wheelR * 0.75f), top - 0.1f));
     std::vector<PartDef> parts;
     // The seat is the chassis itself: a rider on it stands on the ground through the wheels.
-    parts.push_back(piece("chassis", "", {0, low}, k.mass * 0.35f,
-                          {box({k.back + 0.15f, low}, {k.front - 0.15f, top}),
-                           box({k.backrestX, floorY}, {k.seatFront, k.seatY - 0.02f}),
-                           box({k.backrestX - 0.18f, floorY}, {k.backrestX, k.seatY + 0.62f})},
-                          [k, low, top](P& p) { p.box({k.back + 0.15f, low}, {k.front - 0.15f, top}, 0.05f, k.frame); },
-                          3, Hold::None));
+    parts.push_back(piece(
+        "chassis", "", {0, low}, k.mass * 0.35f,
+        {box({k.back + 0.15f, low}, {k.front - 0.15f, top}),
+         box({k.backrestX, floorY}, {k.seatFront, k.seatY - 0.02f}),
+         box({k.backrestX - 0.18f, floorY}, {k.backrestX, k.seatY + 0.62f})},
+        [k, low, top](P& p) {
+            p.box({k.back + 0.15f, low}, {k.front - 0.15f, top}, 0.05f, k.frame);
+        },
+        3, Hold::None));
     parts.back().behind = [k](P& p) {
-        p.box({k.backrestX - 0.18f, k.seatY - 0.2f}, {k.backrestX + 0.02f, k.seatY + 0.66f}, 0.08f, hex(0x5a3b2e));
+        p.box({k.backrestX - 0.18f, k.seatY - 0.2f}, {k.backrestX + 0.02f, k.seatY + 0.66f}, 0.08f,
+              hex(0x5a3b2e));
         p.box({k.backrestX - 0.06f, k.seatY - 0.16f}, {k.seatFront + 0.04f, k.seatY}, 0.07f, hex(0x74503c));
     };
     for (size_t i = 0; i < k.axles.size(); ++i) {
         const float x = k.axles[i];
         const std::string axle = "axle" + std::to_string(i);
-        parts.push_back(piece(axle, "chassis", {x, k.wheelR}, k.mass * 0.05f,
-                              {box({x - 0.2f, k.wheelR - 0.08f}, {x + 0.2f, k.wheelR + 0.12f})},
-                              [x, k](P& p) { p.box({x - 0.22f, k.wheelR - 0.07f}, {x + 0.22f, k.wheelR + 0.09f}, 0.04f, kSteel); },
-                              4, Hold::Hinge, 4));
-        parts.push_back(wheel(i == 0 ? "rearWheel" : (i + 1 == k.axles.size() ? "frontWheel" : "midWheel" + std::to_string(i)),
-                              axle, {x, k.wheelR}, k.wheelR, k.mass * 0.06f, k.wheels, k.rim));
+        parts.push_back(piece(
+            axle, "chassis", {x, k.wheelR}, k.mass * 0.05f,
+            {box({x - 0.2f, k.wheelR - 0.08f}, {x + 0.2f, k.wheelR + 0.12f})},
+            [x, k](P& p) {
+                p.box({x - 0.22f, k.wheelR - 0.07f}, {x + 0.22f, k.wheelR + 0.09f}, 0.04f, kSteel);
+            },
+            4, Hold::Hinge, 4));
+        parts.push_back(wheel(
+            i == 0 ? "rearWheel" : (i + 1 == k.axles.size() ? "frontWheel" : "midWheel" + std::to_string(i)),
+            axle, {x, k.wheelR}, k.wheelR, k.mass * 0.06f, k.wheels, k.rim));
     }
-    parts.push_back(piece("body", "chassis", {0, floorY}, k.mass * 0.3f, k.bodySolids, k.body, 11, Hold::Hinge, 3));
+    parts.push_back(
+        piece("body", "chassis", {0, floorY}, k.mass * 0.3f, k.bodySolids, k.body, 11, Hold::Hinge, 3));
     parts.back().behind = k.cabin;
     if (k.bumpers) {
         const float y = k.bumperY >= 0 ? k.bumperY : std::max(0.18f, k.wheelR * 0.8f);
-        parts.push_back(piece("frontBumper", "body", {k.front - 0.1f, y + 0.1f}, k.mass * 0.04f,
-                              {box({k.front - 0.2f, y}, {k.front + 0.12f, y + 0.22f})},
-                              [k, y](P& p) { p.box({k.front - 0.22f, y}, {k.front + 0.12f, y + 0.22f}, 0.08f, k.bumper); },
-                              13, Hold::Hinge, 20));
-        parts.push_back(piece("rearBumper", "body", {k.back + 0.1f, y + 0.1f}, k.mass * 0.04f,
-                              {box({k.back - 0.12f, y}, {k.back + 0.2f, y + 0.22f})},
-                              [k, y](P& p) { p.box({k.back - 0.12f, y}, {k.back + 0.22f, y + 0.22f}, 0.08f, k.bumper); },
-                              13, Hold::Hinge, 20));
+        parts.push_back(piece(
+            "frontBumper", "body", {k.front - 0.1f, y + 0.1f}, k.mass * 0.04f,
+            {box({k.front - 0.2f, y}, {k.front + 0.12f, y + 0.22f})},
+            [k, y](P& p) {
+                p.box({k.front - 0.22f, y}, {k.front + 0.12f, y + 0.22f}, 0.08f, k.bumper);
+            },
+            13, Hold::Hinge, 20));
+        parts.push_back(piece(
+            "rearBumper", "body", {k.back + 0.1f, y + 0.1f}, k.mass * 0.04f,
+            {box({k.back - 0.12f, y}, {k.back + 0.2f, y + 0.22f})},
+            [k, y](P& p) {
+                p.box({k.back - 0.12f, y}, {k.back + 0.22f, y + 0.22f}, 0.08f, k.bumper);
+            },
+            13, Hold::Hinge, 20));
     }
     return parts;
 }
@@ -121,7 +144,8 @@ void lamp(P& p, Vec2 at, float r = 0.1f) {
 
 // Arch shapes over the wheels, painted in the body colour's shade.
 void arches(P& p, const CarLayout& k, Color c) {
-    for (float x : k.axles) p.ellipse({x, k.wheelR}, {k.wheelR * 1.18f, k.wheelR * 1.12f}, darker(c, 0.45f), false);
+    for (float x : k.axles)
+        p.ellipse({x, k.wheelR}, {k.wheelR * 1.18f, k.wheelR * 1.12f}, darker(c, 0.45f), false);
 }
 
 // --- two wheels ----------------------------------------------------------------------------------
@@ -130,15 +154,15 @@ struct BikeLayout {
     float seatY = 1.1f;
     float rearR = 0.55f, frontR = 0.55f;
     float rearX = -0.8f, frontX = 1.1f;
-    Vec2 bar{0.75f, 1.35f};   // where the hands hold
-    Vec2 head{0.85f, 1.0f};   // top of the fork
+    Vec2 bar{0.75f, 1.35f};  // where the hands hold
+    Vec2 head{0.85f, 1.0f};  // top of the fork
     float mass = 30;
     WheelStyle wheels = WheelStyle::Spoked;
     Color rim = kChrome;
     Color paint = hex(0x2f7fd1);
     std::vector<Solid> frameSolids;
-    Look frame;               // drawn behind the near leg
-    Look fairing;             // optional, on the fork, in front
+    Look frame;    // drawn behind the near leg
+    Look fairing;  // optional, on the fork, in front
 };
 
 std::vector<PartDef> bike(const BikeLayout& k) {
@@ -147,24 +171,28 @@ std::vector<PartDef> bike(const BikeLayout& k) {
     // The saddle is part of the frame: a rider on it stands on the ground through the wheels.
     std::vector<Solid> frameSolids = k.frameSolids;
     frameSolids.push_back(box({-0.36f, k.seatY - 0.11f}, {-0.1f, k.seatY - 0.03f}));
-    parts.push_back(piece("frame", "", {0, k.seatY - 0.5f}, k.mass * 0.45f, frameSolids, k.frame, 7, Hold::None));
+    parts.push_back(
+        piece("frame", "", {0, k.seatY - 0.5f}, k.mass * 0.45f, frameSolids, k.frame, 7, Hold::None));
     parts.back().behind = [k](P& p) {
         p.box({-0.34f, k.seatY - 0.13f}, {0.18f, k.seatY - 0.02f}, 0.05f, hex(0x2b2522));
     };
     const Vec2 swing{k.rearX * 0.35f, std::max(k.rearR, k.seatY - 0.55f)};
-    parts.push_back(piece("swingarm", "frame", swing, k.mass * 0.08f,
-                          {box({k.rearX, k.rearR - 0.05f}, {swing.x, k.rearR + 0.07f})},
-                          [rearHub, swing](P& p) { p.line(rearHub, swing, 0.09f, kSteel); }, 6, Hold::Hinge, 6));
+    parts.push_back(piece(
+        "swingarm", "frame", swing, k.mass * 0.08f,
+        {box({k.rearX, k.rearR - 0.05f}, {swing.x, k.rearR + 0.07f})},
+        [rearHub, swing](P& p) { p.line(rearHub, swing, 0.09f, kSteel); }, 6, Hold::Hinge, 6));
     parts.push_back(wheel("rearWheel", "swingarm", rearHub, k.rearR, k.mass * 0.12f, k.wheels, k.rim));
-    parts.push_back(piece("fork", "frame", k.head, k.mass * 0.1f,
-                          {box({frontHub.x - 0.05f, frontHub.y}, {frontHub.x + 0.07f, frontHub.y + 0.25f})},
-                          [k, frontHub](P& p) {
-                              p.line(k.head, frontHub, 0.09f, kChrome);
-                              p.line(k.head, k.bar, 0.06f, kSteel);
-                              p.dot(k.bar, 0.05f, kRubber);
-                              if (k.fairing) k.fairing(p);
-                          },
-                          12, Hold::Hinge, 6));
+    parts.push_back(piece(
+        "fork", "frame", k.head, k.mass * 0.1f,
+        {box({frontHub.x - 0.05f, frontHub.y}, {frontHub.x + 0.07f, frontHub.y + 0.25f})},
+        [k, frontHub](P& p) {
+            p.line(k.head, frontHub, 0.09f, kChrome);
+            p.line(k.head, k.bar, 0.06f, kSteel);
+            p.dot(k.bar, 0.05f, kRubber);
+            if (k.fairing)
+                k.fairing(p);
+        },
+        12, Hold::Hinge, 6));
     parts.push_back(wheel("frontWheel", "fork", frontHub, k.frontR, k.mass * 0.12f, k.wheels, k.rim));
     return parts;
 }
@@ -200,11 +228,13 @@ VehicleDef oldCar() {
         p.poly({{-1.68f, 0.45f}, {-1.68f, 0.9f}, {-0.62f, 0.98f}, {-0.62f, 0.45f}}, green);
         p.poly({{0.8f, 0.45f}, {0.8f, 1.05f}, {1.85f, 1.0f}, {1.88f, 0.45f}}, green);
         p.poly({{-0.64f, 0.45f}, {-0.64f, 0.8f}, {0.82f, 0.8f}, {0.82f, 0.45f}}, darker(green, 0.9f));
-        for (int i = 0; i < 5; ++i) p.line({0.95f + 0.17f * i, 0.55f}, {0.95f + 0.17f * i, 0.92f}, 0.03f, darker(green, 0.6f));
+        for (int i = 0; i < 5; ++i)
+            p.line({0.95f + 0.17f * i, 0.55f}, {0.95f + 0.17f * i, 0.92f}, 0.03f, darker(green, 0.6f));
         p.box({1.78f, 0.5f}, {1.92f, 1.02f}, 0.03f, kChrome);
         lamp(p, {1.9f, 1.08f}, 0.11f);
         // Mudguards over the wooden wheels.
-        for (float x : k.axles) p.polyline(VectorCanvas::arc({x, k.wheelR}, {0.58f, 0.58f}, 0, 180), 0.09f, hex(0x1f1f1f));
+        for (float x : k.axles)
+            p.polyline(VectorCanvas::arc({x, k.wheelR}, {0.58f, 0.58f}, 0, 180), 0.09f, hex(0x1f1f1f));
         // A windscreen frame and a crank handle.
         p.line({0.78f, 1.02f}, {0.7f, 1.75f}, 0.05f, hex(0x2b2b2b));
         p.window({{0.72f, 1.08f}, {0.79f, 1.06f}, {0.73f, 1.68f}, {0.67f, 1.7f}});
@@ -307,7 +337,8 @@ VehicleDef loveChair() {
     k.body = [red](P& p) {
         p.box({-1.05f, 0.22f}, {0.85f, 0.52f}, 0.12f, darker(red, 0.85f));
         p.box({0.55f, 0.3f}, {0.9f, 0.72f}, 0.15f, red);  // the arm
-        for (float x : {-0.6f, -0.1f, 0.4f}) p.dot({x, 0.37f}, 0.03f, hex(0xf6c0c8));
+        for (float x : {-0.6f, -0.1f, 0.4f})
+            p.dot({x, 0.37f}, 0.03f, hex(0xf6c0c8));
     };
     d.parts = car(k);
     d.breakForce = d.breakTorque = 4000;
@@ -335,14 +366,18 @@ VehicleDef skip() {
     k.body = [bin](P& p) {
         p.poly({{-0.78f, 0.3f}, {-0.85f, 1.3f}, {1.4f, 1.3f}, {1.33f, 0.3f}}, bin);
         p.box({-0.92f, 1.25f}, {1.47f, 1.39f}, 0.05f, darker(bin, 0.7f));
-        for (float x : {-0.3f, 0.25f, 0.8f}) p.line({x, 0.42f}, {x, 1.15f}, 0.05f, darker(bin, 0.8f));
+        for (float x : {-0.3f, 0.25f, 0.8f})
+            p.line({x, 0.42f}, {x, 1.15f}, 0.05f, darker(bin, 0.8f));
         p.box({0.05f, 0.75f}, {0.5f, 0.95f}, 0.04f, hex(0xf2f2f2));  // a sticker
     };
     d.parts = car(k);
     // The lid, flung open behind.
-    d.parts.push_back(piece("lid", "body", {-0.85f, 1.37f}, 2,
-                            {box({-1.05f, 1.37f}, {-0.9f, 2.45f})},
-                            [](P& p) { p.box({-1.06f, 1.35f}, {-0.9f, 2.45f}, 0.04f, hex(0x246f37)); }, 1, Hold::Hinge, 25));
+    d.parts.push_back(piece(
+        "lid", "body", {-0.85f, 1.37f}, 2, {box({-1.05f, 1.37f}, {-0.9f, 2.45f})},
+        [](P& p) {
+            p.box({-1.06f, 1.35f}, {-0.9f, 2.45f}, 0.04f, hex(0x246f37));
+        },
+        1, Hold::Hinge, 25));
     d.breakForce = d.breakTorque = 6000;
     d.targetVelocity = -1100;
     d.force = 1200;
@@ -367,7 +402,8 @@ VehicleDef hatchback() {
         p.line({-0.3f, 1.3f}, {-0.3f, 2.05f}, 0.07f, darker(red, 0.6f));
     };
     k.body = [k, red](P& p) {
-        p.poly({{-1.85f, 0.3f}, {-1.9f, 1.3f}, {1.05f, 1.3f}, {2.0f, 1.12f}, {2.1f, 0.6f}, {2.05f, 0.3f}}, red);
+        p.poly({{-1.85f, 0.3f}, {-1.9f, 1.3f}, {1.05f, 1.3f}, {2.0f, 1.12f}, {2.1f, 0.6f}, {2.05f, 0.3f}},
+               red);
         p.line({-1.85f, 1.3f}, {1.0f, 1.3f}, 0.06f, darker(red, 0.7f));
         arches(p, k, red);
         lamp(p, {1.98f, 0.98f}, 0.1f);
@@ -377,15 +413,19 @@ VehicleDef hatchback() {
         p.line({0.95f, 0.45f}, {0.95f, 1.28f}, 0.03f, darker(red, 0.6f));
     };
     d.parts = car(k);
-    d.parts.push_back(piece("roof", "body", {-0.5f, 2.2f}, 4, {box({-1.45f, 2.2f}, {-0.55f, 2.34f})},
-                            [red](P& p) { p.box({-1.5f, 2.12f}, {0.55f, 2.3f}, 0.06f, darker(red, 0.85f)); }, 11,
-                            Hold::Hinge, 10));
-    d.parts.push_back(piece("steering", "body", {0.8f, 1.05f}, 1, {box({0.78f, 1.05f}, {0.9f, 1.3f})},
-                            [](P& p) {
-                                p.line({0.95f, 0.95f}, {0.6f, 1.45f}, 0.05f, kSteel);
-                                p.ellipse({0.6f, 1.45f}, {0.05f, 0.18f}, kRubber);
-                            },
-                            4, Hold::Hinge, 15));
+    d.parts.push_back(piece(
+        "roof", "body", {-0.5f, 2.2f}, 4, {box({-1.45f, 2.2f}, {-0.55f, 2.34f})},
+        [red](P& p) {
+            p.box({-1.5f, 2.12f}, {0.55f, 2.3f}, 0.06f, darker(red, 0.85f));
+        },
+        11, Hold::Hinge, 10));
+    d.parts.push_back(piece(
+        "steering", "body", {0.8f, 1.05f}, 1, {box({0.78f, 1.05f}, {0.9f, 1.3f})},
+        [](P& p) {
+            p.line({0.95f, 0.95f}, {0.6f, 1.45f}, 0.05f, kSteel);
+            p.ellipse({0.6f, 1.45f}, {0.05f, 0.18f}, kRubber);
+        },
+        4, Hold::Hinge, 15));
     d.breakForce = d.breakTorque = 8000;
     d.targetVelocity = -1100;
     d.force = 2500;
@@ -412,11 +452,15 @@ VehicleDef cruiser() {
         p.ellipse({0.5f, 1.02f}, {0.34f, 0.16f}, hex(0x8c1c1c));
         p.line({0.25f, 1.05f}, {0.7f, 1.08f}, 0.03f, hex(0xf5c542));
         p.box({-0.4f, 0.3f}, {0.3f, 0.62f}, 0.08f, kChrome);
-        for (float x : {-0.28f, -0.12f, 0.04f, 0.2f}) p.line({x, 0.35f}, {x, 0.6f}, 0.03f, kSteel);
+        for (float x : {-0.28f, -0.12f, 0.04f, 0.2f})
+            p.line({x, 0.35f}, {x, 0.6f}, 0.03f, kSteel);
         p.line({-0.35f, 0.42f}, {-1.3f, 0.5f}, 0.08f, kChrome);  // exhaust
         p.box({-1.05f, 0.9f}, {-0.35f, 1.0f}, 0.04f, kRubber);   // rear fender
     };
-    k.fairing = [k](P& p) { p.line(k.head, k.head + Vec2{-0.45f, 0.72f}, 0.06f, kChrome); lamp(p, {1.15f, 1.2f}, 0.13f); };
+    k.fairing = [k](P& p) {
+        p.line(k.head, k.head + Vec2{-0.45f, 0.72f}, 0.06f, kChrome);
+        lamp(p, {1.15f, 1.2f}, 0.13f);
+    };
     d.parts = bike(k);
     d.breakForce = d.breakTorque = 9000;
     d.targetVelocity = -1100;
@@ -440,19 +484,20 @@ VehicleDef ball() {
             solids.push_back({{c + u0 * (kR - 0.1f), c + u0 * kR, c + u1 * kR, c + u1 * (kR - 0.1f)}, {}, 0});
         }
         const Color rim = rims[q];
-        PartDef part = piece("shell" + std::to_string(q), q == 0 ? "" : "shell0", c, 6, solids,
-                             [q, c, rim](P& p) {
-                                 const float from = -90.0f * static_cast<float>(q), to = from - 90;
-                                 std::vector<Vec2> band = VectorCanvas::arc(c, {kR, kR}, from, to);
-                                 const std::vector<Vec2> inner = VectorCanvas::arc(c, {kR - 0.1f, kR - 0.1f}, to, from);
-                                 band.insert(band.end(), inner.begin(), inner.end());
-                                 p.poly(band, rim);
-                                 // The clear shell itself, faintly.
-                                 std::vector<Vec2> glass = VectorCanvas::arc(c, {kR - 0.1f, kR - 0.1f}, from, to);
-                                 glass.push_back(c);
-                                 p.poly(glass, hex(0xbfe9ff, 0.22f), false);
-                             },
-                             q == 0 ? 1 : 11, q == 0 ? Hold::None : Hold::Fixed);
+        PartDef part = piece(
+            "shell" + std::to_string(q), q == 0 ? "" : "shell0", c, 6, solids,
+            [q, c, rim](P& p) {
+                const float from = -90.0f * static_cast<float>(q), to = from - 90;
+                std::vector<Vec2> band = VectorCanvas::arc(c, {kR, kR}, from, to);
+                const std::vector<Vec2> inner = VectorCanvas::arc(c, {kR - 0.1f, kR - 0.1f}, to, from);
+                band.insert(band.end(), inner.begin(), inner.end());
+                p.poly(band, rim);
+                // The clear shell itself, faintly.
+                std::vector<Vec2> glass = VectorCanvas::arc(c, {kR - 0.1f, kR - 0.1f}, from, to);
+                glass.push_back(c);
+                p.poly(glass, hex(0xbfe9ff, 0.22f), false);
+            },
+            q == 0 ? 1 : 11, q == 0 ? Hold::None : Hold::Fixed);
         part.bounciness = 0.75f;
         part.friction = 0.8f;
         d.parts.push_back(std::move(part));
@@ -496,17 +541,18 @@ VehicleDef schoolBus() {
     k.bumper = hex(0x2b2b2b);
     d.parts = car(k);
     // The stop arm folds out of the side.
-    d.parts.push_back(piece("stopSign", "body", {-0.7f, 1.6f}, 2, {box({-0.95f, 1.45f}, {-0.75f, 1.75f})},
-                            [](P& p) {
-                                std::vector<Vec2> oct;
-                                for (int i = 0; i < 8; ++i) {
-                                    const float a = kPi / 8 + kPi / 4 * static_cast<float>(i);
-                                    oct.push_back(Vec2{-0.72f, 1.6f} + Vec2{std::cos(a), std::sin(a)} * 0.22f);
-                                }
-                                p.poly(oct, hex(0xd62828));
-                                p.line({-0.84f, 1.6f}, {-0.6f, 1.6f}, 0.05f, Color::white());
-                            },
-                            13, Hold::Hinge, 30));
+    d.parts.push_back(piece(
+        "stopSign", "body", {-0.7f, 1.6f}, 2, {box({-0.95f, 1.45f}, {-0.75f, 1.75f})},
+        [](P& p) {
+            std::vector<Vec2> oct;
+            for (int i = 0; i < 8; ++i) {
+                const float a = kPi / 8 + kPi / 4 * static_cast<float>(i);
+                oct.push_back(Vec2{-0.72f, 1.6f} + Vec2{std::cos(a), std::sin(a)} * 0.22f);
+            }
+            p.poly(oct, hex(0xd62828));
+            p.line({-0.84f, 1.6f}, {-0.6f, 1.6f}, 0.05f, Color::white());
+        },
+        13, Hold::Hinge, 30));
     d.breakForce = d.breakTorque = 12000;
     d.targetVelocity = -1000;
     d.force = 3500;
@@ -595,8 +641,14 @@ VehicleDef fashionCar() {
     const Color pink = hex(0xff6fae);
     k.bodySolids = {box({1.1f, 0.4f}, {2.4f, 0.85f}), box({-2.0f, 0.4f}, {-0.75f, 0.95f})};
     k.body = [k, pink](P& p) {
-        p.poly({{-2.05f, 0.28f}, {-2.1f, 0.95f}, {-1.7f, 1.25f}, {-0.7f, 1.0f}, {1.0f, 0.95f}, {2.3f, 0.9f},
-                {2.5f, 0.6f}, {2.45f, 0.28f}},
+        p.poly({{-2.05f, 0.28f},
+                {-2.1f, 0.95f},
+                {-1.7f, 1.25f},
+                {-0.7f, 1.0f},
+                {1.0f, 0.95f},
+                {2.3f, 0.9f},
+                {2.5f, 0.6f},
+                {2.45f, 0.28f}},
                pink);
         p.poly({{-2.1f, 0.95f}, {-1.9f, 1.45f}, {-1.6f, 1.2f}}, darker(pink, 0.85f));  // tail fin
         p.line({-2.0f, 0.7f}, {2.4f, 0.66f}, 0.05f, Color::white());
@@ -604,7 +656,8 @@ VehicleDef fashionCar() {
         arches(p, k, pink);
         lamp(p, {2.42f, 0.8f}, 0.09f);
         p.box({-2.14f, 0.75f}, {-2.02f, 0.95f}, 0.03f, hex(0xff3b30));
-        for (float x : {-0.2f, 0.25f}) p.dot({x, 0.82f}, 0.04f, kChrome);
+        for (float x : {-0.2f, 0.25f})
+            p.dot({x, 0.82f}, 0.04f, kChrome);
     };
     k.bumper = kChrome;
     d.parts = car(k);
@@ -624,33 +677,36 @@ VehicleDef cannon() {
     const Vec2 along{std::sin(tilt), std::cos(tilt)};
     const Vec2 breech = d.seat + Vec2{0, 1} - along * 1.15f;
     const Vec2 side{along.y, -along.x};
-    PartDef carriage = piece("carriage", "", {0, 0.4f}, 60, {box({-1.2f, 0.05f}, {0.9f, 0.6f})},
-                             [](P& p) {
-                                 p.poly({{-1.4f, 0.05f}, {-1.3f, 0.35f}, {0.7f, 0.75f}, {0.95f, 0.55f}, {0.6f, 0.05f}},
-                                        hex(0x7a4b2a));
-                                 for (float x : {-1.0f, -0.4f, 0.2f}) p.dot({x, 0.25f + (x + 1) * 0.12f}, 0.05f, kSteel);
-                             },
-                             3, Hold::None);
+    PartDef carriage = piece(
+        "carriage", "", {0, 0.4f}, 60, {box({-1.2f, 0.05f}, {0.9f, 0.6f})},
+        [](P& p) {
+            p.poly({{-1.4f, 0.05f}, {-1.3f, 0.35f}, {0.7f, 0.75f}, {0.95f, 0.55f}, {0.6f, 0.05f}},
+                   hex(0x7a4b2a));
+            for (float x : {-1.0f, -0.4f, 0.2f})
+                p.dot({x, 0.25f + (x + 1) * 0.12f}, 0.05f, kSteel);
+        },
+        3, Hold::None);
     carriage.trigger = true;
     d.parts.push_back(std::move(carriage));
-    PartDef barrel = piece("barrel", "carriage", breech, 40, {box({-0.6f, 0.6f}, {0.4f, 1.4f})},
-                           [breech, along, side](P& p) {
-                               const Vec2 a = breech - along * 0.3f, b = breech + along * 3.1f;
-                               const float w0 = 0.62f, w1 = 0.52f;
-                               p.poly({a + side * w0, b + side * w1, b - side * w1, a - side * w0}, hex(0x2f3f8f));
-                               for (float t : {0.6f, 1.6f, 2.6f}) {
-                                   const Vec2 m = breech + along * t;
-                                   p.line(m + side * 0.6f, m - side * 0.6f, 0.1f, hex(0xf5c542));
-                               }
-                               p.poly({b + side * 0.62f, b + side * 0.62f + along * 0.2f, b - side * 0.62f + along * 0.2f,
-                                       b - side * 0.62f},
-                                      hex(0xf5c542));
-                               for (int i = 0; i < 5; ++i) {
-                                   const Vec2 s = breech + along * (0.2f + 0.55f * static_cast<float>(i));
-                                   p.dot(s + side * 0.1f, 0.08f, i % 2 ? hex(0xffffff) : hex(0xe63946));
-                               }
-                           },
-                           1, Hold::Fixed);
+    PartDef barrel = piece(
+        "barrel", "carriage", breech, 40, {box({-0.6f, 0.6f}, {0.4f, 1.4f})},
+        [breech, along, side](P& p) {
+            const Vec2 a = breech - along * 0.3f, b = breech + along * 3.1f;
+            const float w0 = 0.62f, w1 = 0.52f;
+            p.poly({a + side * w0, b + side * w1, b - side * w1, a - side * w0}, hex(0x2f3f8f));
+            for (float t : {0.6f, 1.6f, 2.6f}) {
+                const Vec2 m = breech + along * t;
+                p.line(m + side * 0.6f, m - side * 0.6f, 0.1f, hex(0xf5c542));
+            }
+            p.poly({b + side * 0.62f, b + side * 0.62f + along * 0.2f, b - side * 0.62f + along * 0.2f,
+                    b - side * 0.62f},
+                   hex(0xf5c542));
+            for (int i = 0; i < 5; ++i) {
+                const Vec2 s = breech + along * (0.2f + 0.55f * static_cast<float>(i));
+                p.dot(s + side * 0.1f, 0.08f, i % 2 ? hex(0xffffff) : hex(0xe63946));
+            }
+        },
+        1, Hold::Fixed);
     barrel.trigger = true;
     d.parts.push_back(std::move(barrel));
     PartDef w = wheel("bigWheel", "carriage", {0.15f, 0.6f}, 0.6f, 15, WheelStyle::Wooden, hex(0xf5c542));
@@ -679,15 +735,27 @@ VehicleDef monsterTruck() {
     k.body = [blue](P& p) {
         // Springs down to the axles, a lifted pickup body with flames.
         for (float x : {-1.45f, 1.6f}) {
-            p.polyline({{x - 0.2f, 1.9f}, {x + 0.2f, 1.75f}, {x - 0.2f, 1.6f}, {x + 0.2f, 1.45f}, {x - 0.2f, 1.3f}}, 0.07f,
-                       hex(0xffd000));
+            p.polyline(
+                {{x - 0.2f, 1.9f}, {x + 0.2f, 1.75f}, {x - 0.2f, 1.6f}, {x + 0.2f, 1.45f}, {x - 0.2f, 1.3f}},
+                0.07f, hex(0xffd000));
         }
-        p.poly({{-2.15f, 1.85f}, {-2.15f, 2.7f}, {-0.7f, 2.7f}, {-0.62f, 2.85f}, {0.98f, 2.85f}, {1.05f, 2.75f},
-                {2.3f, 2.65f}, {2.35f, 1.85f}},
+        p.poly({{-2.15f, 1.85f},
+                {-2.15f, 2.7f},
+                {-0.7f, 2.7f},
+                {-0.62f, 2.85f},
+                {0.98f, 2.85f},
+                {1.05f, 2.75f},
+                {2.3f, 2.65f},
+                {2.35f, 1.85f}},
                blue);
         for (int i = 0; i < 3; ++i) {
             const float x = 0.9f + 0.35f * static_cast<float>(i);
-            p.poly({{x, 1.95f}, {x + 0.55f, 2.15f}, {x + 0.2f, 2.2f}, {x + 0.7f, 2.45f}, {x + 0.1f, 2.35f}, {x - 0.1f, 2.5f}},
+            p.poly({{x, 1.95f},
+                    {x + 0.55f, 2.15f},
+                    {x + 0.2f, 2.2f},
+                    {x + 0.7f, 2.45f},
+                    {x + 0.1f, 2.35f},
+                    {x - 0.1f, 2.5f}},
                    i == 1 ? hex(0xffd000) : hex(0xff6a00), false);
         }
         lamp(p, {2.28f, 2.5f}, 0.1f);
@@ -695,7 +763,8 @@ VehicleDef monsterTruck() {
     k.cabin = [blue](P& p) {
         p.poly({{-0.7f, 2.6f}, {-0.55f, 3.6f}, {0.75f, 3.6f}, {1.1f, 2.6f}}, darker(blue, 0.9f));
         p.window({{-0.42f, 2.8f}, {-0.35f, 3.45f}, {0.62f, 3.45f}, {0.88f, 2.8f}});
-        for (float x : {-0.3f, 0.05f, 0.4f}) lamp(p, {x, 3.68f}, 0.08f);  // roof lights
+        for (float x : {-0.3f, 0.05f, 0.4f})
+            lamp(p, {x, 3.68f}, 0.08f);  // roof lights
     };
     k.bumper = hex(0x2b2b2b);
     k.bumperY = 1.85f;
@@ -722,8 +791,10 @@ VehicleDef armoredCar() {
     // The rider stands in the hatch: the hull reaches up around the legs, not into them.
     k.bodySolids = {box({0.85f, 0.7f}, {2.35f, 1.85f}), box({-2.35f, 0.7f}, {-0.45f, 1.85f})};
     k.body = [k, olive](P& p) {
-        p.poly({{-2.45f, 0.55f}, {-2.45f, 1.5f}, {-1.9f, 2.0f}, {1.5f, 2.0f}, {2.45f, 1.5f}, {2.45f, 0.55f}}, olive);
-        for (float x : {-1.9f, -1.0f, 1.2f, 1.9f}) p.dot({x, 1.75f}, 0.04f, darker(olive, 0.6f));
+        p.poly({{-2.45f, 0.55f}, {-2.45f, 1.5f}, {-1.9f, 2.0f}, {1.5f, 2.0f}, {2.45f, 1.5f}, {2.45f, 0.55f}},
+               olive);
+        for (float x : {-1.9f, -1.0f, 1.2f, 1.9f})
+            p.dot({x, 1.75f}, 0.04f, darker(olive, 0.6f));
         p.box({-2.0f, 0.9f}, {-1.0f, 1.45f}, 0.05f, darker(olive, 0.85f));
         p.box({-0.4f, 1.97f}, {0.8f, 2.1f}, 0.04f, darker(olive, 0.7f));  // the hatch ring
         p.box({1.8f, 1.0f}, {2.1f, 1.15f}, 0.02f, hex(0x222222));         // vision slit
@@ -733,12 +804,13 @@ VehicleDef armoredCar() {
     };
     k.bumper = hex(0x3c4526);
     d.parts = car(k);
-    d.parts.push_back(piece("gun", "body", {1.0f, 2.15f}, 6, {box({1.05f, 2.1f}, {2.6f, 2.25f})},
-                            [](P& p) {
-                                p.box({0.9f, 2.02f}, {1.35f, 2.35f}, 0.08f, hex(0x4b5a2c));
-                                p.box({1.3f, 2.12f}, {2.65f, 2.24f}, 0.03f, hex(0x3c4526));
-                            },
-                            11, Hold::Hinge, 8));
+    d.parts.push_back(piece(
+        "gun", "body", {1.0f, 2.15f}, 6, {box({1.05f, 2.1f}, {2.6f, 2.25f})},
+        [](P& p) {
+            p.box({0.9f, 2.02f}, {1.35f, 2.35f}, 0.08f, hex(0x4b5a2c));
+            p.box({1.3f, 2.12f}, {2.65f, 2.24f}, 0.03f, hex(0x3c4526));
+        },
+        11, Hold::Hinge, 8));
     d.breakForce = d.breakTorque = 26000;
     d.targetVelocity = -1100;
     d.force = 3500;
@@ -752,44 +824,51 @@ VehicleDef firework() {
     // The rider straddles the rocket; its shell keeps clear of the legs and hands.
     const float axis = 1.0f;
     const Color red = hex(0xe63946);
-    PartDef rocket = piece("rocket", "", {0, axis}, 25,
-                           {box({-2.2f, axis - 0.38f}, {-0.55f, axis + 0.38f}), box({0.45f, axis - 0.38f}, {1.6f, axis + 0.2f}),
-                            box({-0.55f, axis - 0.55f}, {0.45f, axis - 0.42f})},
-                           [axis, red](P& p) {
-                               p.box({-2.25f, axis - 0.4f}, {1.65f, axis + 0.4f}, 0.12f, red);
-                               for (float x : {-1.7f, -0.9f, -0.1f, 0.7f}) {
-                                   p.poly({{x, axis - 0.4f}, {x + 0.3f, axis - 0.4f}, {x + 0.6f, axis + 0.4f}, {x + 0.3f, axis + 0.4f}},
-                                          hex(0xfff1d0), false);
-                               }
-                               p.box({-2.35f, axis - 0.3f}, {-2.2f, axis + 0.3f}, 0.03f, hex(0x444444));
-                           },
-                           11, Hold::None);
+    PartDef rocket = piece(
+        "rocket", "", {0, axis}, 25,
+        {box({-2.2f, axis - 0.38f}, {-0.55f, axis + 0.38f}), box({0.45f, axis - 0.38f}, {1.6f, axis + 0.2f}),
+         box({-0.55f, axis - 0.55f}, {0.45f, axis - 0.42f})},
+        [axis, red](P& p) {
+            p.box({-2.25f, axis - 0.4f}, {1.65f, axis + 0.4f}, 0.12f, red);
+            for (float x : {-1.7f, -0.9f, -0.1f, 0.7f}) {
+                p.poly({{x, axis - 0.4f},
+                        {x + 0.3f, axis - 0.4f},
+                        {x + 0.6f, axis + 0.4f},
+                        {x + 0.3f, axis + 0.4f}},
+                       hex(0xfff1d0), false);
+            }
+            p.box({-2.35f, axis - 0.3f}, {-2.2f, axis + 0.3f}, 0.03f, hex(0x444444));
+        },
+        11, Hold::None);
     d.parts.push_back(std::move(rocket));
-    d.parts.push_back(piece("nose", "rocket", {1.65f, axis}, 4,
-                            {{{{1.6f, axis - 0.38f}, {2.6f, axis}, {1.6f, axis + 0.2f}}, {}, 0}},
-                            [axis](P& p) {
-                                p.poly({{1.62f, axis - 0.4f}, {2.65f, axis}, {1.62f, axis + 0.4f}}, hex(0xffd166));
-                                p.dot({2.0f, axis}, 0.07f, hex(0xe63946));
-                            },
-                            11, Hold::Fixed));
+    d.parts.push_back(piece(
+        "nose", "rocket", {1.65f, axis}, 4,
+        {{{{1.6f, axis - 0.38f}, {2.6f, axis}, {1.6f, axis + 0.2f}}, {}, 0}},
+        [axis](P& p) {
+            p.poly({{1.62f, axis - 0.4f}, {2.65f, axis}, {1.62f, axis + 0.4f}}, hex(0xffd166));
+            p.dot({2.0f, axis}, 0.07f, hex(0xe63946));
+        },
+        11, Hold::Fixed));
     for (int f = 0; f < 2; ++f) {
         const float s = f == 0 ? 1.0f : -1.0f;
-        d.parts.push_back(piece(f == 0 ? "finTop" : "finBottom", "rocket", {-1.8f, axis + 0.35f * s}, 2,
-                                {{{{-2.2f, axis + 0.38f * s}, {-1.5f, axis + 0.38f * s}, {-2.4f, axis + 0.9f * s}}, {}, 0}},
-                                [axis, s](P& p) {
-                                    p.poly({{-2.25f, axis + 0.35f * s}, {-1.45f, axis + 0.35f * s}, {-2.45f, axis + 0.95f * s}},
-                                           hex(0x2a9d8f));
-                                },
-                                f == 0 ? 11 : 12, Hold::Hinge, 12));
+        d.parts.push_back(piece(
+            f == 0 ? "finTop" : "finBottom", "rocket", {-1.8f, axis + 0.35f * s}, 2,
+            {{{{-2.2f, axis + 0.38f * s}, {-1.5f, axis + 0.38f * s}, {-2.4f, axis + 0.9f * s}}, {}, 0}},
+            [axis, s](P& p) {
+                p.poly({{-2.25f, axis + 0.35f * s}, {-1.45f, axis + 0.35f * s}, {-2.45f, axis + 0.95f * s}},
+                       hex(0x2a9d8f));
+            },
+            f == 0 ? 11 : 12, Hold::Hinge, 12));
     }
     // A launch stand under the rocket, left behind at the first bump.
-    d.parts.push_back(piece("stand", "rocket", {-0.9f, axis - 0.5f}, 5,
-                            {box({-1.7f, 0.02f}, {-1.4f, 0.55f}), box({0.9f, 0.02f}, {1.2f, 0.55f})},
-                            [](P& p) {
-                                p.polyline({{-1.75f, 0.02f}, {-1.5f, 0.6f}, {1.0f, 0.6f}, {1.25f, 0.02f}}, 0.09f, hex(0x6c584c));
-                                p.line({-1.5f, 0.3f}, {1.1f, 0.3f}, 0.06f, hex(0x6c584c));
-                            },
-                            3, Hold::Hinge, 8));
+    d.parts.push_back(piece(
+        "stand", "rocket", {-0.9f, axis - 0.5f}, 5,
+        {box({-1.7f, 0.02f}, {-1.4f, 0.55f}), box({0.9f, 0.02f}, {1.2f, 0.55f})},
+        [](P& p) {
+            p.polyline({{-1.75f, 0.02f}, {-1.5f, 0.6f}, {1.0f, 0.6f}, {1.25f, 0.02f}}, 0.09f, hex(0x6c584c));
+            p.line({-1.5f, 0.3f}, {1.1f, 0.3f}, 0.06f, hex(0x6c584c));
+        },
+        3, Hold::Hinge, 8));
     d.thrustFrom = {1.5f, axis + 0.45f};
     d.thrustTo = {-0.5f, axis};
     d.launch = 1400;
@@ -837,40 +916,47 @@ VehicleDef saucer() {
     d.kind = Kind::Ufo;
     d.seat = {-0.15f, 1.0f};
     const Color hull = hex(0x9aa7b8);
-    PartDef hullPart = piece("hull", "", {0, 0.8f}, 120,
-                         // A cockpit well for the rider's legs, a seat behind it.
-                         {box({-1.0f, 0.42f}, {1.0f, 0.5f}), box({-2.2f, 0.55f}, {-0.45f, 0.95f}), box({0.75f, 0.55f}, {2.2f, 0.9f}),
-                          box({-0.45f, 0.5f}, {-0.2f, 0.98f})},
-                         [hull](P& p) {
-                             p.poly({{-2.3f, 0.8f}, {-1.0f, 0.5f}, {1.0f, 0.5f}, {2.3f, 0.8f}, {1.4f, 1.05f}, {-1.4f, 1.05f}}, hull);
-                             const Color lights[] = {hex(0xff4f79), hex(0xffd166), hex(0x06d6a0), hex(0x3ee8ff)};
-                             for (int i = 0; i < 7; ++i) p.dot({-1.5f + 0.5f * static_cast<float>(i), 0.74f}, 0.07f, lights[i % 4]);
-                         },
-                         12, Hold::None);
+    PartDef hullPart = piece(
+        "hull", "", {0, 0.8f}, 120,
+        // A cockpit well for the rider's legs, a seat behind it.
+        {box({-1.0f, 0.42f}, {1.0f, 0.5f}), box({-2.2f, 0.55f}, {-0.45f, 0.95f}),
+         box({0.75f, 0.55f}, {2.2f, 0.9f}), box({-0.45f, 0.5f}, {-0.2f, 0.98f})},
+        [hull](P& p) {
+            p.poly({{-2.3f, 0.8f}, {-1.0f, 0.5f}, {1.0f, 0.5f}, {2.3f, 0.8f}, {1.4f, 1.05f}, {-1.4f, 1.05f}},
+                   hull);
+            const Color lights[] = {hex(0xff4f79), hex(0xffd166), hex(0x06d6a0), hex(0x3ee8ff)};
+            for (int i = 0; i < 7; ++i)
+                p.dot({-1.5f + 0.5f * static_cast<float>(i), 0.74f}, 0.07f, lights[i % 4]);
+        },
+        12, Hold::None);
     hullPart.angularDrag = 4;  // a gyro keeps the saucer level
     d.parts.push_back(std::move(hullPart));
-    d.parts.push_back(piece("dome", "hull", {0, 1.0f}, 5, {box({-1.35f, 0.98f}, {-1.0f, 1.2f}), box({0.95f, 0.98f}, {1.35f, 1.2f})},
-                            [](P& p) {
-                                std::vector<Vec2> dome = VectorCanvas::arc({-0.1f, 1.0f}, {1.25f, 1.45f}, 0, 180);
-                                p.poly(dome, hex(0xa9f0ff, 0.25f));
-                            },
-                            13, Hold::Fixed));
+    d.parts.push_back(piece(
+        "dome", "hull", {0, 1.0f}, 5,
+        {box({-1.35f, 0.98f}, {-1.0f, 1.2f}), box({0.95f, 0.98f}, {1.35f, 1.2f})},
+        [](P& p) {
+            std::vector<Vec2> dome = VectorCanvas::arc({-0.1f, 1.0f}, {1.25f, 1.45f}, 0, 180);
+            p.poly(dome, hex(0xa9f0ff, 0.25f));
+        },
+        13, Hold::Fixed));
     for (int i = 0; i < 2; ++i) {
         const float s = i == 0 ? -1.0f : 1.0f;
-        d.parts.push_back(piece(i == 0 ? "legBack" : "legFront", "hull", {1.0f * s, 0.55f}, 2,
-                                {box({1.25f * s - 0.08f, 0.02f}, {1.25f * s + 0.08f, 0.2f})},
-                                [s](P& p) {
-                                    p.line({0.9f * s, 0.55f}, {1.25f * s, 0.1f}, 0.07f, kSteel);
-                                    p.box({1.25f * s - 0.18f, 0.0f}, {1.25f * s + 0.18f, 0.1f}, 0.03f, kSteel);
-                                },
-                                4, Hold::Hinge, 10));
+        d.parts.push_back(piece(
+            i == 0 ? "legBack" : "legFront", "hull", {1.0f * s, 0.55f}, 2,
+            {box({1.25f * s - 0.08f, 0.02f}, {1.25f * s + 0.08f, 0.2f})},
+            [s](P& p) {
+                p.line({0.9f * s, 0.55f}, {1.25f * s, 0.1f}, 0.07f, kSteel);
+                p.box({1.25f * s - 0.18f, 0.0f}, {1.25f * s + 0.18f, 0.1f}, 0.03f, kSteel);
+            },
+            4, Hold::Hinge, 10));
     }
-    d.parts.push_back(piece("antenna", "hull", {0.6f, 2.2f}, 1, {disc(Vec2{0.6f, 2.6f}, 0.08f)},
-                            [](P& p) {
-                                p.line({0.4f, 2.15f}, {0.6f, 2.6f}, 0.04f, kSteel);
-                                p.dot({0.6f, 2.62f}, 0.09f, hex(0xff4f79));
-                            },
-                            4, Hold::Hinge, 20));
+    d.parts.push_back(piece(
+        "antenna", "hull", {0.6f, 2.2f}, 1, {disc(Vec2{0.6f, 2.6f}, 0.08f)},
+        [](P& p) {
+            p.line({0.4f, 2.15f}, {0.6f, 2.6f}, 0.04f, kSteel);
+            p.dot({0.6f, 2.62f}, 0.09f, hex(0xff4f79));
+        },
+        4, Hold::Hinge, 20));
     d.launch = 125000;
     d.launchTime = 3;
     d.breakForce = d.breakTorque = 15000;
@@ -882,9 +968,9 @@ VehicleDef saucer() {
 
 const std::vector<VehicleDef>& vehicleDefs() {
     static const std::vector<VehicleDef> defs = {
-        oldCar(),    bicycle(),   bmx(),        loveChair(),  skip(),         hatchback(),
-        cruiser(),   ball(),      schoolBus(),  tourer(),     sportBike(),    fashionCar(),
-        cannon(),    monsterTruck(), armoredCar(), firework(), futureBike(), saucer(),
+        oldCar(),  bicycle(),      bmx(),        loveChair(), skip(),       hatchback(),
+        cruiser(), ball(),         schoolBus(),  tourer(),    sportBike(),  fashionCar(),
+        cannon(),  monsterTruck(), armoredCar(), firework(),  futureBike(), saucer(),
     };
     return defs;
 }

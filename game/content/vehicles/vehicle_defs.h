@@ -29,11 +29,11 @@ struct PartDef {
     Vec2 pivot;          // the part's origin and joint anchor
     float mass = 1;
     Hold hold = Hold::Hinge;
-    float limit = 6;     // hinge swing either way, degrees
+    float limit = 6;  // hinge swing either way, degrees
     std::vector<Solid> solids;
     Look look;
-    int order = 11;      // the doll draws at 2 (far limbs), 5 (body) and 10 (near limbs)
-    Look behind;         // optional, drawn behind the rider (a cabin, a seat back)
+    int order = 11;  // the doll draws at 2 (far limbs), 5 (body) and 10 (near limbs)
+    Look behind;     // optional, drawn behind the rider (a cabin, a seat back)
     float friction = 0.6f;
     float bounciness = 0.1f;
     float angularDrag = 0.3f;
@@ -55,8 +55,8 @@ struct VehicleDef {
     Vec2 seat;
     // Ball: bounce force. Cannon: shot. Missile: thrust. Saucer: lift.
     float launch = 0;
-    float launchTime = 0;         // missile and saucer: seconds
-    Vec2 thrustFrom, thrustTo;    // missile: the thrust runs from thrustTo toward thrustFrom
+    float launchTime = 0;       // missile and saucer: seconds
+    Vec2 thrustFrom, thrustTo;  // missile: the thrust runs from thrustTo toward thrustFrom
     std::vector<PartDef> parts;
 };
 

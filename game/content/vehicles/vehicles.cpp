@@ -28,8 +28,12 @@ using vehicles::Kind;
 using vehicles::PartDef;
 using vehicles::VehicleDef;
 
-std::string templateName(int id) { return "vehicle" + std::to_string(id); }
-std::string pictureName(int id, const std::string& part) { return templateName(id) + "/" + part; }
+std::string templateName(int id) {
+    return "vehicle" + std::to_string(id);
+}
+std::string pictureName(int id, const std::string& part) {
+    return templateName(id) + "/" + part;
+}
 
 GameObject* child(GameObject& parent, const char* name, Vec2 at = {}) {
     GameObject* go = parent.world().createObject(name, &parent);
@@ -61,7 +65,8 @@ Vehicle* addVehicle(GameObject& root, const VehicleDef& def) {
             ufo->flyTime = def.launchTime;
             return ufo;
         }
-        case Kind::Wheeled: break;
+        case Kind::Wheeled:
+            break;
     }
     return root.addComponent<Vehicle>();
 }
@@ -79,7 +84,8 @@ GameObject* buildPart(GameObject& parentObject, Vec2 parentPivot, const PartDef&
             c->setCenter(s.center - part.pivot);
         } else {
             std::vector<Vec2> local;
-            for (Vec2 p : s.points) local.push_back(p - part.pivot);
+            for (Vec2 p : s.points)
+                local.push_back(p - part.pivot);
             c = go->addComponent<PolygonCollider>(std::move(local));
         }
         c->setFriction(part.friction);
@@ -88,7 +94,8 @@ GameObject* buildPart(GameObject& parentObject, Vec2 parentPivot, const PartDef&
     }
     const auto addSprite = [&](const vehicles::Look& look, const std::string& picture, int order) {
         const Bounds frame = look ? vehicles::lookFrame(look) : Bounds::none();
-        if (frame.empty()) return;
+        if (frame.empty())
+            return;
         GameObject* art = child(*go, "sprite", frame.center() - part.pivot);
         art->addComponent<SpriteRenderer>(picture)->sortingOrder = order;
     };
@@ -99,8 +106,11 @@ GameObject* buildPart(GameObject& parentObject, Vec2 parentPivot, const PartDef&
 
 void addJoint(GameObject& go, const PartDef& part, Rigidbody* to) {
     switch (part.hold) {
-        case Hold::None: return;
-        case Hold::Fixed: go.addComponent<FixedJoint>()->setConnectedBody(to); return;
+        case Hold::None:
+            return;
+        case Hold::Fixed:
+            go.addComponent<FixedJoint>()->setConnectedBody(to);
+            return;
         case Hold::Hinge: {
             auto* hinge = go.addComponent<HingeJoint>();
             hinge->setConnectedBody(to);
@@ -108,7 +118,9 @@ void addJoint(GameObject& go, const PartDef& part, Rigidbody* to) {
             hinge->setUseLimits(true);
             return;
         }
-        case Hold::Wheel: go.addComponent<HingeJoint>()->setConnectedBody(to); return;
+        case Hold::Wheel:
+            go.addComponent<HingeJoint>()->setConnectedBody(to);
+            return;
     }
 }
 
@@ -136,7 +148,8 @@ void buildVehicle(GameObject& root, const VehicleDef& def) {
         GameObject* parent = part.parent.empty() ? &root : built.at(part.parent);
         const Vec2 parentPivot = part.parent.empty() ? Vec2{} : pivots.at(part.parent);
         GameObject* go = buildPart(*parent, parentPivot, part, def.id);
-        if (!part.parent.empty()) addJoint(*go, part, parent->getComponent<Rigidbody>());
+        if (!part.parent.empty())
+            addJoint(*go, part, parent->getComponent<Rigidbody>());
         built[part.name] = go;
         pivots[part.name] = part.pivot;
     }
@@ -185,14 +198,18 @@ std::vector<float> rev() {
 
 void registerVehicles() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
-    if (!AudioClips::contains("vehicle/rev")) AudioClips::add("vehicle/rev", rev);
+    if (!AudioClips::contains("vehicle/rev"))
+        AudioClips::add("vehicle/rev", rev);
     Templates::add("vehicle/audio", buildAudioHolder);
     for (const VehicleDef& def : vehicles::vehicleDefs()) {
         for (const PartDef& part : def.parts) {
-            if (part.look) vehicles::registerLook(pictureName(def.id, part.name), part.look);
-            if (part.behind) vehicles::registerLook(pictureName(def.id, part.name + "_back"), part.behind);
+            if (part.look)
+                vehicles::registerLook(pictureName(def.id, part.name), part.look);
+            if (part.behind)
+                vehicles::registerLook(pictureName(def.id, part.name + "_back"), part.behind);
         }
         const int id = def.id;
         Templates::add(templateName(id), [id](GameObject& root) {

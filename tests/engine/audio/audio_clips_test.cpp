@@ -46,7 +46,8 @@ TEST(AudioClips, BuiltinClipsAreCleanAndSized) {
             finite = finite && std::isfinite(s);
             peak = std::max(peak, std::abs(s));
             energy += static_cast<double>(s) * s;
-            if (i > 0) largestStep = std::max(largestStep, std::abs(s - clip->samples[i - 1]));
+            if (i > 0)
+                largestStep = std::max(largestStep, std::abs(s - clip->samples[i - 1]));
         }
         ASSERT_TRUE(finite);
         EXPECT_LE(peak, 1.0f);
@@ -107,7 +108,8 @@ TEST(AudioClips, UnknownNameIsNullAndLoggedOnce) {
 // writes every registered clip there as NAME.wav.
 TEST(AudioClips, DumpToWavForListening) {
     const char* dir = std::getenv("TS_AUDIO_DUMP");
-    if (!dir) GTEST_SKIP() << "set TS_AUDIO_DUMP to a folder to write the clips as WAV files";
+    if (!dir)
+        GTEST_SKIP() << "set TS_AUDIO_DUMP to a folder to write the clips as WAV files";
     std::filesystem::create_directories(dir);
     for (const std::string& name : AudioClips::names()) {
         const auto clip = AudioClips::find(name);

@@ -59,7 +59,8 @@ TEST(AudioSource, LoopPlaysOnUntilTurnedOff) {
     scene.source->setClip(steadyClip(0.25f));
     scene.source->setLoop(true);
     scene.source->play();
-    for (int i = 0; i < 100; ++i) scene.world.frame(kFrame);
+    for (int i = 0; i < 100; ++i)
+        scene.world.frame(kFrame);
     EXPECT_TRUE(scene.source->isPlaying());
     // 100 frames are 1 2/3 s: a third of a second past the last of six whole loops.
     EXPECT_NEAR(scene.source->time(), 1.0 / 6.0, 1e-3);
@@ -109,12 +110,14 @@ TEST(AudioSource, OneShotsOverlapAndEndOnTheirOwn) {
     SourceScene scene;
     const auto clip = steadyClip(0.5f);
     scene.source->playOneShot(clip);
-    for (int i = 0; i < 10; ++i) scene.world.frame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        scene.world.frame(kFrame);
     scene.source->playOneShot(clip, 0.5f);
     scene.source->playOneShot(clip);
     scene.world.frame(kFrame);
     EXPECT_EQ(scene.audio.voiceCount(), 3u);
-    for (int i = 0; i < 19; ++i) scene.world.frame(kFrame);  // 30 frames: the first is done
+    for (int i = 0; i < 19; ++i)
+        scene.world.frame(kFrame);  // 30 frames: the first is done
     EXPECT_EQ(scene.audio.voiceCount(), 2u);
     EXPECT_TRUE(scene.source->isPlaying());
     EXPECT_NEAR(scene.framesUntilSilent(100), 10, 1);
@@ -124,10 +127,12 @@ TEST(AudioSource, PauseHoldsThePlace) {
     SourceScene scene;
     scene.source->setClip(steadyClip(0.5f));
     scene.source->play();
-    for (int i = 0; i < 10; ++i) scene.world.frame(kFrame);
+    for (int i = 0; i < 10; ++i)
+        scene.world.frame(kFrame);
     scene.source->pause();
     EXPECT_FALSE(scene.source->isPlaying());
-    for (int i = 0; i < 60; ++i) scene.world.frame(kFrame);
+    for (int i = 0; i < 60; ++i)
+        scene.world.frame(kFrame);
     EXPECT_NEAR(scene.source->time(), 10 * kFrame, 1e-4);
     scene.source->unPause();
     EXPECT_TRUE(scene.source->isPlaying());
@@ -149,7 +154,8 @@ TEST(AudioSource, PlayOnAwakePlaysEachTimeItComesLive) {
     }
     EXPECT_TRUE(source->isPlaying());
     EXPECT_FALSE(quiet->isPlaying());
-    for (int i = 0; i < 30; ++i) world.frame(kFrame);
+    for (int i = 0; i < 30; ++i)
+        world.frame(kFrame);
     object->setActive(false);
     object->setActive(true);
     EXPECT_TRUE(source->isPlaying());
@@ -178,7 +184,8 @@ TEST(AudioSource, NewClipOrReplayRestartsTheMainVoiceOnly) {
     scene.source->setClip(steadyClip(1));
     scene.source->play();
     scene.source->playOneShot(steadyClip(1));
-    for (int i = 0; i < 30; ++i) scene.world.frame(kFrame);
+    for (int i = 0; i < 30; ++i)
+        scene.world.frame(kFrame);
     scene.source->play();  // from the start again
     EXPECT_EQ(scene.source->time(), 0.0f);
     scene.world.frame(kFrame);

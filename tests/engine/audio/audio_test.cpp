@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/log_capture.h"
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -14,6 +12,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "tests/engine/audio/audio_test_support.h"
+#include "tests/log_capture.h"
 
 namespace ts {
 namespace {
@@ -70,7 +69,8 @@ TEST(AudioDevice, RealDeviceMixesOnItsOwnThread) {
     test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     World world;
     Audio& audio = world.system<Audio>();
-    if (!audio.openDevice()) GTEST_SKIP() << "this SDL has no dummy audio driver";
+    if (!audio.openDevice())
+        GTEST_SKIP() << "this SDL has no dummy audio driver";
     EXPECT_TRUE(audio.hasDevice());
 
     auto* source = world.createObject("speaker")->addComponent<AudioSource>(test::steadyClip(0.1f));

@@ -21,7 +21,8 @@ inline std::shared_ptr<const AudioClip> steadyClip(float seconds, float level = 
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+        if (const char* old = std::getenv(name))
+            old_ = old;
         setenv(name, value, 1);
     }
     ~ScopedEnv() {

@@ -32,7 +32,8 @@ std::vector<float> renderLeft(Mixer& mixer, size_t frames) {
 
 TEST(AudioMixer, PitchResamplesWithLinearInterpolation) {
     std::vector<float> ramp(40);
-    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = 0.01f * static_cast<float>(i);
+    for (size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = 0.01f * static_cast<float>(i);
     struct Case {
         float pitch;
         bool loop;
@@ -49,11 +50,13 @@ TEST(AudioMixer, PitchResamplesWithLinearInterpolation) {
         const auto ch = mixer.newChannel();
         mixer.play(ch, clipOf(ramp), {1, c.pitch, false, false}, true, c.loop);
         const auto out = renderLeft(mixer, 200);
-        for (size_t f = 0; f < c.expected.size(); ++f) EXPECT_NEAR(out[f], c.expected[f], 1e-6) << f;
+        for (size_t f = 0; f < c.expected.size(); ++f)
+            EXPECT_NEAR(out[f], c.expected[f], 1e-6) << f;
         // It ends after clip length / pitch frames and is silent from then on.
         const auto end = static_cast<size_t>(std::ceil(40.0f / c.pitch));
         EXPECT_GT(out[end - 1], 0.0f);
-        for (size_t f = end; f < out.size(); ++f) ASSERT_EQ(out[f], 0.0f) << f;
+        for (size_t f = end; f < out.size(); ++f)
+            ASSERT_EQ(out[f], 0.0f) << f;
         EXPECT_FALSE(mixer.isPlaying(ch));
     }
 }
@@ -65,9 +68,10 @@ TEST(AudioMixer, LoopWrapsIntoItsStart) {
     const auto out = renderLeft(mixer, 12);
     // Half speed: every other frame falls between two samples, the one after the
     // last between it and the first.
-    const std::vector<float> expected = {0, 0.05f, 0.1f, 0.15f, 0.2f, 0.25f,  //
-                                         0.3f, 0.15f, 0, 0.05f, 0.1f, 0.15f};
-    for (size_t f = 0; f < expected.size(); ++f) EXPECT_NEAR(out[f], expected[f], 1e-6) << f;
+    const std::vector<float> expected = {0,    0.05f, 0.1f, 0.15f, 0.2f, 0.25f,  //
+                                         0.3f, 0.15f, 0,    0.05f, 0.1f, 0.15f};
+    for (size_t f = 0; f < expected.size(); ++f)
+        EXPECT_NEAR(out[f], expected[f], 1e-6) << f;
     EXPECT_TRUE(mixer.isPlaying(ch));
 }
 
@@ -79,14 +83,16 @@ TEST(AudioMixer, OneShotsAddUpAndTheLimiterHoldsTheTop) {
         mixer.play(ch, clipOf(std::vector<float>(1000, 0.25f)), {}, false, false);
         mixer.play(ch, clipOf(std::vector<float>(1000, 0.25f)), {}, false, false, 0.8f);
         const auto out = renderLeft(mixer, 500);
-        for (float s : out) ASSERT_NEAR(s, 0.45f, 1e-6);
+        for (float s : out)
+            ASSERT_NEAR(s, 0.45f, 1e-6);
     }
     // Thirty loud ones stay under full scale, and loud.
     {
         Mixer mixer;
         const auto ch = mixer.newChannel();
         const auto loud = clipOf(synth::oscillator(synth::Wave::Sine, 0.1f, synth::constant(200)));
-        for (int i = 0; i < 30; ++i) mixer.play(ch, loud, {}, false, false);
+        for (int i = 0; i < 30; ++i)
+            mixer.play(ch, loud, {}, false, false);
         const auto out = renderLeft(mixer, 4000);
         float top = 0;
         for (float s : out) {
@@ -127,9 +133,9 @@ TEST(AudioMixer, StopFadesOutAndCollectDropsTheClip) {
     mixer.stop(ch);
     EXPECT_FALSE(mixer.isPlaying(ch));
     const auto out = renderLeft(mixer, 600);
-    EXPECT_GT(out[0], 0.5f);                   // a fade, not a cut
-    EXPECT_EQ(out[300], 0.0f);                 // that is over within a few milliseconds
-    EXPECT_EQ(mixer.voiceCount(), 2u);         // until the main thread collects them
+    EXPECT_GT(out[0], 0.5f);            // a fade, not a cut
+    EXPECT_EQ(out[300], 0.0f);          // that is over within a few milliseconds
+    EXPECT_EQ(mixer.voiceCount(), 2u);  // until the main thread collects them
     mixer.collect();
     EXPECT_EQ(mixer.voiceCount(), 0u);
     EXPECT_EQ(clip.use_count(), 1);

@@ -11,7 +11,8 @@ using namespace synth;
 
 int upwardZeroCrossings(const Samples& s) {
     int n = 0;
-    for (size_t i = 1; i < s.size(); ++i) n += s[i - 1] < 0 && s[i] >= 0;
+    for (size_t i = 1; i < s.size(); ++i)
+        n += s[i - 1] < 0 && s[i] >= 0;
     return n;
 }
 
@@ -19,7 +20,8 @@ int upwardZeroCrossings(const Samples& s) {
 double rms(const Samples& s, float skip = 0) {
     double sum = 0;
     const size_t from = sampleCount(skip);
-    for (size_t i = from; i < s.size(); ++i) sum += static_cast<double>(s[i]) * s[i];
+    for (size_t i = from; i < s.size(); ++i)
+        sum += static_cast<double>(s[i]) * s[i];
     return std::sqrt(sum / static_cast<double>(s.size() - from));
 }
 

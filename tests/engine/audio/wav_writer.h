@@ -14,7 +14,8 @@ namespace ts::test {
 inline bool writeWav(const AudioClip& clip, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
     auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+        for (int i = 0; i < 4; ++i)
+            out.put(static_cast<char>((v >> (8 * i)) & 0xff));
     };
     auto u16 = [&](std::uint16_t v) {
         out.put(static_cast<char>(v & 0xff));

@@ -35,7 +35,8 @@ TEST(Event, ChangingSubscribersDuringARaiseIsSafe) {
         ping.unsubscribe(self);
         ping.unsubscribe(later);
         // Many, so the list has to grow while it is being walked.
-        for (int i = 0; i < 16; ++i) ping.subscribe([&] { calls.push_back("added"); });
+        for (int i = 0; i < 16; ++i)
+            ping.subscribe([&] { calls.push_back("added"); });
     });
     later = ping.subscribe([&] { calls.push_back("later"); });
     ping.subscribe([&] { calls.push_back("kept"); });
@@ -100,7 +101,8 @@ TEST(Random, IntRangeExcludesTheUpperEndAndCoversTheRest) {
         SCOPED_TRACE(testing::Message() << c.min << ".." << c.max);
         Random r(9);
         std::set<int> seen;
-        for (int i = 0; i < 10000; ++i) seen.insert(r.range(c.min, c.max));
+        for (int i = 0; i < 10000; ++i)
+            seen.insert(r.range(c.min, c.max));
         EXPECT_EQ(static_cast<int>(seen.size()), c.max - c.min);
         EXPECT_EQ(*seen.begin(), c.min);
         EXPECT_EQ(*seen.rbegin(), c.max - 1);

@@ -65,7 +65,8 @@ TEST(RoutineWaits, GameAndRealSecondsFollowTheirClocks) {
         int resumedAt = -1;
         for (int frame = 1; frame <= 600 && resumedAt < 0; ++frame) {
             w.frame(kFrame);
-            if (done) resumedAt = frame;
+            if (done)
+                resumedAt = frame;
         }
         EXPECT_EQ(resumedAt, c.frames);
     }
@@ -91,7 +92,8 @@ public:
     double startedAt = -1, resumedAt = -1;
     bool resumedInStep = false;
     void fixedUpdate() override {
-        if (startedAt >= 0) return;
+        if (startedAt >= 0)
+            return;
         startedAt = world().time().fixedTime();
         startRoutine(waitStep());
     }

@@ -31,7 +31,8 @@ TEST(SceneLoad, BuildsOneStepAFrameAndWakesEverythingAtTheEnd) {
         world.frame(1.0 / 60);
         progress.push_back(load->progress);
         if (!load->done) {
-            for (Woken* w : world.findObjectsOfType<Woken>(true)) wokeEarly = wokeEarly || w->awoken;
+            for (Woken* w : world.findObjectsOfType<Woken>(true))
+                wokeEarly = wokeEarly || w->awoken;
         }
     }
     ASSERT_TRUE(load->done);
@@ -41,7 +42,8 @@ TEST(SceneLoad, BuildsOneStepAFrameAndWakesEverythingAtTheEnd) {
     EXPECT_FALSE(wokeEarly);
     auto woken = world.findObjectsOfType<Woken>();
     ASSERT_EQ(woken.size(), 3u);
-    for (Woken* w : woken) EXPECT_TRUE(w->awoken);
+    for (Woken* w : woken)
+        EXPECT_TRUE(w->awoken);
     EXPECT_EQ(world.find("old"), nullptr);
     EXPECT_EQ(world.find("keeper"), keeper);
     EXPECT_EQ(world.sceneName(), "async-new");

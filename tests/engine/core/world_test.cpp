@@ -45,7 +45,8 @@ public:
 
 private:
     void spawnIn(Phase phase) {
-        if (phase != phase_ || done_) return;
+        if (phase != phase_ || done_)
+            return;
         done_ = true;
         world().createObject("late")->addComponent<Probe>(j_);
     }
@@ -217,7 +218,8 @@ TEST(WorldDestroy, DestroyingAParentTakesItsChildren) {
     GameObject* arm = w.createObject("arm", root);
     GameObject* hand = w.createObject("hand", arm);
     GameObject* leg = w.createObject("leg", root);
-    for (GameObject* g : {root, arm, hand, leg}) g->addComponent<Probe>(j, g->name());
+    for (GameObject* g : {root, arm, hand, leg})
+        g->addComponent<Probe>(j, g->name());
     Ref<GameObject> armRef = arm, handRef = hand, legRef = leg, rootRef = root;
 
     w.destroy(arm);
@@ -249,7 +251,8 @@ TEST(WorldDestroy, DelayIsCountedInGameSeconds) {
         const int before = c.framesToGo < 0 ? 600 : c.framesToGo - 1;
         w.runFrames(before);
         EXPECT_TRUE(go);
-        if (c.framesToGo < 0) continue;
+        if (c.framesToGo < 0)
+            continue;
         w.frame(kFrame);
         EXPECT_FALSE(go);
     }
@@ -274,7 +277,8 @@ TEST(WorldDestroy, DestroyFromOnDestroyIsFlushedInTheSameFrame) {
         GameObject* go = w.createObject("link" + std::to_string(i));
         auto* link = go->addComponent<ChainLink>();
         link->destroyedFlag = &gone[i];
-        if (i > 0) links.back()->getComponent<ChainLink>()->next = go;
+        if (i > 0)
+            links.back()->getComponent<ChainLink>()->next = go;
         links.push_back(go);
     }
     w.destroy(links[0].get());
@@ -327,8 +331,8 @@ TEST(WorldScenes, PersistentObjectsSurviveASceneSwitch) {
     j.clear();
     w.frame(kFrame);
     // The old scene ran its whole last frame before it went.
-    EXPECT_EQ(j, (Journal{"start", "fixedUpdate", "update", "lateUpdate", "onGUI", "onDisable",
-                          "onDestroy"}));
+    EXPECT_EQ(j,
+              (Journal{"start", "fixedUpdate", "update", "lateUpdate", "onGUI", "onDisable", "onDestroy"}));
     EXPECT_FALSE(looseRef);
     EXPECT_EQ(w.find("a thing"), nullptr);
     EXPECT_NE(w.find("b thing"), nullptr);
@@ -343,7 +347,9 @@ TEST(WorldScenes, PersistentObjectsSurviveASceneSwitch) {
 
 // --- activation ------------------------------------------------------------------------
 
-Routine idle() { co_await nextFrame(); }
+Routine idle() {
+    co_await nextFrame();
+}
 
 class EnableProbe : public Ticker {
 public:

@@ -22,8 +22,9 @@ TEST(PhysicsLaunch, FastBodyKeepsItsSpeedWhateverTheStep) {
         Vec2 velocity;
     };
     const Case cases[] = {
-        {1.0f / 60, 1.0f, {200, 0}},      {1.0f / 60, 1.0f, {-141.42f, 141.42f}}, {1.0f / 60, 1.0f, {235, 0}},
-        {0.02f, 1.0f, {200, 0}},          {1.0f / 30, 1.0f, {200, 0}},            {0.05f, 1.0f, {0, -200}},
+        {1.0f / 60, 1.0f, {200, 0}}, {1.0f / 60, 1.0f, {-141.42f, 141.42f}},
+        {1.0f / 60, 1.0f, {235, 0}}, {0.02f, 1.0f, {200, 0}},
+        {1.0f / 30, 1.0f, {200, 0}}, {0.05f, 1.0f, {0, -200}},
         {0.02f, 0.25f, {200, 0}},  // slow motion with a long step
     };
     for (const Case& c : cases) {
@@ -81,8 +82,12 @@ TEST(PhysicsForce, ForceModesChangeVelocityByTheirOwnRule) {
         {"angular acceleration", [](Rigidbody& rb) { rb.addTorque(3, M::Acceleration); }, {}, 3, true},
         {"angular velocity change", [](Rigidbody& rb) { rb.addTorque(3, M::VelocityChange); }, {}, 3, false},
         {"impulse off centre",
-         [](Rigidbody& rb) { rb.addForceAtPosition({0, 2, 0}, {0.5f, 5, 0}, M::Impulse); },
-         {0, 2 / kMass}, 0.5f * 2 / kInertia, false},
+         [](Rigidbody& rb) {
+             rb.addForceAtPosition({0, 2, 0}, {0.5f, 5, 0}, M::Impulse);
+         },
+         {0, 2 / kMass},
+         0.5f * 2 / kInertia,
+         false},
     };
     for (float step : {1.0f / 60, 0.05f}) {
         for (const Case& c : cases) {
@@ -130,7 +135,8 @@ TEST(PhysicsCompound, ChildCollidersBecomeShapesOfTheBodyInAnyBuildOrder) {
         };
         {
             std::optional<World::BuildScope> scope;
-            if (order == Order::InBuildScope) scope.emplace(s.world);
+            if (order == Order::InBuildScope)
+                scope.emplace(s.world);
             root->transform().setPosition({0, 5, 0});
             if (order == Order::CollidersFirst) {
                 addShapes();
@@ -141,7 +147,8 @@ TEST(PhysicsCompound, ChildCollidersBecomeShapesOfTheBodyInAnyBuildOrder) {
             }
         }
         ASSERT_EQ(rb->colliders().size(), 2u);
-        for (Collider* c : root->getComponentsInChildren<Collider>()) EXPECT_EQ(c->attachedRigidbody(), rb);
+        for (Collider* c : root->getComponentsInChildren<Collider>())
+            EXPECT_EQ(c->attachedRigidbody(), rb);
 
         // Mass is the body's, not the shapes'.
         rb->setUseGravity(false);
@@ -184,7 +191,8 @@ TEST(PhysicsCompound, RemovingTheBodyLeavesItsCollidersAsStaticGeometryWhereThey
     s.frames(1);  // the body goes at the end of this frame
     const Vec2 where = pos(root);
     ASSERT_LT(where.y, 3.9f);
-    for (Collider* c : root->getComponentsInChildren<Collider>()) EXPECT_EQ(c->attachedRigidbody(), nullptr);
+    for (Collider* c : root->getComponentsInChildren<Collider>())
+        EXPECT_EQ(c->attachedRigidbody(), nullptr);
 
     GameObject* onRoot = s.ball({0, where.y + 3});
     GameObject* onArm = s.ball({3, where.y + 3});

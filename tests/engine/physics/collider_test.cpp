@@ -16,7 +16,8 @@ using test::pos;
 
 float area(const std::vector<Vec2>& p) {
     float a = 0;
-    for (size_t i = 0; i < p.size(); ++i) a += cross(p[i], p[(i + 1) % p.size()]);
+    for (size_t i = 0; i < p.size(); ++i)
+        a += cross(p[i], p[(i + 1) % p.size()]);
     return a * 0.5f;
 }
 
@@ -94,7 +95,8 @@ TEST(PhysicsCollider, ShapesFollowTheScaleAndMirrorOfTheirTransform) {
             GameObject* parent = s.world.createObject("parent");
             parent->transform().setLocalScale(c.scale);
             parent->transform().setEulerAngles(c.euler);
-            if (onBody) parent->addComponent<Rigidbody>()->setUseGravity(false);
+            if (onBody)
+                parent->addComponent<Rigidbody>()->setUseGravity(false);
             GameObject* go = s.world.createObject("shape", parent);
             auto* box = go->addComponent<BoxCollider>(Vec2{1, 0.5f});
             box->setCenter({1, 0});

@@ -54,7 +54,8 @@ TEST(ContactEnter, BothSidesHearOfItWithOppositeVelocityAndNormal) {
     // The lower box also touches the ground: find its record of the ball.
     const Collision* fromLower = nullptr;
     for (const Collision& c : lowerLog->entered) {
-        if (c.gameObject == upper) fromLower = &c;
+        if (c.gameObject == upper)
+            fromLower = &c;
     }
     ASSERT_NE(fromLower, nullptr);
     const Collision& fromUpper = upperLog->entered.front();
@@ -177,7 +178,8 @@ TEST(ContactFilter, IgnoredPairsAndLayersFallThroughWhileOthersLand) {
         GameObject* floor = s.ground();
         GameObject* ball = s.ball({0, c.whileResting ? 0.5f : 3.0f});
         GameObject* other = s.ball({3, c.whileResting ? 0.5f : 3.0f});
-        if (c.whileResting) s.frames(10);
+        if (c.whileResting)
+            s.frames(10);
         c.ignore(s, ball, floor);
         s.frames(90);
         EXPECT_LT(pos(ball).y, -3.0f);
@@ -244,7 +246,8 @@ public:
 
 private:
     void hit(When when, GameObject* other) {
-        if (when != when_ || acted || other->name() != "target") return;
+        if (when != when_ || acted || other->name() != "target")
+            return;
         acted = true;
         world().destroy(other);
         GameObject* go = world().createObject("spawned");

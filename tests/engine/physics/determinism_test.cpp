@@ -36,7 +36,8 @@ std::uint64_t runScene(std::uint64_t seed, float fixedStep) {
         GameObject* link = s.box({-2.0f + 1.1f * static_cast<float>(i), 8}, {1, 0.3f}, 1);
         auto* hinge = link->addComponent<HingeJoint>();
         hinge->setAnchor({-0.55f, 0});
-        if (previous) hinge->setConnectedBody(previous);
+        if (previous)
+            hinge->setConnectedBody(previous);
         if (i % 2 == 1) {
             hinge->setSpring({5, 0.5f, random.range(-30.0f, 30.0f)});
             hinge->setUseSpring(true);

@@ -19,12 +19,12 @@ constexpr float kG = 9.81f;
 
 TEST(JointSpring, HingeSpringSettlesOnItsTarget) {
     struct Case {
-        float target;     // degrees
-        bool connected;   // hinged to another free body rather than to the world
-        float start;      // degrees the body is turned when the joint is made
+        float target;    // degrees
+        bool connected;  // hinged to another free body rather than to the world
+        float start;     // degrees the body is turned when the joint is made
     };
-    const Case cases[] = {{30, false, 0}, {-60, false, 0}, {90, false, 0}, {0, false, 40},
-                          {45, true, 0},  {-30, true, 20}};
+    const Case cases[] = {{30, false, 0}, {-60, false, 0}, {90, false, 0},
+                          {0, false, 40}, {45, true, 0},   {-30, true, 20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "target " << c.target << (c.connected ? " connected" : " world"));
         PhysicsScene s;
@@ -35,9 +35,11 @@ TEST(JointSpring, HingeSpringSettlesOnItsTarget) {
         }
         GameObject* arm = s.box({0, 5}, {1.5f, 0.3f}, 1);  // turns about its centre: gravity gives no torque
         arm->transform().setEulerAngles({0, 0, c.start});
-        if (c.connected) bodyOf(arm).setUseGravity(false);
+        if (c.connected)
+            bodyOf(arm).setUseGravity(false);
         auto* hinge = arm->addComponent<HingeJoint>();
-        if (base) hinge->setConnectedBody(&bodyOf(base));
+        if (base)
+            hinge->setConnectedBody(&bodyOf(base));
         // The joint is made where the pose already is: 0 degrees is the starting pose.
         hinge->setSpring({40, 4, c.target});
         hinge->setUseSpring(true);
@@ -154,7 +156,8 @@ public:
 enum class Kind { Hinge, Fixed };
 
 Joint* addJoint(GameObject* go, Kind kind) {
-    if (kind == Kind::Hinge) return go->addComponent<HingeJoint>();
+    if (kind == Kind::Hinge)
+        return go->addComponent<HingeJoint>();
     return go->addComponent<FixedJoint>();
 }
 

@@ -55,15 +55,20 @@ struct PhysicsScene {
     template <class F>
     bool framesUntil(F&& done, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             world.frame(kStep);
         }
         return done();
     }
 };
 
-inline Rigidbody& bodyOf(GameObject* go) { return *go->getComponent<Rigidbody>(); }
-inline Vec2 pos(GameObject* go) { return go->transform().position().xy(); }
+inline Rigidbody& bodyOf(GameObject* go) {
+    return *go->getComponent<Rigidbody>();
+}
+inline Vec2 pos(GameObject* go) {
+    return go->transform().position().xy();
+}
 
 // Counts contact and trigger handlers on its object; keeps the collisions it saw enter,
 // and the physics step each event arrived in.
@@ -81,7 +86,8 @@ public:
     void onCollisionStay(const Collision&) override { ++stays; }
     void onCollisionExit(const Collision&) override { ++exits; }
     void onTriggerEnter(Collider&) override {
-        if (triggerEnters++ == 0) firstTriggerStep = step();
+        if (triggerEnters++ == 0)
+            firstTriggerStep = step();
     }
     void onTriggerStay(Collider&) override {
         ++triggerStays;

@@ -17,13 +17,15 @@ using test::PhysicsScene;
 
 std::vector<std::string> names(const std::vector<RaycastHit>& hits) {
     std::vector<std::string> out;
-    for (const RaycastHit& h : hits) out.push_back(h.gameObject->name());
+    for (const RaycastHit& h : hits)
+        out.push_back(h.gameObject->name());
     return out;
 }
 
 std::vector<std::string> names(const std::vector<Collider*>& colliders) {
     std::vector<std::string> out;
-    for (const Collider* c : colliders) out.push_back(c->gameObject().name());
+    for (const Collider* c : colliders)
+        out.push_back(c->gameObject().name());
     return out;
 }
 
@@ -84,12 +86,27 @@ TEST(QueryRaycast, MasksTriggersAndLengthChooseWhatIsHit) {
     const QueryTriggers skip = QueryTriggers::Ignore, hit = QueryTriggers::Collide;
     const std::vector<Case> cases = {
         {"defaults", {0, 0}, {1, 0}, 30, normal, skip, {"near", "middle", "capsule", "zigzag", "ball"}},
-        {"every layer", {0, 0}, {1, 0}, 30, all, skip,
+        {"every layer",
+         {0, 0},
+         {1, 0},
+         30,
+         all,
+         skip,
          {"near", "middle", "far", "capsule", "zigzag", "ball"}},
-        {"with triggers", {0, 0}, {1, 0}, 30, all, hit,
+        {"with triggers",
+         {0, 0},
+         {1, 0},
+         30,
+         all,
+         hit,
          {"trigger", "near", "middle", "far", "capsule", "zigzag", "ball"}},
         {"layer 8 only", {0, 0}, {1, 0}, 30, Layers::bit(8), hit, {"middle"}},
-        {"all but layer 8", {0, 0}, {1, 0}, 30, normal & ~Layers::bit(8), skip,
+        {"all but layer 8",
+         {0, 0},
+         {1, 0},
+         30,
+         normal & ~Layers::bit(8),
+         skip,
          {"near", "capsule", "zigzag", "ball"}},
         {"too short for the middle box", {0, 0}, {1, 0}, 4.4f, normal, skip, {"near"}},
         {"backwards", {20, 0}, {-3, 0}, 30, normal, skip, {"ball", "zigzag", "capsule", "middle", "near"}},

@@ -14,8 +14,11 @@ TEST(AppInfo, SystemLanguageComesFromTheLocale) {
         const char* expected;
     };
     const Case cases[] = {
-        {"", "ru_RU.UTF-8", "ru"}, {"de_DE", "ru_RU.UTF-8", "de"}, {"", "zh_CN.UTF-8", "zh"},
-        {"", "C.UTF-8", "en"},     {"", "", "en"},
+        {"", "ru_RU.UTF-8", "ru"},
+        {"de_DE", "ru_RU.UTF-8", "de"},
+        {"", "zh_CN.UTF-8", "zh"},
+        {"", "C.UTF-8", "en"},
+        {"", "", "en"},
     };
     for (const Case& c : cases) {
         setenv("LC_ALL", c.lcAll, 1);

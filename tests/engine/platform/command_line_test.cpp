@@ -7,9 +7,9 @@ namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
     std::string error;
-    auto o = parseCommandLine({"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42", "--lang", "de",
-                               "--dev"},
-                              error);
+    auto o = parseCommandLine(
+        {"--headless", "--frames", "30", "--data-dir", "/tmp/x", "--seed", "42", "--lang", "de", "--dev"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->frames, 30);
@@ -29,8 +29,8 @@ TEST(CommandLine, ReadsEveryFlag) {
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"}, {"--data-dir", ""}, {"--nope"},
-        {"--power", "1.5"}, {"--power", "-0.1"}, {"--vehicle", "-2"}, {"--doll", "x"},
+        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},    {"--data-dir", ""},
+        {"--nope"},   {"--power", "1.5"}, {"--power", "-0.1"}, {"--vehicle", "-2"}, {"--doll", "x"},
     };
     for (const auto& args : cases) {
         std::string error;

@@ -46,8 +46,8 @@ TEST(ScriptParse, RefusesWhatCannotRunNamingTheLine) {
         EXPECT_EQ(error, c.error);
     }
     std::string error;
-    auto ok = Script::parse("# a session\nscene sandbox\nwait 0.5\ntap tapButton\nexpect text tapCount \"1\"\n", "s.txt",
-                            error);
+    auto ok = Script::parse(
+        "# a session\nscene sandbox\nwait 0.5\ntap tapButton\nexpect text tapCount \"1\"\n", "s.txt", error);
     ASSERT_TRUE(ok) << error;
     ASSERT_EQ(ok->commands().size(), 4u);
     EXPECT_EQ(ok->commands()[3].line, 5);

@@ -286,7 +286,8 @@ namespace ts {
 namespace {
 
 TEST(PrefsBackup, CopiesEveryValueToANewFile) {
-    const auto dir = std::filesystem::temp_directory_path() / ("ts-prefs-backup-" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ts-prefs-backup-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {

@@ -1,6 +1,7 @@
+#include "engine/ui/button.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/button.h"
 #include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/engine/ui/ui_scene.h"
@@ -126,7 +127,8 @@ TEST(Button, TintsItsSpriteForHoverAndPress) {
 
 TEST(Button, PaddingWidensTheHitArea) {
     OneButton ui;
-    EXPECT_EQ(ui.button->canvasRect(), ui.sprite->canvasRect()) << "a zero-size button takes its sprite's rect";
+    EXPECT_EQ(ui.button->canvasRect(), ui.sprite->canvasRect())
+        << "a zero-size button takes its sprite's rect";
     EXPECT_EQ(Canvas::hitTestAll(ui.world, {960, 610}), nullptr);
     ui.button->setPadding({0, 0, 0, 20});
     EXPECT_EQ(Canvas::hitTestAll(ui.world, {960, 610}), ui.button);

@@ -1,6 +1,7 @@
+#include "engine/ui/canvas.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/engine/ui/ui_scene.h"
@@ -36,7 +37,8 @@ TEST(Canvas, LetterboxesIntoWideAndTallOutputs) {
         EXPECT_FLOAT_EQ(bottomRight.x, c.output.x - c.offset.x) << c.what;
         EXPECT_FLOAT_EQ(bottomRight.y, c.output.y - c.offset.y) << c.what;
         const Vec2 screen = Canvas::canvasToScreen({0, 0}, c.output);
-        EXPECT_FLOAT_EQ(screen.y, c.output.y - c.offset.y) << c.what << ": the canvas top is near the screen's top";
+        EXPECT_FLOAT_EQ(screen.y, c.output.y - c.offset.y)
+            << c.what << ": the canvas top is near the screen's top";
 
         for (const Vec2 p : {Vec2{0, 0}, Vec2{960, 540}, Vec2{1919, 3}, Vec2{17, 1080}}) {
             const Vec2 viaOutput = Canvas::outputToCanvas(Canvas::canvasToOutput(p, c.output), c.output);
@@ -97,7 +99,8 @@ struct Stack : UiScene {
     UISprite* backChild = add<UISprite>("backChild", &back->gameObject(), {-150, -150}, {100, 100});
     UISprite* front = add<UISprite>("front", nullptr, {600, 600}, {400, 400});
     Stack() {
-        for (UISprite* s : {back, backChild, front}) s->setRaycastTarget(true);
+        for (UISprite* s : {back, backChild, front})
+            s->setRaycastTarget(true);
     }
 };
 

@@ -1,10 +1,11 @@
+#include "engine/ui/grid.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "engine/ui/grid.h"
 
 namespace ts {
 namespace {
@@ -20,9 +21,21 @@ TEST(Grid, RepositionLaysChildrenOutInCells) {
     };
     const Case cases[] = {
         {"one row", Grid::Arrangement::Horizontal, 0, true, {{0, 0}, {100, 0}, {0, 0}, {200, 0}, {300, 0}}},
-        {"rows of two", Grid::Arrangement::Horizontal, 2, true, {{0, 0}, {100, 0}, {0, 0}, {0, 50}, {100, 50}}},
-        {"columns of three", Grid::Arrangement::Vertical, 3, true, {{0, 0}, {0, 50}, {0, 0}, {0, 100}, {100, 0}}},
-        {"gaps kept", Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, 50}, {100, 50}, {0, 100}}},
+        {"rows of two",
+         Grid::Arrangement::Horizontal,
+         2,
+         true,
+         {{0, 0}, {100, 0}, {0, 0}, {0, 50}, {100, 50}}},
+        {"columns of three",
+         Grid::Arrangement::Vertical,
+         3,
+         true,
+         {{0, 0}, {0, 50}, {0, 0}, {0, 100}, {100, 0}}},
+        {"gaps kept",
+         Grid::Arrangement::Horizontal,
+         2,
+         false,
+         {{0, 0}, {100, 0}, {0, 50}, {100, 50}, {0, 100}}},
     };
     for (const Case& c : cases) {
         World world;

@@ -1,8 +1,9 @@
+#include "engine/ui/scroll_view.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/engine/ui/ui_scene.h"
 
@@ -32,7 +33,8 @@ struct List : test::UiScene {
     float top() const { return view->contentBounds().top() - view->localRect().top(); }
     void drag(Vec2 from, Vec2 to, int steps) {
         press(from);
-        for (int i = 1; i <= steps; ++i) move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            move(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     }
 };
 
@@ -65,11 +67,13 @@ TEST(ScrollView, ClampsAndSpringsBackAfterAnOvershoot) {
     };
     for (const Case& c : cases) {
         List ui;
-        if (c.restsAt < 0) ui.view->setDragAmount(0, 1);
+        if (c.restsAt < 0)
+            ui.view->setDragAmount(0, 1);
         const float before = ui.top();
         ui.drag(c.from, c.to, 10);
         const float moved = ui.top() - before;
-        EXPECT_LT(std::fabs(moved), std::fabs(c.to.y - c.from.y)) << c.what << ": past an end it follows reluctantly";
+        EXPECT_LT(std::fabs(moved), std::fabs(c.to.y - c.from.y))
+            << c.what << ": past an end it follows reluctantly";
         EXPECT_NE(ui.view->constrainOffset().y, 0) << c.what;
         ui.release(c.to);
         ui.frames(3);
@@ -107,7 +111,8 @@ TEST(ScrollView, DragAmountAndResetPosition) {
     EXPECT_FLOAT_EQ(ui.top(), 0);
 
     // Content shorter than the view rests at its top, wherever it was dragged.
-    for (int i = 3; i < 10; ++i) ui.rows[static_cast<size_t>(i)]->gameObject().setActive(false);
+    for (int i = 3; i < 10; ++i)
+        ui.rows[static_cast<size_t>(i)]->gameObject().setActive(false);
     ui.view->moveContent({0, 40});
     ui.view->restrictWithinBounds(true);
     EXPECT_FLOAT_EQ(ui.top(), 0);

@@ -1,8 +1,9 @@
+#include "engine/ui/slider.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/ui/slider.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/engine/ui/ui_scene.h"
 

@@ -1,9 +1,9 @@
+#include "engine/ui/sprite_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
-
-#include "engine/ui/sprite_mesh.h"
 
 namespace ts {
 namespace {
@@ -12,7 +12,8 @@ constexpr UiRect kRect{0, 0, 200, 100};
 
 std::vector<Vec2> positions(const SpriteMesh& m) {
     std::vector<Vec2> out;
-    for (const Vertex& v : m.vertices) out.push_back(v.position);
+    for (const Vertex& v : m.vertices)
+        out.push_back(v.position);
     return out;
 }
 

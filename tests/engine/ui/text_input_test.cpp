@@ -1,9 +1,10 @@
+#include "engine/ui/text_input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/ui/text_input.h"
 #include "tests/engine/ui/ui_scene.h"
 
 namespace ts {

@@ -62,7 +62,8 @@ TEST(UiDraw, LabelsDrawTheirTextInTheirRect) {
     for (int y = 0; y < img.height; ++y) {
         for (int x = 0; x < img.width; ++x) {
             const Rgba p = pixel(img, x, y);
-            if (p == kBlack) continue;
+            if (p == kBlack)
+                continue;
             const bool inRect = x >= 280 && x < 680 && y >= 220 && y < 320;
             outside += !inRect;
             yellow += p.r > 200 && p.g > 200 && p.b < 60;

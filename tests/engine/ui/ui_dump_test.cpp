@@ -1,9 +1,10 @@
+#include "engine/ui/ui_dump.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
-#include "engine/ui/ui_dump.h"
 #include "engine/ui/ui_sprite.h"
 #include "tests/engine/ui/ui_scene.h"
 

@@ -36,7 +36,8 @@ struct UiScene {
     }
 
     void frames(int n = 1) {
-        for (int i = 0; i < n; ++i) world.frame(kUiFrame);
+        for (int i = 0; i < n; ++i)
+            world.frame(kUiFrame);
     }
     void pointer(InputEvent::Type type, Vec2 canvasPoint) {
         InputEvent e;

@@ -34,8 +34,8 @@ TEST(CameraOverview, FramesTheTargetsFromTheirCentrePlusTheOffset) {
     };
     const Case cases[] = {
         {{{-10, 0}, {20, 6}, {5, 3}}, {5, 3}, 30 / 1.5f},  // wide: the width decides
-        {{{0, -12}, {3, 12}}, {1.5f, 0}, 24 / 1.5f},        // tall: the height does
-        {{{7, 8}}, {7, 8}, 0},                               // one point: framed by itself
+        {{{0, -12}, {3, 12}}, {1.5f, 0}, 24 / 1.5f},       // tall: the height does
+        {{{7, 8}}, {7, 8}, 0},                             // one point: framed by itself
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points.size());
@@ -97,7 +97,8 @@ TEST(CameraOverviewScene, EveryNewGameFramesTheLevelAndTheMapShowsIt) {
     const Level* level = gc->currentLevel.get();
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(overview->targets.size(), level->points.size());
-    for (size_t i = 0; i < level->points.size(); ++i) EXPECT_EQ(overview->targets[i].get(), level->points[i].get());
+    for (size_t i = 0; i < level->points.size(); ++i)
+        EXPECT_EQ(overview->targets[i].get(), level->points[i].get());
 
     overview->targets.clear();
     gc->startNewGame();
@@ -106,7 +107,8 @@ TEST(CameraOverviewScene, EveryNewGameFramesTheLevelAndTheMapShowsIt) {
     // The overview camera never draws over the run's own view.
     Camera* camera = overview->cam.get();
     ASSERT_NE(camera, nullptr);
-    for (const Camera* c : world.system<Renderer>().cameras()) EXPECT_NE(c, camera);
+    for (const Camera* c : world.system<Renderer>().cameras())
+        EXPECT_NE(c, camera);
     EXPECT_NE(Camera::main(world), camera);
 
     const UISprite* view = gc->minimap->getComponent<UISprite>();

@@ -80,7 +80,8 @@ TEST(CameraEditor, SetCamShowsAndHidesTheThreeCamerasTogether) {
     editor->cam3 = cams[2];
     for (bool flag : {false, true}) {
         editor->SetCam(flag);
-        for (const GameObject* c : cams) EXPECT_EQ(c->activeSelf(), flag) << c->name();
+        for (const GameObject* c : cams)
+            EXPECT_EQ(c->activeSelf(), flag) << c->name();
     }
 }
 

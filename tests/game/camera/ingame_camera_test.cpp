@@ -26,9 +26,9 @@ TEST(IngameCamera, ChaseStepsFollowTheDollsSpeedAndTheEditorTwinDoesNot) {
         float speed, step, editorStep;
     };
     const Case cases[] = {
-        {0, 500 * kDt, 5 * kDt},          // at rest: reached at once
-        {0.01f, 5 * kDt, 5 * kDt},        // moving at all: moveForwardVal
-        {100, 5 * kDt, 5 * kDt},          // 100 is not above 100
+        {0, 500 * kDt, 5 * kDt},            // at rest: reached at once
+        {0.01f, 5 * kDt, 5 * kDt},          // moving at all: moveForwardVal
+        {100, 5 * kDt, 5 * kDt},            // 100 is not above 100
         {100.5f, 5 * kDt * 1.7f, 5 * kDt},  // faster than 100: 1.7 times
     };
     for (const Case& c : cases) {
@@ -67,7 +67,7 @@ TEST(IngameCamera, TheFirstShakeToEndStopsTheJitter) {
     EXPECT_EQ(camera->_shakeStrength, 0.0f);
     camera->Shake(0.5f, 1.0f);
     world.time().setTimeScale(0.5f);  // slow motion stretches a shake
-    world.runFrames(45, kDt);          // 0.75 s real, 0.375 s of game time
+    world.runFrames(45, kDt);         // 0.75 s real, 0.375 s of game time
     EXPECT_EQ(camera->_shakeStrength, 1.0f);
     world.runFrames(20, kDt);
     EXPECT_EQ(camera->_shakeStrength, 0.0f);

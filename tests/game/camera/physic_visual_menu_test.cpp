@@ -33,7 +33,8 @@ struct Demo {
     // Frames until `seconds` of game time have passed at the current time scale.
     void play(double seconds) {
         const double end = world.time().time() + seconds;
-        while (world.time().time() < end - 1e-6) world.runFrames(1, kDt);
+        while (world.time().time() < end - 1e-6)
+            world.runFrames(1, kDt);
     }
 };
 

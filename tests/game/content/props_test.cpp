@@ -13,8 +13,8 @@
 #include "game/props/prop.h"
 #include "game/props/random_hexagon.h"
 #include "game/run/level.h"
-#include "tests/game/ragdoll/ragdoll_scene.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/game/ragdoll/ragdoll_scene.h"
 
 namespace ts::game {
 namespace {
@@ -78,7 +78,8 @@ TEST(PropCatalogue, AFullRunOnTheFirstLevelWithAPropOnEveryPlacerEnds) {
     EXPECT_TRUE(gc->hexaLevel1 && gc->hexaLevel2 && gc->hexaLevel3);
     for (int first : {0, 3, 6}) {
         fillPropPlacers(*gc, first);
-        for (const Ref<PropPlacer>& p : level->placers) EXPECT_TRUE(p->currentProp);
+        for (const Ref<PropPlacer>& p : level->placers)
+            EXPECT_TRUE(p->currentProp);
     }
     gc->startSimulate(1);
     bool ended = false;

@@ -45,7 +45,7 @@ TEST(StoredTexts, AMalformedTextReadsAsItsDefaultWithoutLosingGoodEntries) {
         std::vector<std::string> owned;
     };
     const Case cases[] = {
-        {"%%%", {"LEVEL0", "DOLL0"}},                       // nothing usable: the default
+        {"%%%", {"LEVEL0", "DOLL0"}},                               // nothing usable: the default
         {"LEVEL0-DOLL0-junk-DOLL4", {"LEVEL0", "DOLL0", "DOLL4"}},  // the good ones stay
         {"VEHICLE2", {"VEHICLE2"}},
     };

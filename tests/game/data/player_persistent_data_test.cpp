@@ -144,7 +144,8 @@ TEST_F(PlayerPersistentDataValues, EveryAccessorReadsAndWritesItsOwnKey) {
     }
     for (const auto& row : strings) {
         // Texts with a form of their own get a well-formed value.
-        const std::string text = std::string(row.key) == "DailyReward" ? "2026:3:14:2" : std::string("set ") + row.key;
+        const std::string text =
+            std::string(row.key) == "DailyReward" ? "2026:3:14:2" : std::string("set ") + row.key;
         (data.*row.set)(text);
         EXPECT_EQ(prefs().getString(row.key, "?"), text) << row.key;
         EXPECT_EQ((data.*row.get)(), text) << row.key;

@@ -34,7 +34,8 @@ namespace {
 
 void registerTestItems() {
     static bool done = false;
-    if (done) return;
+    if (done)
+        return;
     done = true;
     Templates::add("test/prop", [](GameObject& root) { root.addComponent<InstantiateObject>()->id = 0; });
     Templates::add("test/vehicle", [](GameObject& root) {
@@ -73,13 +74,15 @@ struct ShopRun {
     std::vector<ShopItemUI*> rows() const {
         std::vector<ShopItemUI*> out;
         for (GameObject* go : shop->grid->transform().children()) {
-            if (go->activeSelf()) out.push_back(go->getComponent<ShopItemUI>());
+            if (go->activeSelf())
+                out.push_back(go->getComponent<ShopItemUI>());
         }
         return out;
     }
     ShopItemUI* row(const std::string& itemString) const {
         for (ShopItemUI* r : rows()) {
-            if (r->itemString == itemString) return r;
+            if (r->itemString == itemString)
+                return r;
         }
         return nullptr;
     }
@@ -133,7 +136,8 @@ TEST(IngameShopUI, DollPicturesAreTheDollsThemselvesPhotographedOutOfPlay) {
     const Picture* picture = Pictures::find(name);
     ASSERT_NE(picture, nullptr);
     int opaque = 0;
-    for (size_t i = 3; i < picture->image.rgba.size(); i += 4) opaque += picture->image.rgba[i] > 200;
+    for (size_t i = 3; i < picture->image.rgba.size(); i += 4)
+        opaque += picture->image.rgba[i] > 200;
     EXPECT_GT(opaque, 500);  // a doll, not an empty frame
     run.world.runFrames(1);
     // The model and its camera are gone again; the run's own doll is untouched.
@@ -213,16 +217,19 @@ TEST(IngameShopUI, ALockedItemIsBoughtOnlyThroughTheConfirmationAndOnlyWhileTheB
         EXPECT_EQ(run.alertOpen(), c.opens);
         if (c.opens) {
             EXPECT_EQ(run.alert().lbMessage->text(), "Buy Orbit for 2000 coins?");
-            if (c.coinsWhileOpen >= 0) run.player->setCoin(c.coinsWhileOpen);
-            if (c.answer == Answer::Yes) run.alert().OnYesButton();
-            else run.alert().OnNoButton();
+            if (c.coinsWhileOpen >= 0)
+                run.player->setCoin(c.coinsWhileOpen);
+            if (c.answer == Answer::Yes)
+                run.alert().OnYesButton();
+            else
+                run.alert().OnNoButton();
             EXPECT_FALSE(run.alertOpen());
         }
         EXPECT_EQ(run.player->hasShopItem("DOLL2", 2), c.bought);
         EXPECT_EQ(ShopRun::locked(*orbit), !c.bought);
         EXPECT_EQ(run.player->Coin(), c.coinsAfter);
-        EXPECT_TRUE(run.listOpen());             // buying never closes the list
-        EXPECT_EQ(run.gc->currentDoll->id, 0);   // nor uses the item
+        EXPECT_TRUE(run.listOpen());            // buying never closes the list
+        EXPECT_EQ(run.gc->currentDoll->id, 0);  // nor uses the item
     }
 }
 

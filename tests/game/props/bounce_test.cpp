@@ -1,9 +1,8 @@
 // Bouncy bodies hop off the ground; BounceWhenHit throws back the doll parts that touch it.
-#include "game/props/bounce_when_hit.h"
-#include "game/props/bouncy.h"
-
 #include <gtest/gtest.h>
 
+#include "game/props/bounce_when_hit.h"
+#include "game/props/bouncy.h"
 #include "tests/game/ragdoll/ragdoll_scene.h"
 
 namespace ts::game {

@@ -68,7 +68,8 @@ TEST(ExplosiveBlast, TheDollStopsOnceIsThrownFromTheHipAndEachFurtherPartIsPushe
     Doll* doll = s.doll(0, {0, 20, 0});
     s.physics().setGravity({0, 0});
     doll->StartSimulate(0, nullptr);
-    for (auto& [name, part] : doll->parts) part->rigidbody->setVelocity({0, 50, 0});
+    for (auto& [name, part] : doll->parts)
+        part->rigidbody->setVelocity({0, 50, 0});
     // Low beside the legs: some parts are in reach, the rest of the doll is not.
     const Vec3 feet = doll->getPart("LeftFoot")->transform().position();
     Explosive* e = s.barrel(feet + Vec3{-0.6f, 0, 0}, 0.75f);
@@ -76,7 +77,8 @@ TEST(ExplosiveBlast, TheDollStopsOnceIsThrownFromTheHipAndEachFurtherPartIsPushe
     // The parts in reach, in the order the blast meets them.
     std::vector<const GameObject*> caught;
     for (Collider* c : s.physics().overlapCircle(origin.xy(), e->blowRadius)) {
-        if (c->gameObject().getComponent<DollPart>()) caught.push_back(&c->gameObject());
+        if (c->gameObject().getComponent<DollPart>())
+            caught.push_back(&c->gameObject());
     }
     const DollPart* hip = doll->getPart("Hip");
     ASSERT_GE(caught.size(), 5u);
@@ -84,7 +86,9 @@ TEST(ExplosiveBlast, TheDollStopsOnceIsThrownFromTheHipAndEachFurtherPartIsPushe
 
     e->BlowUp();
     const float mass = hip->rigidbody->mass();
-    auto push = [&](const GameObject& go) { return (go.transform().position() - origin).normalized() * (20 / mass); };
+    auto push = [&](const GameObject& go) {
+        return (go.transform().position() - origin).normalized() * (20 / mass);
+    };
     int pushed = 0;
     for (auto& [name, part] : doll->parts) {
         const Vec3 v = part->rigidbody->velocity();

@@ -1,12 +1,13 @@
 // The grappling gadgets of the hero dolls: the rope hauls right, the hook reels in to
 // its point, the swing pins the body to it; a line that catches nothing does nothing.
+#include "game/props/grappling.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "engine/physics/joint.h"
 #include "engine/render/line_renderer.h"
-#include "game/props/grappling.h"
 #include "game/props/grappling_hook.h"
 #include "game/props/grapplingg.h"
 #include "tests/game/props/kit_scene.h"
@@ -42,7 +43,8 @@ TEST(Grappling, ALineThatCatchesNothingLeavesTheDollAlone) {
     rope->StartSkill();
     hook->StartSkill();
     s.frames(2);
-    for (auto [moving, line] : {std::pair{rope->allowMove, rope->line.get()}, std::pair{hook->allowMove, hook->line.get()}}) {
+    for (auto [moving, line] :
+         {std::pair{rope->allowMove, rope->line.get()}, std::pair{hook->allowMove, hook->line.get()}}) {
         EXPECT_FALSE(moving);
         EXPECT_FALSE(line->enabled());
     }
@@ -110,7 +112,8 @@ TEST(GrapplingHook, ReelsInFasterFromFartherAndStopsWithinTen) {
     EXPECT_NEAR(hook->rb->velocity().x, (40 - x) * 0.5f, 1e-3f);
     ASSERT_TRUE([&] {
         for (int i = 0; i < 600; ++i) {
-            if (!hook->allowMove) return true;
+            if (!hook->allowMove)
+                return true;
             s.frames(1);
         }
         return false;

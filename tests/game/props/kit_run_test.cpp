@@ -7,12 +7,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/content/kits/kits.h"
 #include "game/game.h"
 #include "game/menu/item_pictures.h"
-#include "engine/render/picture.h"
 #include "game/props/kit.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
@@ -26,9 +26,7 @@ struct KitRun {
     World world{23};
     GameController* gc = nullptr;
 
-    KitRun() {
-        gc = test::openGameplay(world);
-    }
+    KitRun() { gc = test::openGameplay(world); }
 };
 
 TEST(KitCatalogue, EveryKitBuildsSitsOnItsPartOfEveryDollAndHasAPicture) {
@@ -51,7 +49,8 @@ TEST(KitCatalogue, EveryKitBuildsSitsOnItsPartOfEveryDollAndHasAPicture) {
             EXPECT_GT(kit->useCount, 0);
             const DollPart* part = run.gc->currentDoll->getPart(kit->partToAttach);
             ASSERT_NE(part, nullptr) << entry.templateName << " on doll " << dollId;
-            EXPECT_EQ(kit->transform().parent(), &part->gameObject()) << entry.templateName << " on doll " << dollId;
+            EXPECT_EQ(kit->transform().parent(), &part->gameObject())
+                << entry.templateName << " on doll " << dollId;
             const Vec3 expected = part->transform().transformPoint(kit->localAttachPosition);
             EXPECT_LT(distance(kit->transform().position(), expected), 1e-3f);
         }
@@ -70,8 +69,10 @@ TEST_P(EveryKit, AFullPowerRunFiringItEverySecondStaysInTheLevelAndEnds) {
     run.gc->UseKit();
     float top = -1e9f, left = 1e9f, right = -1e9f, bottom = 1e9f;
     for (int i = 0; i < 60 * 150 && run.gc->State() != GAMESTATE::POSTGAME; ++i) {
-        if (run.gc->panelResetShowing()) run.gc->SetDisablePanelReset();
-        if (i % 60 == 59 && run.gc->useKitButton->activeSelf()) run.gc->UseKit();
+        if (run.gc->panelResetShowing())
+            run.gc->SetDisablePanelReset();
+        if (i % 60 == 59 && run.gc->useKitButton->activeSelf())
+            run.gc->UseKit();
         run.world.frame(1.0 / 60);
         if (Doll* d = run.gc->currentDoll.get()) {
             const Vec3 p = d->hip->transform().position();

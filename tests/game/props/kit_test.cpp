@@ -73,8 +73,8 @@ TEST(Bomb, ImpactSpeedRoundsHalvesToEvenBeforeItMustPassTheTrigger) {
     const Case cases[] = {
         {2, 2.5f, false},  // 2.5 rounds down to 2, which does not pass 2
         {3, 3.5f, true},   // 3.5 rounds up to 4
-        {2, 2.49f, false}, {2, 2.51f, true}, {10, 10.4f, false}, {10, 10.5f, false}, {10, 11.5f, true},
-        {0, 0, false},     // at rest nothing passes even a zero trigger
+        {2, 2.49f, false},  {2, 2.51f, true},  {10, 10.4f, false},
+        {10, 10.5f, false}, {10, 11.5f, true}, {0, 0, false},  // at rest nothing passes even a zero trigger
     };
     KitScene s;
     Bomb* bomb = s.kit<Bomb>();
@@ -87,15 +87,17 @@ TEST(Bomb, ImpactSpeedRoundsHalvesToEvenBeforeItMustPassTheTrigger) {
 TEST(Bomb, DroppedOnGroundBlowsOnlyWhenTheImpactPassesTheTriggerAndRestingNeverDoes) {
     struct Case {
         const char* what;
-        float height;   // of the drop above the ground
+        float height;  // of the drop above the ground
         float trigger;
-        bool ground;    // what it lands on carries the Ground marker
+        bool ground;  // what it lands on carries the Ground marker
         bool blows;
     };
     // A 5-unit drop lands at about 9.9 units/s.
     const Case cases[] = {
-        {"resting", 0.2f, 0, true, false},     {"hard drop", 5, 8, true, true},
-        {"soft drop", 5, 12, true, false},     {"hard drop on no ground", 5, 8, false, false},
+        {"resting", 0.2f, 0, true, false},
+        {"hard drop", 5, 8, true, true},
+        {"soft drop", 5, 12, true, false},
+        {"hard drop on no ground", 5, 8, false, false},
     };
     for (const Case& c : cases) {
         KitScene s;
@@ -165,7 +167,8 @@ TEST(Missile, UsedOnceItFliesForItsLaunchTimeThenExplodesLoudEvenWithTheSoundOff
     GameObject* trail = s.world.createObject("trail", &missile->gameObject());
     trail->setActive(false);
     missile->trailRenderer = trail;
-    AudioSource* sound = s.world.createObject("missileSound", &missile->gameObject())->addComponent<AudioSource>();
+    AudioSource* sound =
+        s.world.createObject("missileSound", &missile->gameObject())->addComponent<AudioSource>();
     sound->setPlayOnAwake(false);
     missile->missileSound = sound;
     missile->missileSizzleClip = AudioClips::find("whoosh");

@@ -60,7 +60,8 @@ TEST(Piston, StrokesOutPausesAtTheEndComesBackAndGoesAgainAtOnce) {
     const float step = 4.0f / 60;
     EXPECT_NEAR(*std::min_element(y.begin(), y.end()), -2, step);
     // Out for 30 steps, about 0.25 s (15 steps) still at the end, 30 back, then out again.
-    const auto still = std::count_if(y.begin(), y.begin() + 60, [&](float v) { return v < -2 + 0.5f * step; });
+    const auto still =
+        std::count_if(y.begin(), y.begin() + 60, [&](float v) { return v < -2 + 0.5f * step; });
     EXPECT_NEAR(static_cast<double>(still), 17, 1);
     EXPECT_NEAR(y[74], 0, 1e-4f);
     EXPECT_LT(y[75], -0.5f * step);  // no pause at the top

@@ -18,7 +18,8 @@ TEST(RandomHexagon, EveryChildLandsInsideTheLevelsBoundsAndMovesAtEveryCall) {
     GameObject* groupObject = world.createObject("hexaLevel1", root);
     groupObject->transform().setLocalPosition({100, 100, 3});  // the group's own place does not count
     RandomHexagon* group = groupObject->addComponent<RandomHexagon>();
-    for (int i = 0; i < 6; ++i) world.createObject("hexagon", groupObject);
+    for (int i = 0; i < 6; ++i)
+        world.createObject("hexagon", groupObject);
     Vec3 before = groupObject->transform().child(0)->transform().localPosition();
     for (int round = 0; round < 20; ++round) {
         group->Reposition();

@@ -16,9 +16,9 @@ TEST(SawDamage, TheCutIsAtLeastTheMinimumAndRoundsHalvesToEven) {
         int minDamage, want;
     };
     const Case cases[] = {
-        {0, 1.25f, 5, 5},   // at rest it still cuts for the doll's minimum
-        {0.5f, 1, 0, 0},    {1.5f, 1, 0, 2}, {2.5f, 1, 0, 2}, {2.5f, 1, 5, 8},
-        {4, 1.25f, 5, 10},  {-4, 0.75f, 5, 8},  // the speed's size counts, not its sign
+        {0, 1.25f, 5, 5},  // at rest it still cuts for the doll's minimum
+        {0.5f, 1, 0, 0},  {1.5f, 1, 0, 2},   {2.5f, 1, 0, 2},
+        {2.5f, 1, 5, 8},  {4, 1.25f, 5, 10}, {-4, 0.75f, 5, 8},  // the speed's size counts, not its sign
         {2.6f, 1, 0, 3},
     };
     for (const Case& c : cases) {

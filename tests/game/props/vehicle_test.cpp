@@ -74,8 +74,10 @@ struct VehicleScene : test::RagdollScene {
                 body->setKinematic(true);
                 go->addComponent<CircleCollider>(0.5f);
                 Rigidbody* to = parent->getComponent<Rigidbody>();
-                if (b.joint == Body::Hinge && to) go->addComponent<HingeJoint>()->setConnectedBody(to);
-                if (b.joint == Body::Fixed && to) go->addComponent<FixedJoint>()->setConnectedBody(to);
+                if (b.joint == Body::Hinge && to)
+                    go->addComponent<HingeJoint>()->setConnectedBody(to);
+                if (b.joint == Body::Fixed && to)
+                    go->addComponent<FixedJoint>()->setConnectedBody(to);
                 made[b.name] = go;
             }
             setup(*v);
@@ -98,7 +100,8 @@ const std::vector<Body> kCart = {{"chassis", "", Body::None},
 
 VehiclePart* partNamed(const Vehicle& v, const std::string& name) {
     for (const Ref<VehiclePart>& p : v.parts) {
-        if (p && p->gameObject().name() == name) return p.get();
+        if (p && p->gameObject().name() == name)
+            return p.get();
     }
     return nullptr;
 }
@@ -115,17 +118,20 @@ TEST(VehicleAssembly, EveryBodyButCustomItemsBecomesAPartAndWheelIsCaseSensitive
     struct Case {
         const char* name;
         bool part, wheel;
-    } cases[] = {{"frame", true, false},         {"WheelFront", true, true}, {"hubWheelCap", true, true},
-                 {"rearWheel", true, true},      {"steeringwheel", true, false}, {"crate", false, false},
+    } cases[] = {{"frame", true, false},    {"WheelFront", true, true},     {"hubWheelCap", true, true},
+                 {"rearWheel", true, true}, {"steeringwheel", true, false}, {"crate", false, false},
                  {"seat", true, false}};
     std::vector<std::string> order;
-    for (const Ref<VehiclePart>& p : v->parts) order.push_back(p->gameObject().name());
-    EXPECT_EQ(order, (std::vector<std::string>{"frame", "WheelFront", "hubWheelCap", "rearWheel", "steeringwheel", "seat"}));
+    for (const Ref<VehiclePart>& p : v->parts)
+        order.push_back(p->gameObject().name());
+    EXPECT_EQ(order, (std::vector<std::string>{"frame", "WheelFront", "hubWheelCap", "rearWheel",
+                                               "steeringwheel", "seat"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         VehiclePart* part = partNamed(*v, c.name);
         EXPECT_EQ(part != nullptr, c.part);
-        if (!part) continue;
+        if (!part)
+            continue;
         EXPECT_EQ(dynamic_cast<VehicleWheel*>(part) != nullptr, c.wheel);
         // Each part has its own sound holder: child 0 the hit, child 1 the tear.
         ASSERT_TRUE(part->hitAudio && part->crashAudio);
@@ -145,7 +151,8 @@ TEST(VehicleAssembly, SetUpGivesEveryJointTheBreakSettingsCapsTheSpinAndFindsThe
         EXPECT_EQ(j->breakTorque(), 567);
     }
     EXPECT_FALSE(partNamed(*v, "chassis")->partJoint);
-    for (const Ref<VehiclePart>& p : v->parts) EXPECT_EQ(p->rigidbody->maxAngularVelocity(), 20);
+    for (const Ref<VehiclePart>& p : v->parts)
+        EXPECT_EQ(p->rigidbody->maxAngularVelocity(), 20);
     // Core: the parent carries no joint (the root body, and what hangs straight from it).
     EXPECT_TRUE(partNamed(*v, "chassis")->corePart);
     EXPECT_TRUE(partNamed(*v, "axle")->corePart);
@@ -184,10 +191,11 @@ TEST(VehiclePartBreak, ScoresTheMassAndOnlyAViolentTearMore) {
         float force, mass;
         std::int64_t points;
     } cases[] = {
-        {1e9f, 4, 100},    {1.2e9f, 4, 2100}, {1.1e9f, 4, 100}, {12000, 4, 100},
-        {0, 1.5f, 38},     {0, 2.5f, 62},     {1.2e9f, 0, 2000},  // halves go to the even neighbour
+        {1e9f, 4, 100}, {1.2e9f, 4, 2100}, {1.1e9f, 4, 100},  {12000, 4, 100},
+        {0, 1.5f, 38},  {0, 2.5f, 62},     {1.2e9f, 0, 2000},  // halves go to the even neighbour
     };
-    for (const Case& c : cases) EXPECT_EQ(VehiclePart::breakScore(c.force, c.mass), c.points) << c.force << " " << c.mass;
+    for (const Case& c : cases)
+        EXPECT_EQ(VehiclePart::breakScore(c.force, c.mass), c.points) << c.force << " " << c.mass;
 }
 
 TEST(VehiclePartBreak, ATearCountsScoresAsVehicleAndOnlyACorePartStopsTheEngine) {
@@ -277,7 +285,8 @@ TEST(SpecialVehicles, TheCannonShootsOnlyTheDollsHipAlongItsUpAndStaysPut) {
         EXPECT_EQ(d->getPart("Head")->rigidbody->velocity().magnitude(), 0);
         EXPECT_FALSE(c->running);
         EXPECT_TRUE(c->wheels.empty());
-        for (const Ref<VehiclePart>& p : c->parts) EXPECT_TRUE(p->rigidbody->isKinematic());
+        for (const Ref<VehiclePart>& p : c->parts)
+            EXPECT_TRUE(p->rigidbody->isKinematic());
     }
 }
 
@@ -292,14 +301,16 @@ TEST(SpecialVehicles, TheBallKicksItsFirstPartUpAndTwiceAsFarForward) {
     EXPECT_NEAR(first->velocity().y, 400 * 0.5f / 2, 1e-3f);
     EXPECT_FALSE(b->running);
     EXPECT_TRUE(b->wheels.empty());
-    for (const Ref<VehiclePart>& p : b->parts) EXPECT_FALSE(p->rigidbody->isKinematic());
+    for (const Ref<VehiclePart>& p : b->parts)
+        EXPECT_FALSE(p->rigidbody->isKinematic());
 }
 
 // Velocity gained by the first part, with gravity off, after `seconds` of the launch.
 template <class V>
 Vec3 pushAfter(VehicleScene& s, V* v, float amount, double seconds) {
     Rigidbody* first = v->PartToPush()->rigidbody.get();
-    for (const Ref<VehiclePart>& p : v->parts) p->rigidbody->setUseGravity(false);
+    for (const Ref<VehiclePart>& p : v->parts)
+        p->rigidbody->setUseGravity(false);
     v->startEngine(amount, nullptr);
     s.seconds(seconds);
     return first->velocity();

@@ -29,7 +29,8 @@ Sheet dollSheet(const std::string& prefix, int pose, float tumble, float lookAt 
     for (int id = 0; id < n; ++id) {
         Doll* d = scene.doll(id, {2.0f * static_cast<float>(id), 0, 0}, prefix, 0);
         d->loadPose(prefix, pose);
-        if (tumble != 0) d->transform().setEulerAngles({0, 0, tumble});
+        if (tumble != 0)
+            d->transform().setEulerAngles({0, 0, tumble});
     }
     GameObject* cam = scene.world.createObject("camera");
     cam->transform().setPosition({static_cast<float>(n - 1), lookAt, -10});
@@ -43,7 +44,8 @@ Sheet dollSheet(const std::string& prefix, int pose, float tumble, float lookAt 
 // Writes the sheet in two halves (easier to look at).
 void maybeWrite(const Image& image, const std::string& suffix) {
     const char* path = std::getenv("TS_DOLL_SHEET");
-    if (!path) return;
+    if (!path)
+        return;
     for (int half = 0; half < 2; ++half) {
         Image part;
         part.width = image.width / 2;
@@ -69,7 +71,8 @@ CellStats stats(const Image& img, int cell) {
     for (int y = 0; y < img.height; ++y) {
         for (int x = cell * kCell; x < (cell + 1) * kCell; ++x) {
             const uint8_t* p = &img.rgba[static_cast<size_t>((y * img.width + x) * 4)];
-            if (std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) < 30) continue;
+            if (std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) < 30)
+                continue;
             ++s.inked;
             s.r += p[0];
             s.g += p[1];

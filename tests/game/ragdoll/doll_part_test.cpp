@@ -108,9 +108,11 @@ TEST(DollPartFlash, AHitFlashesAndFadesBackToTheBaseColour) {
 TEST(DollPartTear, ATornJointFiresOnTearOnceScoresDismemberAndTheStumpBleeds) {
     PartScene s;
     int tears = 0;
-    for (auto& [name, part] : s.d->parts) part->OnTear.subscribe([&](DollPart*) { ++tears; });
+    for (auto& [name, part] : s.d->parts)
+        part->OnTear.subscribe([&](DollPart*) { ++tears; });
     // Head (×1.25) first, then a ×1 part, then a foot (×0.75): 469, 450, 394.
-    const std::pair<const char*, std::int64_t> order[] = {{"Head", 469}, {"RightArm", 469 + 450}, {"LeftFoot", 469 + 450 + 394}};
+    const std::pair<const char*, std::int64_t> order[] = {
+        {"Head", 469}, {"RightArm", 469 + 450}, {"LeftFoot", 469 + 450 + 394}};
     std::set<std::pair<std::uint32_t, std::uint32_t>> spurts;  // by handle: addresses are reused
     for (const auto& [name, total] : order) {
         s.world.destroy(s.part(name)->partHingeJoint.get());
@@ -122,7 +124,8 @@ TEST(DollPartTear, ATornJointFiresOnTearOnceScoresDismemberAndTheStumpBleeds) {
     EXPECT_EQ(s.d->listTearedPart, (std::vector<std::string>{"Head", "RightArm", "LeftFoot"}));
     for (int f = 0; f < 250; ++f) {
         for (const auto& e : s.particles->instantiatedPaticles) {
-            if (e && e->name() == "fx/tear_blood") spurts.insert({e->slot(), e->generation()});
+            if (e && e->name() == "fx/tear_blood")
+                spurts.insert({e->slot(), e->generation()});
         }
         s.frames(1);
     }

@@ -42,8 +42,10 @@ TEST(DollLaunch, ThePushGrowsWithThePowerAndHidesTheLaunchPoint) {
         s.ground();
         Doll* d = s.doll(0);
         s.launch(d, amount);
-        // Every part takes the same impulse (pushEnd − pushStart) × r × pushForce × amount / 4, r in [0.9, 1.1].
-        const float length = distance(d->pushEnd->transform().position(), d->pushStart->transform().position());
+        // Every part takes the same impulse (pushEnd − pushStart) × r × pushForce × amount / 4, r in
+        // [0.9, 1.1].
+        const float length =
+            distance(d->pushEnd->transform().position(), d->pushStart->transform().position());
         const float nominal = length * d->pushForce * amount * 0.25f / d->hip->rigidbody->mass();
         for (const auto& [name, part] : d->parts) {
             const float speed = part->rigidbody->velocity().magnitude();
@@ -111,7 +113,8 @@ TEST(DollGrip, GripPointsHoldTheVehicleUntilEject) {
     s.d->eject();
     s.frames(1);
     EXPECT_FALSE(s.d->holdVehicle());
-    for (const Ref<FixedJoint>& j : s.d->holderJoints) EXPECT_FALSE(j) << "a let-go joint reads empty";
+    for (const Ref<FixedJoint>& j : s.d->holderJoints)
+        EXPECT_FALSE(j) << "a let-go joint reads empty";
     EXPECT_GT(s.d->hip->rigidbody->velocity().y, 10) << "the hop";
     EXPECT_FALSE(s.vehicle->running);
     s.frames(30);
@@ -141,7 +144,8 @@ TEST(DollFlips, ASteadyTurnASecondCountsAFlipEveryFiftyEightStepsSoonerUnderSlow
         Rigidbody& hip = s.hip();
         hip.setKinematic(true);  // keeps its spin exactly
         hip.setAngularVelocity(2 * kPi);
-        if (slow) s.time->slowTime(100);
+        if (slow)
+            s.time->slowTime(100);
         // 57 × 2π rad is 358 "degrees": the 58th step completes the flip.
         s.frames(57);
         EXPECT_EQ(s.d->TotalFlipCount, 0);
@@ -218,16 +222,25 @@ TEST(DollPoses, ThePoseIndexCarriesOverOnlyWithinOnePrefixAndWrapsBothWays) {
         const char* shown;
     };
     const Step steps[] = {
-        {"load", "NoVehicle", 2, 2, "NoVehicle2"}, {"load", "Car", 1, 0, "Car0"}, {"load", "Car", 1, 1, "Car1"},
-        {"next", "", 0, 0, "Car0"},                {"prev", "", 0, 1, "Car1"},    {"next", "", 0, 0, "Car0"},
+        {"load", "NoVehicle", 2, 2, "NoVehicle2"},
+        {"load", "Car", 1, 0, "Car0"},
+        {"load", "Car", 1, 1, "Car1"},
+        {"next", "", 0, 0, "Car0"},
+        {"prev", "", 0, 1, "Car1"},
+        {"next", "", 0, 0, "Car0"},
         // A prefix with no poses: nothing shows, next falls back to 0 and prev to -2.
-        {"load", "Hovercraft", 0, 0, "Car0"},      {"next", "", 0, 0, "Car0"},    {"prev", "", 0, -2, "Car0"},
+        {"load", "Hovercraft", 0, 0, "Car0"},
+        {"next", "", 0, 0, "Car0"},
+        {"prev", "", 0, -2, "Car0"},
     };
     for (const Step& step : steps) {
         const std::string op(step.op);
-        if (op == "load") d->loadPose(step.prefix, step.index);
-        if (op == "next") d->nextPose();
-        if (op == "prev") d->prevPose();
+        if (op == "load")
+            d->loadPose(step.prefix, step.index);
+        if (op == "next")
+            d->nextPose();
+        if (op == "prev")
+            d->prevPose();
         EXPECT_EQ(d->currentPose, step.expected) << op << " " << step.prefix;
         EXPECT_EQ(animator->state(), step.shown) << op << " " << step.prefix;
     }
@@ -248,7 +261,8 @@ TEST(DollPoses, TheEditorDrawNeverTakesTheLastPrefixAndLeavesTheChoiceAlone) {
         EXPECT_EQ(d->currentPose, 1);
         EXPECT_EQ(d->savedPrefix, "Car");
         std::set<std::string> prefixes;
-        for (const std::string& state : shown) prefixes.insert(state.substr(0, state.size() - 1));
+        for (const std::string& state : shown)
+            prefixes.insert(state.substr(0, state.size() - 1));
         EXPECT_EQ(prefixes.size(), list.size() - 1) << "every prefix but the last";
         EXPECT_FALSE(prefixes.count(std::string(list.back())));
     }
@@ -281,7 +295,8 @@ TEST(DollPoses, PosedPartsStayKinematicAndAStandingPoseRestsOnItsFeet) {
     Doll* d = s.doll(0, {5, 0, 0}, "NoVehicle", 0);
     d->loadPose("NoVehicle", 1);  // crouched
     s.frames(30);
-    for (const auto& [name, part] : d->parts) EXPECT_TRUE(part->rigidbody->isKinematic()) << name;
+    for (const auto& [name, part] : d->parts)
+        EXPECT_TRUE(part->rigidbody->isKinematic()) << name;
     const float sole = d->getPart("RightFoot")->getComponent<Collider>()->bounds().min.y;
     EXPECT_NEAR(sole, 0, 0.08f);
     EXPECT_LT(d->hip->transform().position().y, 0.8f);
@@ -293,7 +308,8 @@ TEST(DollSound, SlowMotionLowersThePitchOfEveryDollSound) {
     FloatingScene s;
     DollPart* arm = s.d->getPart("RightArm");
     s.time->slowTime(0.5f);
-    for (AudioSource* a : {s.d->scream.get(), s.d->ouch.get(), arm->hitAudio.get(), arm->boneBreakAudio.get()}) {
+    for (AudioSource* a :
+         {s.d->scream.get(), s.d->ouch.get(), arm->hitAudio.get(), arm->boneBreakAudio.get()}) {
         EXPECT_FLOAT_EQ(a->pitch(), 0.75f);
     }
     s.seconds(1.1);
@@ -305,7 +321,8 @@ TEST(DollSound, ATornOffHeadSilencesTheScreamAtOnceAndForGood) {
     FloatingScene s;
     s.world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>()->setSound(true);
     AudioSource* scream = s.d->scream.get();
-    for (int f = 0; f < 240 && !scream->isPlaying(); ++f) s.frames(1);
+    for (int f = 0; f < 240 && !scream->isPlaying(); ++f)
+        s.frames(1);
     ASSERT_TRUE(scream->isPlaying()) << "a long fall screams";
     EXPECT_FLOAT_EQ(scream->volume(), 0.7f);
     s.world.destroy(s.d->getPart("Head")->partHingeJoint.get());
@@ -317,7 +334,8 @@ TEST(DollSound, ATornOffHeadSilencesTheScreamAtOnceAndForGood) {
     }
 }
 
-// --- the lightning strike, helpers, powers, face ------------------------------------------------------------
+// --- the lightning strike, helpers, powers, face
+// ------------------------------------------------------------
 
 TEST(DollStrike, TheSettledTestNeedsACatchAndEveryCaughtPartSlow) {
     FloatingScene s;
@@ -328,7 +346,8 @@ TEST(DollStrike, TheSettledTestNeedsACatchAndEveryCaughtPartSlow) {
     EXPECT_GT(s.hip().velocity().y, 50);
     EXPECT_FALSE(s.d->GetVelocityDollPart()) << "thrown again";
     s.d->NoVelocity();
-    for (const auto& [name, part] : s.d->parts) EXPECT_EQ(part->rigidbody->velocity().magnitude(), 0) << name;
+    for (const auto& [name, part] : s.d->parts)
+        EXPECT_EQ(part->rigidbody->velocity().magnitude(), 0) << name;
     EXPECT_TRUE(s.d->GetVelocityDollPart());
     s.d->AddForceRandom(3, {500, 500, 0}, {0, 1, 0});
     EXPECT_TRUE(s.d->colliderArrayDollPart.empty());
@@ -369,7 +388,8 @@ TEST(DollHelpers, HeroPowersSwitchOnTheirAreasAndTheFaceShowsOnlyWithAPicture) {
 
 TEST(DollSettle, NinetySecondsAfterTheLaunchTheRunEnds) {
     FloatingScene s(1);
-    for (const auto& [name, part] : s.d->parts) part->rigidbody->setDrag(0);  // it keeps flying
+    for (const auto& [name, part] : s.d->parts)
+        part->rigidbody->setDrag(0);  // it keeps flying
     s.seconds(89.9);
     EXPECT_EQ(s.gc->State(), GAMESTATE::SIMULATING);
     s.seconds(0.2);
@@ -396,7 +416,8 @@ TEST(DollSettle, ASlowDollAsksForTheSecondChanceOrTheCountdownAndAMovingOneCance
         FloatingScene s;
         s.gc->isPressNoThansk = c.declined;
         s.gc->isPressReset = c.struck;
-        if (c.caught) s.d->AddForceRandom(0, s.d->hip->transform().position(), {0, 1, 0});
+        if (c.caught)
+            s.d->AddForceRandom(0, s.d->hip->transform().position(), {0, 1, 0});
         s.frames(30);
         EXPECT_FALSE(s.gc->reset || s.gc->counting) << "nothing in the first second";
         s.seconds(0.8);

@@ -34,7 +34,10 @@ TEST(GroundDetector, APartOnAVehiclePartOnTheGroundIsGrounded) {
         if (marked) {
             s.ground();
         } else {
-            s.world.createObject("floor")->addComponent<BoxCollider>(Vec2{20, 1})->transform().setPosition({0, -0.5f, 0});
+            s.world.createObject("floor")
+                ->addComponent<BoxCollider>(Vec2{20, 1})
+                ->transform()
+                .setPosition({0, -0.5f, 0});
         }
         auto* car = box<VehiclePart>(s, {0, 0.5f}, {2, 1});
         auto* rider = box(s, {0, 1.5f}, {0.5f, 0.5f});
@@ -97,8 +100,8 @@ TEST(GroundDust, HardHitsRaiseDustAndLastingContactsNeedMore) {
         bool stay, dust;
     };
     // 65 by default; a lasting contact needs 81.25, so 82 once the sum is truncated.
-    const Case cases[] = {{40, 25, false, true}, {40, 24.5f, false, false}, {50, 32, true, true},
-                          {50, 31.9f, true, false}};
+    const Case cases[] = {
+        {40, 25, false, true}, {40, 24.5f, false, false}, {50, 32, true, true}, {50, 31.9f, true, false}};
     for (const Case& c : cases) {
         RagdollScene s;
         Ground* ground = s.ground()->getComponent<Ground>();

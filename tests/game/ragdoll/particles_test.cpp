@@ -1,11 +1,10 @@
 // The particles manager: which effect, how long it lives, the new-game sweep; IsVisibleByCam.
-#include "game/ragdoll/game_particles_manager.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "engine/render/camera.h"
+#include "game/ragdoll/game_particles_manager.h"
 #include "game/ragdoll/is_visible_by_cam.h"
 #include "tests/game/ragdoll/ragdoll_scene.h"
 
@@ -17,7 +16,8 @@ using test::RagdollScene;
 std::vector<std::string> alive(const GameParticlesManager& m) {
     std::vector<std::string> names;
     for (const Ref<GameObject>& e : m.instantiatedPaticles) {
-        if (e) names.push_back(e->name());
+        if (e)
+            names.push_back(e->name());
     }
     return names;
 }
@@ -27,8 +27,9 @@ TEST(ParticlesManager, HeroBloodFollowsTheDollId) {
         int id;
         const char* effect;  // nullptr: nothing
     };
-    const Case cases[] = {{0, "fx/blood"},        {2, "fx/blood"},        {3, "fx/blood"}, {4, "fx/blood_hero4"},
-                          {7, "fx/blood_hero7"},  {9, "fx/blood_hero9"},  {10, nullptr}};
+    const Case cases[] = {{0, "fx/blood"},       {2, "fx/blood"},       {3, "fx/blood"},
+                          {4, "fx/blood_hero4"}, {7, "fx/blood_hero7"}, {9, "fx/blood_hero9"},
+                          {10, nullptr}};
     for (const Case& c : cases) {
         RagdollScene s;
         s.particles->ShowHeroBloodParticle({1, 2, 0}, c.id);
@@ -37,7 +38,8 @@ TEST(ParticlesManager, HeroBloodFollowsTheDollId) {
             continue;
         }
         EXPECT_EQ(alive(*s.particles), std::vector<std::string>{c.effect}) << c.id;
-        EXPECT_EQ(s.particles->heroBloodParticlePrefabs[c.id >= 4 ? static_cast<size_t>(c.id - 3) : 0], c.effect);
+        EXPECT_EQ(s.particles->heroBloodParticlePrefabs[c.id >= 4 ? static_cast<size_t>(c.id - 3) : 0],
+                  c.effect);
     }
 }
 

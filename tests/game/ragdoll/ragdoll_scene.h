@@ -59,7 +59,8 @@ struct RagdollScene {
     static void linkGroundDetectors(GameObject& root) {
         for (GroundDetector* gd : root.getComponentsInChildren<GroundDetector>()) {
             GameObject* parent = gd->gameObject().transform().parent();
-            if (GroundDetector* up = parent ? parent->getComponent<GroundDetector>() : nullptr) up->AddLink(gd);
+            if (GroundDetector* up = parent ? parent->getComponent<GroundDetector>() : nullptr)
+                up->AddLink(gd);
         }
     }
 
@@ -74,6 +75,8 @@ struct RagdollScene {
     void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
 };
 
-inline Rigidbody& bodyOf(DollPart* part) { return *part->rigidbody; }
+inline Rigidbody& bodyOf(DollPart* part) {
+    return *part->rigidbody;
+}
 
 }  // namespace ts::game::test

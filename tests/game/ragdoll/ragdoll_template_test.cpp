@@ -12,8 +12,9 @@ namespace {
 
 using test::RagdollScene;
 
-const char* const kPartNames[] = {"Hip",      "Spine",     "Chest",   "Head",     "RightArm",  "RightHand", "LeftArm",
-                                  "LeftHand", "RightLeg",  "RightKnee", "LeftLeg", "LeftKnee", "LeftFoot",  "RightFoot"};
+const char* const kPartNames[] = {"Hip",       "Spine",    "Chest",    "Head",     "RightArm",
+                                  "RightHand", "LeftArm",  "LeftHand", "RightLeg", "RightKnee",
+                                  "LeftLeg",   "LeftKnee", "LeftFoot", "RightFoot"};
 
 TEST(RagdollTemplates, EveryDollBuildsItsPartsJointsAndChildren) {
     ASSERT_EQ(dollCount(), 10);
@@ -53,7 +54,8 @@ TEST(RagdollTemplates, EveryDollBuildsItsPartsJointsAndChildren) {
             EXPECT_EQ(part->boneBreakAudio->clip()->name, "bone_break");
         }
         EXPECT_EQ(d->Holders.size(), 5u);
-        for (const Ref<GameObject>& grip : d->Holders) EXPECT_TRUE(d->getPart(grip->transform().parent()->name()));
+        for (const Ref<GameObject>& grip : d->Holders)
+            EXPECT_TRUE(d->getPart(grip->transform().parent()->name()));
         ASSERT_TRUE(d->pushStart && d->pushEnd);
         EXPECT_TRUE(d->pushStart->activeSelf());
         EXPECT_TRUE(d->scream && d->ouch && d->skill);
@@ -79,7 +81,8 @@ TEST(RagdollLaunch, AFullPowerLaunchTravelsScoresBreaksBonesAndSettles) {
         float settledAt = -1;
         for (int f = 0; f < 60 * 60 && settledAt < 0; ++f) {
             s.frames(1);
-            if (f > 120 && hip.velocity().magnitude() < 7) settledAt = static_cast<float>(f) / 60;
+            if (f > 120 && hip.velocity().magnitude() < 7)
+                settledAt = static_cast<float>(f) / 60;
         }
         EXPECT_GT(settledAt, 2.5f) << "it flew a while";
         EXPECT_LT(settledAt, 40);
@@ -89,8 +92,8 @@ TEST(RagdollLaunch, AFullPowerLaunchTravelsScoresBreaksBonesAndSettles) {
         EXPECT_GE(score.airScore, 600);
         EXPECT_GT(score.boneBreakScore, 0);
         EXPECT_FALSE(d->listBreakPart.empty());
-        EXPECT_EQ(score.totalScore, score.damageScore + score.airScore + score.flipScore + score.boneBreakScore +
-                                        score.dismemberScore);
+        EXPECT_EQ(score.totalScore, score.damageScore + score.airScore + score.flipScore +
+                                        score.boneBreakScore + score.dismemberScore);
     }
 }
 

@@ -18,14 +18,13 @@ struct GameplayRun {
     World world{11};
     GameController* gc = nullptr;
 
-    GameplayRun() {
-        gc = test::openGameplay(world);
-    }
+    GameplayRun() { gc = test::openGameplay(world); }
     // Runs until `done` or `limit` frames; true when done.
     template <class F>
     bool until(F&& done, int limit = 60 * 150) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
+            if (done())
+                return true;
             world.frame(1.0 / 60);
         }
         return done();
@@ -89,7 +88,8 @@ TEST(GameControllerRun, TheRateDialogShowsAtTheFifthEndUntilAnswered) {
     EXPECT_EQ(prefs.getInt("PlayCountForRate"), 0);
     run.gc->NeverRate();
     EXPECT_FALSE(dialog->activeSelf());
-    for (int end = 0; end < 10; ++end) run.gc->CheckShowRate();
+    for (int end = 0; end < 10; ++end)
+        run.gc->CheckShowRate();
     EXPECT_FALSE(dialog->activeSelf());
 }
 

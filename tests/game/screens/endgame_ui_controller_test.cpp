@@ -62,11 +62,14 @@ protected:
     }
 
     Prefs& prefs() { return world.system<Storage>().prefs(); }
-    void show(const Buckets& b) { tally->show(b.total, b.damage, b.air, b.flip, b.bone, b.vehicle, b.dismember); }
+    void show(const Buckets& b) {
+        tally->show(b.total, b.damage, b.air, b.flip, b.bone, b.vehicle, b.dismember);
+    }
     bool shown(const Ref<GameObject>& o) const { return o.get() && o->activeInHierarchy(); }
     // Frames until the end buttons are up; false when they never come.
     bool finish(int limit = 60 * 5) {
-        for (int i = 0; i < limit && !shown(tally->tomenuButton); ++i) world.frame(1.0 / 60);
+        for (int i = 0; i < limit && !shown(tally->tomenuButton); ++i)
+            world.frame(1.0 / 60);
         return shown(tally->tomenuButton);
     }
     std::vector<std::string> labelTexts() const {
@@ -88,8 +91,12 @@ TEST_F(Tally, CoinsFollowTheScoreTheCeilingAndTheBestScoreBonus) {
         int lowest, highest;
     };
     const Case cases[] = {
-        {0, false, 0, 0},          {29, false, 0, 0},          {29, true, 1, 1},
-        {0, true, 1, 1},           {30'000, false, 1000, 1000}, {30'000, true, 1050, 1050},
+        {0, false, 0, 0},
+        {29, false, 0, 0},
+        {29, true, 1, 1},
+        {0, true, 1, 1},
+        {30'000, false, 1000, 1000},
+        {30'000, true, 1050, 1050},
         {450'000, false, 15000, 15000},  // exactly the ceiling: no random top-up
         {600'000, false, 15011, 15999},
         {600'000, true, 15011 + 750, 15999 + 799},
@@ -216,8 +223,9 @@ TEST_F(Tally, ACustomMapCreditsNothingButSavesAndBadgesItsNewBest) {
         l.canPlay = !deleted;
         return l;
     };
-    ASSERT_TRUE(JsonHelper::WriteFile(folder, GameDataEditorMode::kLevelEditorFile,
-                                      std::vector<LevelEditor>{map(2, true, 0), map(3, false, 500), map(4, false, 700)}));
+    ASSERT_TRUE(JsonHelper::WriteFile(
+        folder, GameDataEditorMode::kLevelEditorFile,
+        std::vector<LevelEditor>{map(2, true, 0), map(3, false, 500), map(4, false, 700)}));
     prefs().setInt("Coin", 70);
     prefs().setInt("FA_HighestScore", 10);
 

@@ -143,7 +143,8 @@ TEST(IngameUIController, ARunEndedFromTheEditorCountsTowardsItsAchievementOnly) 
         EXPECT_TRUE(Hud::shown(h.hud->endgame));
         EXPECT_EQ(Hud::text(h.hud->lbScore), "640");
         const Prefs& prefs = h.world.system<Storage>().prefs();
-        EXPECT_EQ(GameFlowData::instance()->achievementPool[0].currentPlayingAmount(prefs), inEditor ? 640 : 0);
+        EXPECT_EQ(GameFlowData::instance()->achievementPool[0].currentPlayingAmount(prefs),
+                  inEditor ? 640 : 0);
     }
 }
 
@@ -152,12 +153,14 @@ TEST(IngameMultilang, EveryCaptionTakesItsKeyAMissingKeyGivesNothing) {
     IngameMultilang& texts = *h.hud->iMultilang;
     // The HUD's own captions are all there at start, in the selected pack's words.
     EXPECT_EQ(Hud::text(texts.lbScore), GameFlowData::instance()->text("score") + ":");
-    const std::string tally[] = {"dismountcomplete", "coinearned",           "damagescore",
-                                 "airtimescore",     "flipscore",            "bonebreakingscore",
-                                 "vehiclebreakingscore", "dismemberscore",   "again"};
+    const std::string tally[] = {"dismountcomplete",     "coinearned",     "damagescore",
+                                 "airtimescore",         "flipscore",      "bonebreakingscore",
+                                 "vehiclebreakingscore", "dismemberscore", "again"};
     for (const IngameMultilang::Entry& e : IngameMultilang::texts()) {
-        if (std::find(std::begin(tally), std::end(tally), e.key) != std::end(tally)) continue;
-        if (e.label == &IngameMultilang::lbtolevel) continue;  // the tally's too
+        if (std::find(std::begin(tally), std::end(tally), e.key) != std::end(tally))
+            continue;
+        if (e.label == &IngameMultilang::lbtolevel)
+            continue;  // the tally's too
         EXPECT_TRUE(texts.*e.label) << e.key;
     }
 
@@ -181,7 +184,8 @@ TEST(IngameUIController, ThePowerButtonShowsOnlyTheLaunchedHerosIconPackedIntoTh
     ASSERT_EQ(pow->transform().childCount(), 10);
     auto iconsShown = [&] {
         std::string s;
-        for (GameObject* icon : pow->transform().children()) s += icon->activeSelf() ? '1' : '0';
+        for (GameObject* icon : pow->transform().children())
+            s += icon->activeSelf() ? '1' : '0';
         return s;
     };
     for (int id : {9, 5}) {

@@ -22,7 +22,8 @@ Outcome rewarded(const char* mode, float seconds, bool* shown) {
     Outcome out;
     *shown = bridge.ShowRewarAdsApplovin([&] { ++out.completed; }, [&] { ++out.failed; });
     world.runFrames(static_cast<int>(seconds * 60));
-    if (GameObject* close = world.find("ApplovinBridge/advert/closeAdvert")) close->getComponent<Button>()->onClick.raise();
+    if (GameObject* close = world.find("ApplovinBridge/advert/closeAdvert"))
+        close->getComponent<Button>()->onClick.raise();
     world.runFrames(2);
     return out;
 }

@@ -1,17 +1,16 @@
 // The levels as data: the loader's refusals, and every committed level — it loads, its
 // doll and vehicle start on ground with nothing solid in the way, and a full-power run
 // from it ends with the doll still inside the level.
-#include <gtest/gtest.h>
+#include "game/content/levels/levels.h"
 
-#include "tests/log_capture.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -21,7 +20,6 @@
 #include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
-#include "game/content/levels/levels.h"
 #include "game/game.h"
 #include "game/menu/level_pictures.h"
 #include "game/ragdoll/doll.h"
@@ -31,6 +29,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/log_capture.h"
 
 namespace ts::game {
 namespace {
@@ -58,8 +57,8 @@ std::string replaced(std::string text, const std::string& what, const std::strin
 }
 
 struct Folder {
-    std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                 ("levels_test_" + std::to_string(::getpid()));
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("levels_test_" + std::to_string(::getpid()));
     Folder() { std::filesystem::create_directories(path); }
     ~Folder() { std::filesystem::remove_all(path); }
     void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
@@ -75,21 +74,28 @@ TEST(LevelLoader, ABrokenFileGivesOneLineNamingFileAndFieldAndIsLeftOut) {
         {"bad JSON", "{\"id\": 1,", "levels: content/levels/level_bad.json"},
         {"not an object", "[1, 2]", "content/levels/level_bad.json: must hold one JSON object"},
         {"missing id", replaced(good, "\"id\": 5,", ""), "\"id\" is missing"},
-        {"spawn point not a pair", replaced(good, "[0, 4.02]", "[0]"), "\"spawn.noVehicle\" must be a pair of numbers"},
+        {"spawn point not a pair", replaced(good, "[0, 4.02]", "[0]"),
+         "\"spawn.noVehicle\" must be a pair of numbers"},
         {"name not a text", replaced(good, "\"Test Yard\"", "7"), "\"name\" must be a text"},
-        {"price not whole", replaced(good, "\"price\": 100", "\"price\": 1.5"), "\"price\" must be a whole number"},
+        {"price not whole", replaced(good, "\"price\": 100", "\"price\": 1.5"),
+         "\"price\" must be a whole number"},
         {"bounds the wrong way", replaced(good, "[5, 50]", "[50, 5]"), "\"xBound\" must be [min, max]"},
-        {"unknown mission type", replaced(good, "\"Play\"", "\"Juggle\""), "\"mission.missionType\" must be one of"},
-        {"unknown reward kind", replaced(good, "\"COIN\"", "\"COINS\""), "\"mission.unlockTypeFirst\" must be one of"},
+        {"unknown mission type", replaced(good, "\"Play\"", "\"Juggle\""),
+         "\"mission.missionType\" must be one of"},
+        {"unknown reward kind", replaced(good, "\"COIN\"", "\"COINS\""),
+         "\"mission.unlockTypeFirst\" must be one of"},
         {"mission field missing", replaced(good, "\"unlockSIDSecond\": 0", "\"x\": 0"),
          "\"mission.unlockSIDSecond\" is missing"},
         {"piece of no kind", replaced(good, "\"kind\": \"block\"", "\"kind\": \"cloud\""),
          "\"pieces[0].kind\" must be one of"},
-        {"piece size not a pair", replaced(good, "[8, 4]", "8"), "\"pieces[0].size\" must be a pair of numbers"},
+        {"piece size not a pair", replaced(good, "[8, 4]", "8"),
+         "\"pieces[0].size\" must be a pair of numbers"},
         {"unknown material", replaced(good, "\"size\": [8, 4]", "\"size\": [8, 4], \"material\": \"cheese\""),
          "\"pieces[0].material\" must be one of"},
-        {"prop of no template", replaced(good, "\"prop0\"", "\"prop99\""), "\"pieces[1].template\" names no template"},
-        {"end walls off the floor", replaced(good, "[-12, 70]", "[-12, 120]"), "\"floor.ends\" must stand on"},
+        {"prop of no template", replaced(good, "\"prop0\"", "\"prop99\""),
+         "\"pieces[1].template\" names no template"},
+        {"end walls off the floor", replaced(good, "[-12, 70]", "[-12, 120]"),
+         "\"floor.ends\" must stand on"},
     };
     for (const Case& c : cases) {
         Folder folder;
@@ -115,7 +121,8 @@ TEST(LevelLoader, ASecondFileWithATakenIdIsLeftOut) {
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(levels[0].name, "Test Yard");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("content/levels/b.json: \"id\" 5 is taken"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("content/levels/b.json: \"id\" 5 is taken"), std::string::npos)
+        << log.lines[0];
 }
 
 // The gameplay scene on one catalogue level, the player's doll and no vehicle.
@@ -142,9 +149,11 @@ TEST(CommittedLevels, EveryFileLoadsIntoTheCatalogueWithIdsZeroToFortyAndTheStar
     const std::vector<LevelData> files = loadLevels(contentFolder() / "levels");
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
     std::vector<int> ids;
-    for (const CatalogueEntry& e : levelCatalogue()) ids.push_back(e.id);
+    for (const CatalogueEntry& e : levelCatalogue())
+        ids.push_back(e.id);
     EXPECT_EQ(ids.size(), files.size());
-    for (int id = 0; id <= 40; ++id) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+    for (int id = 0; id <= 40; ++id)
+        EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
     EXPECT_EQ(std::count(ids.begin(), ids.end(), 999), 1);
 }
 
@@ -155,7 +164,8 @@ TEST(CommittedLevels, AnEmptyPlacerStaysEmptyThroughResetLevel) {
     ASSERT_TRUE(run.level->hasPlacers());
     run.level->ResetLevel();
     run.world.runFrames(1);
-    for (const Ref<PropPlacer>& p : run.level->placers) EXPECT_FALSE(p->currentProp);
+    for (const Ref<PropPlacer>& p : run.level->placers)
+        EXPECT_FALSE(p->currentProp);
 }
 
 TEST(LevelPictures, ALevelIsPhotographedOnceUnderBothItsNamesStandingOnItsFloor) {
@@ -217,7 +227,8 @@ TEST_P(EveryLevel, SpawnsStandOnGroundAndAFullPowerRunEndsInsideTheLevel) {
     run.gc->startSimulate(1);
     Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
     for (int i = 0; i < 60 * 95 && run.gc->State() != GAMESTATE::POSTGAME; ++i) {
-        if (run.gc->panelResetShowing()) run.gc->SetDisablePanelReset();
+        if (run.gc->panelResetShowing())
+            run.gc->SetDisablePanelReset();
         run.world.frame(1.0 / 60);
         if (Doll* d = run.gc->currentDoll.get()) {
             const Vec3 p = d->hip->transform().position();
@@ -231,7 +242,10 @@ TEST_P(EveryLevel, SpawnsStandOnGroundAndAFullPowerRunEndsInsideTheLevel) {
     EXPECT_GT(low.y, bottom) << entry->templateName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel, ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 999));
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLevel,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                           19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+                                           36, 37, 38, 39, 40, 999));
 
 }  // namespace
 }  // namespace ts::game

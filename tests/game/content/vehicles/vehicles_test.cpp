@@ -15,8 +15,8 @@
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/run/game_controller.h"
-#include "tests/game/ragdoll/ragdoll_scene.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/game/ragdoll/ragdoll_scene.h"
 
 namespace ts::game {
 namespace {
@@ -24,7 +24,8 @@ namespace {
 std::set<std::string> ridingPrefixes() {
     std::set<std::string> prefixes;
     for (const auto& [prefix, count] : DollAnima().poseDictionary) {
-        if (prefix != "NoVehicle") prefixes.insert(prefix);
+        if (prefix != "NoVehicle")
+            prefixes.insert(prefix);
     }
     return prefixes;
 }
@@ -33,7 +34,8 @@ std::set<std::string> ridingPrefixes() {
 std::string firstOverlap(const Doll& doll, GameObject& vehicle) {
     std::vector<Collider*> solid;
     for (Collider* c : vehicle.getComponentsInChildren<Collider>()) {
-        if (!c->isTrigger()) solid.push_back(c);
+        if (!c->isTrigger())
+            solid.push_back(c);
     }
     for (const auto& [name, ref] : doll.parts) {
         const Collider* own = ref->getComponent<Collider>();
@@ -41,12 +43,14 @@ std::string firstOverlap(const Doll& doll, GameObject& vehicle) {
         constexpr int kSteps = 12;
         for (int i = 0; i <= kSteps; ++i) {
             for (int j = 0; j <= kSteps; ++j) {
-                const Vec2 p{b.min.x + (b.max.x - b.min.x) * i / kSteps, b.min.y + (b.max.y - b.min.y) * j / kSteps};
-                if (!own->containsPoint(p)) continue;
+                const Vec2 p{b.min.x + (b.max.x - b.min.x) * i / kSteps,
+                             b.min.y + (b.max.y - b.min.y) * j / kSteps};
+                if (!own->containsPoint(p))
+                    continue;
                 for (const Collider* c : solid) {
                     if (c->containsPoint(p)) {
-                        return name + " inside " + c->gameObject().name() + " at " + std::to_string(p.x) + "," +
-                               std::to_string(p.y);
+                        return name + " inside " + c->gameObject().name() + " at " + std::to_string(p.x) +
+                               "," + std::to_string(p.y);
                     }
                 }
             }
@@ -90,13 +94,15 @@ TEST(VehicleCatalogue, TheRiderSitsClearOfEverySolidPartAndTheVehicleStandsOnThe
         GameObject* go = scene.world.spawn(e.templateName, Vec3{}, Vec3{});
         Vehicle* v = go->getComponent<Vehicle>();
         float lowest = 1e9f;
-        for (Collider* c : go->getComponentsInChildren<Collider>()) lowest = std::min(lowest, c->bounds().min.y);
+        for (Collider* c : go->getComponentsInChildren<Collider>())
+            lowest = std::min(lowest, c->bounds().min.y);
         EXPECT_GE(lowest, -0.01f) << e.templateName;
         EXPECT_LE(lowest, 0.1f) << e.templateName;
         Doll* doll = scene.doll(0, v->seatPosition(), v->prefix, 0);
         const int poses = doll->anima->getMaxPose(v->prefix);
         for (int pose = 0; pose < poses; ++pose) {
-            if (pose > 0) doll->nextPose();
+            if (pose > 0)
+                doll->nextPose();
             scene.world.frame(test::kFrame);
             EXPECT_EQ(firstOverlap(*doll, *go), "") << e.templateName << " pose " << v->prefix << pose;
         }
