@@ -261,8 +261,10 @@ void World::frame(double realDelta) {
     if (realDelta < 0)
         realDelta = 0;
     const double clamped = std::min(realDelta, static_cast<double>(time_.maximumDeltaTime_));
+    // Scaled time this frame: none while game time is held, whatever the scale.
+    const double scaled = time_.gameTimeHeld() ? 0.0 : clamped * time_.timeScale_;
     time_.unscaledDeltaTime_ = static_cast<float>(realDelta);
-    time_.deltaTime_ = static_cast<float>(clamped * time_.timeScale_);
+    time_.deltaTime_ = static_cast<float>(scaled);
     time_.realtime_ += realDelta;
     time_.time_ += time_.deltaTime_;
 
@@ -271,10 +273,11 @@ void World::frame(double realDelta) {
 
     // Fixed steps. The owed time is compared with a small tolerance: a step of
     // 0.016666668 s must fit a frame of 1/60 s.
-    time_.owed_ += clamped * time_.timeScale_;
+    time_.owed_ += scaled;
     for (;;) {
         const double step = time_.fixedDeltaTime_;
-        if (time_.timeScale_ <= 0 || time_.owed_ + step * 1e-4 < step)
+        // Checked every step: a step may pause the game or raise a hold.
+        if (time_.timeScale_ <= 0 || time_.gameTimeHeld() || time_.owed_ + step * 1e-4 < step)
             break;
         time_.owed_ -= step;
         fixedStep();

@@ -11,7 +11,8 @@
 //      child routine; lateUpdate;
 //   4. onGUI; each system's render; routines waiting for the end of the frame;
 //   5. deferred destruction; a pending scene switch.
-// At timeScale 0 no fixed step runs and game-time waits do not advance.
+// At timeScale 0, and while game time is held (GameTimeHold), no fixed step runs and
+// game-time waits do not advance; real-time waits, updates and drawing go on.
 #include <memory>
 #include <string>
 #include <typeindex>

@@ -36,6 +36,7 @@ void ApplovinBridge::awake() {
 }
 
 void ApplovinBridge::onDestroy() {
+    hold_.release();  // an advert cut off with its bridge must not leave the game stopped
     if (instance_.get() == this)
         instance_.reset();
 }
@@ -137,13 +138,14 @@ bool ApplovinBridge::show(bool rewarded, Callback onCompleted, Callback onFailed
     });
     closeButton_ = closeObj;
     closeObj->setActive(false);
+    hold_ = GameTimeHold(w.time());
     routine_ = startRoutine(run());
     return true;
 }
 
 Routine ApplovinBridge::run() {
     const bool failing = adMode() == "fail";
-    // Counts down in real time: adverts ignore the game's pause and slow motion.
+    // Counts down in real time: game time is held while the advert shows.
     for (float left = advertSeconds; left > 0; left -= 1) {
         if (Label* l = countdown_.get())
             l->setText(std::to_string(static_cast<int>(std::ceil(left))));
@@ -166,6 +168,7 @@ void ApplovinBridge::close() {
     stopRoutine(routine_);
     world().destroy(overlay_);
     overlay_ = nullptr;
+    hold_.release();  // before the callbacks: one may show the next advert
     Callback done = earned_ || !rewarded_ ? std::move(onCompleted_) : std::move(onFailed_);
     onCompleted_ = {};
     onFailed_ = {};

@@ -8,11 +8,17 @@
 // "fill", "nofill" or "fail"), overridden by the preference "dev.adMode" so tests
 // can choose: "fill" shows the advert, "nofill" has none ready (the request
 // returns false and nothing is called back), "fail" shows it and closes it early.
+//
+// Like a phone that pauses the app behind a full-screen advert, the game stands still
+// while one shows: game time is held (no physics, no game-time waits) from the show
+// until the close, on every path (closed, failed, or the bridge going). The advert's
+// own countdown runs in real time.
 #include <functional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/time.h"
 
 namespace ts {
 class Label;
@@ -58,6 +64,7 @@ private:
     Callback onCompleted_, onFailed_;
     bool rewarded_ = false, earned_ = false;
     RoutineHandle routine_;
+    GameTimeHold hold_;  // up while the advert shows
     inline static Ref<ApplovinBridge> instance_;
 };
 
