@@ -714,6 +714,8 @@ void GameController::RateNow() {
         if (PlayerPersistentData* p = PlayerPersistentData::instance())
             p->addCoin(100000);
     }
+    // A player who says "Rate now" gets the rating whatever kind of prompt it was.
+    CorvelBridge::RateGame();
     show(rateDialog, false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/services/corvel_bridge.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/game_object.h"
@@ -46,6 +47,8 @@ void CorvelBridge::RateGame() {
 void CorvelBridge::append(const std::string& name) {
     // A log, not saved progress: appended in place, one line an event.
     const auto file = world().system<Storage>().data().dataPath() / "analytics.jsonl";
+    std::error_code ec;  // the data folder is made on first write; a failure shows below
+    std::filesystem::create_directories(file.parent_path(), ec);
     Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
     std::ofstream out(file, std::ios::app);
     if (!out || !(out << line.dump() << '\n'))

@@ -16,6 +16,7 @@ public:
 
     // Records one analytics event by name (quietly nothing before the bridge exists).
     static void LogEvent(const std::string& name);
+    // Asks for the player's rating: records "rate_game" (no store page is opened yet).
     static void RateGame();
 
     void awake() override;

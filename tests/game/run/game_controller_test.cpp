@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "engine/core/world.h"
+#include "engine/store/json.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
+#include "game/data/player_persistent_data.h"
 #include "game/game.h"
 #include "game/ragdoll/doll.h"
 #include "game/services/applovin_bridge.h"
@@ -91,6 +96,35 @@ TEST(GameControllerRun, TheRateDialogShowsAtTheFifthEndUntilAnswered) {
     for (int end = 0; end < 10; ++end)
         run.gc->CheckShowRate();
     EXPECT_FALSE(dialog->activeSelf());
+}
+
+// The "rate_game" lines in the analytics log so far.
+int rateEvents(World& world) {
+    std::ifstream analytics(world.system<Storage>().data().dataPath() / "analytics.jsonl");
+    int count = 0;
+    for (std::string line; std::getline(analytics, line);)
+        count += Json::parse(line)["event"] == "rate_game";
+    return count;
+}
+
+// "Rate now" always asks for the rating (seen as a "rate_game" line in the analytics); the
+// coins come only with the rewarded kind of prompt.
+TEST(GameControllerRun, RateNowAsksForTheRatingWhateverTheRateType) {
+    for (const int rateType : {0, 1}) {
+        SCOPED_TRACE(rateType);
+        GameplayRun run;
+        Prefs& prefs = run.world.system<Storage>().prefs();
+        prefs.setInt("RateType", rateType);
+        PlayerPersistentData* player = PlayerPersistentData::instance();
+        ASSERT_NE(player, nullptr);
+        const int coins = player->Coin();
+        const int eventsBefore = rateEvents(run.world);
+        run.gc->RateNow();
+        EXPECT_EQ(prefs.getInt("RateTheGame"), 1);
+        EXPECT_EQ(player->Coin() - coins, rateType == 1 ? 100000 : 0);
+        EXPECT_FALSE(run.gc->rateDialog->activeSelf());
+        EXPECT_EQ(rateEvents(run.world) - eventsBefore, 1);
+    }
 }
 
 TEST(GameControllerRun, StateChangesFireOnceEachAndPointsCountOnlyWhileSimulating) {
