@@ -86,8 +86,12 @@ int EndgameUIController::coinsFor(std::int64_t totalscore, bool newBest, Random&
     int c = static_cast<int>(static_cast<double>(saturate32(totalscore)) / rate);
     if (c > scoreCeilValue)
         c = scoreCeilValue + random.range(11, 1000);
-    if (newBest)
-        c = std::max(1, c + static_cast<int>(static_cast<double>(highScoreExchangeRate) * c));
+    if (newBest) {
+        // The bonus itself is held to [1, c], and 1 wins when c is 0: a new best always earns
+        // at least one coin more than the same run without it.
+        const int bonus = static_cast<int>(static_cast<double>(highScoreExchangeRate) * c);
+        c += std::max(1, std::min(bonus, c));
+    }
     return c;
 }
 

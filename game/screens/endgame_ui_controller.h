@@ -92,7 +92,7 @@ public:
 
     // The coins a run of `totalscore` points earns: one per coinExchangeRate points, a
     // random 11 … 999 over the ceiling past scoreCeilValue, and with a new best a bonus of
-    // highScoreExchangeRate (at least 1 coin in all).
+    // highScoreExchangeRate of them, at least 1 coin and at most the coins themselves.
     int coinsFor(std::int64_t totalscore, bool newBest, Random& random) const;
 
     void onEnable() override;

@@ -95,6 +95,12 @@ TEST_F(Tally, CoinsFollowTheScoreTheCeilingAndTheBestScoreBonus) {
         {29, false, 0, 0},
         {29, true, 1, 1},
         {0, true, 1, 1},
+        // The bonus is never less than one coin: 200 points are 6 coins, 7 with a new best.
+        {200, false, 6, 6},
+        {200, true, 7, 7},
+        {30, true, 2, 2},
+        {599, true, 20, 20},
+        {600, true, 21, 21},
         {30'000, false, 1000, 1000},
         {30'000, true, 1050, 1050},
         {450'000, false, 15000, 15000},  // exactly the ceiling: no random top-up
