@@ -138,13 +138,15 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         player->ZEB_SetAMissionProgressCount(AvatarMissionType::Coin, coinEarnedAmount, 12);
     }
 
-    std::vector<Ref<Label>> labels{damage, air, flip, bone, vehicle, dismember, coin};
+    // The total counts up after the buckets it sums, the coins last.
+    std::vector<Ref<Label>> labels{damage, air, flip, bone, vehicle, dismember, total, coin};
     for (const Ref<Label>& l : labels)
         setText(l, "0");
     stopAllRoutines();
-    cRunAnimated = startRoutine(animateLabels(
-        labels, {damagescore, airscore, flipscore, bonescore, vehiclescore, dismemberscore, coinEarnedAmount},
-        editor ? 0 : coinEarnedAmount));
+    cRunAnimated = startRoutine(animateLabels(labels,
+                                              {damagescore, airscore, flipscore, bonescore, vehiclescore,
+                                               dismemberscore, totalscore, coinEarnedAmount},
+                                              editor ? 0 : coinEarnedAmount));
 
     if (UISprite* img = mapImg.get(); img && level) {
         // The level's own picture, taken on first asking; a level the catalogue lacks (a

@@ -34,6 +34,7 @@ class EndgameUIController : public Component {
 public:
     // --- labels -----------------------------------------------------------------------------
     Ref<Label> coin, damage, air, flip, bone, vehicle, dismember;  // coins and the six buckets
+    Ref<Label> total;                                              // the run's total, the buckets' sum
     Ref<Label> moreCoin;      // "+" and the run's coins, on the multiplier offer
     Ref<Label> lbLevelPrice;  // the level's price, on the unlock button
     Ref<Label> tryOnceMore, watchVideoEarn, watchVideoTry;

@@ -25,6 +25,7 @@
 #include "game/run/power_bar.h"
 #include "game/screens/ingame_multilang.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/log_capture.h"
 
 namespace ts::game {
 namespace {
@@ -147,6 +148,7 @@ TEST(IngameUIController, ACustomMapShowsTheBestOfItsFirstRecordDeletedOrNot) {
         {"a file that does not read", std::nullopt, R"({"Items":[{"id":3,"bestScore":)", 0},
     };
     GameDataEditorMode::id_level_current = 3;
+    ts::test::LogCapture quiet;  // the unreadable file's lines
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder.remove(GameDataEditorMode::kLevelEditorFile);
@@ -210,6 +212,24 @@ TEST(IngameMultilang, EveryCaptionTakesItsKeyAMissingKeyGivesNothing) {
         if (e.label == &IngameMultilang::lbtolevel)
             continue;  // the tally's too
         EXPECT_TRUE(texts.*e.label) << e.key;
+    }
+
+    // The pose pair is captioned both ways, in every pack, and the tally names its total.
+    const GameFlowData& flow = *GameFlowData::instance();
+    GameObject* prev = h.world.find("prevPose");
+    ASSERT_NE(prev, nullptr);
+    const Label* prevCaption = prev->getComponentInChildren<Label>();
+    ASSERT_NE(prevCaption, nullptr);
+    EXPECT_EQ(prevCaption, texts.lbPosePrev.get());
+    EXPECT_EQ(prevCaption->text(), "Previous pose");
+    EXPECT_EQ(Hud::text(texts.lbtotal), "Total");
+    for (const Json* langpack :
+         {&flow.langEN, &flow.langCN, &flow.langGER, &flow.langITA, &flow.langRUS, &flow.langSPN}) {
+        texts.ChangeLanguage(*langpack);
+        SCOPED_TRACE(Hud::text(texts.lbPose));
+        EXPECT_FALSE(prevCaption->text().empty());
+        EXPECT_NE(prevCaption->text(), Hud::text(texts.lbPose)) << "the two pose tiles read alike";
+        EXPECT_FALSE(Hud::text(texts.lbtotal).empty());
     }
 
     Json pack = Json::object();
