@@ -19,6 +19,7 @@
 #include "game/content/catalogue.h"
 #include "game/game.h"
 #include "game/run/demo_run.h"
+#include "game/run/game_flow_data.h"
 
 namespace {
 
@@ -73,16 +74,17 @@ int main(int argc, char** argv) {
     ts::game::registerAll();
     // The player's data, the catalogue and its language packs wake before any scene.
     ts::game::ensureAppObjects(world);
+    const ts::game::GameFlowData* flow = ts::game::GameFlowData::instance(world);
+    const auto settings =
+        flow ? ts::game::readDemoSettings(*flow, *options, error) : ts::game::DemoSettings{};
+    if (!settings) {
+        std::fprintf(stderr, "tumblestick: %s\n", error.c_str());
+        return 2;
+    }
     // Without a display, a plain start plays the demo run and prints its tally.
     const bool demo = options->demo || (!window && !options->headless && !script);
     if (demo) {
-        ts::game::DemoSettings settings;
-        settings.level = options->level;
-        settings.doll = options->doll;
-        settings.vehicle = options->vehicle;
-        settings.kit = options->kit;
-        settings.power = options->power;
-        ts::game::startDemo(world, settings);
+        ts::game::startDemo(world, *settings);
     } else {
         world.loadScene(ts::game::defaultScene(), true);
     }

@@ -69,12 +69,7 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             const std::string* v = value("a catalogue id");
             if (!v)
                 return std::nullopt;
-            int id = 0;
-            if (!parseNumber(*v, id) || id < -1) {
-                error = a + " needs a catalogue id (or -1 for none), not '" + *v + "'";
-                return std::nullopt;
-            }
-            (a == "--level" ? o.level : a == "--doll" ? o.doll : a == "--vehicle" ? o.vehicle : o.kit) = id;
+            (a == "--level" ? o.level : a == "--doll" ? o.doll : a == "--vehicle" ? o.vehicle : o.kit) = *v;
         } else if (a == "--power") {
             const std::string* v = value("a power from 0 to 1");
             if (!v)

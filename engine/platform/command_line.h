@@ -16,9 +16,11 @@ struct LaunchOptions {
     bool dev = false;                    // --dev: development shortcuts (some wipe progress)
     std::optional<std::string> script;   // --script FILE: run a scripted session
     bool demo = false;                   // --demo: one run with no one at the controls
-    std::optional<int> level, doll, vehicle, kit;  // --level/--doll/--vehicle/--kit ID (-1: none)
-    float power = 1;                               // --power P: launch power of the demo, 0 … 1
-    bool help = false;                             // --help
+    // --level/--doll/--vehicle/--kit ID, as typed: only the game knows its catalogue, so it
+    // reads and checks them.
+    std::optional<std::string> level, doll, vehicle, kit;
+    float power = 1;    // --power P: launch power of the demo, 0 … 1
+    bool help = false;  // --help
 };
 
 // Parses argv (without argv[0]). On a bad command line returns nullopt and sets `error`.

@@ -1,7 +1,10 @@
 #include "game/run/demo_run.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -16,6 +19,70 @@
 #include "game/run/power_bar.h"
 
 namespace ts::game {
+namespace {
+
+// The ids of a pool as the player would list them: "0 to 40, 999".
+std::string idRanges(const CataloguePool& pool) {
+    std::vector<int> ids;
+    for (const CatalogueEntry& e : pool)
+        ids.push_back(e.id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string out;
+    for (size_t i = 0; i < ids.size();) {
+        size_t last = i;
+        while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1)
+            ++last;
+        out += (out.empty() ? "" : ", ") + std::to_string(ids[i]);
+        if (last > i)
+            out += " to " + std::to_string(ids[last]);
+        i = last + 1;
+    }
+    return out;
+}
+
+// One --level/--doll/--vehicle/--kit: the id it names in `pool`, or nullopt and `error`.
+std::optional<int> readId(const char* flag, const char* what, const std::string& text,
+                          const CataloguePool& pool, bool noneAllowed, std::string& error) {
+    int id = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, id);
+    const bool number = ec == std::errc() && ptr == end;
+    if (number && ((noneAllowed && id == -1) || getPrefab(pool, id)))
+        return id;
+    error = std::string(flag) + " " + text + " names no " + what +
+            " (valid: " + (noneAllowed ? "-1 for none, " : "") + idRanges(pool) + ")";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DemoSettings> readDemoSettings(const GameFlowData& flow, const LaunchOptions& options,
+                                             std::string& error) {
+    DemoSettings settings;
+    settings.power = options.power;
+    const struct {
+        const char* flag;
+        const char* what;
+        const std::optional<std::string>& text;
+        const CataloguePool& pool;
+        bool noneAllowed;
+        std::optional<int>& id;
+    } choices[] = {
+        {"--level", "level", options.level, flow.levelList, false, settings.level},
+        {"--doll", "doll", options.doll, flow.dollPoolPrefab, false, settings.doll},
+        {"--vehicle", "vehicle", options.vehicle, flow.vehiclePoolPrefab, true, settings.vehicle},
+        {"--kit", "kit", options.kit, flow.kitPoolPrefab, true, settings.kit},
+    };
+    for (const auto& c : choices) {
+        if (!c.text)
+            continue;
+        c.id = readId(c.flag, c.what, *c.text, c.pool, c.noneAllowed, error);
+        if (!c.id)
+            return std::nullopt;
+    }
+    return settings;
+}
 
 void startDemo(World& world, const DemoSettings& settings) {
     ensureAppObjects(world);

@@ -8,16 +8,24 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/platform/command_line.h"
 #include "engine/store/json.h"
 
 namespace ts::game {
 
+class GameFlowData;
 class PowerBar;
 
 struct DemoSettings {
     std::optional<int> level, doll, vehicle, kit;  // unset: the player's last choices
     float power = 1;
 };
+
+// The demo's choices from the command line, each id read against the catalogue (-1 means
+// none for a vehicle or a kit). nullopt, with `error` naming the flag, the value and the ids
+// it takes, when one is not a number or names nothing there.
+std::optional<DemoSettings> readDemoSettings(const GameFlowData& flow, const LaunchOptions& options,
+                                             std::string& error);
 
 class DemoRun : public Component {
 public:

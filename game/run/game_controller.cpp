@@ -39,6 +39,17 @@ void show(const Ref<GameObject>& object, bool visible) {
         go->setActive(visible);
 }
 
+// A saved choice that names nothing in its pool (a hand-edited store, a save from a larger
+// catalogue) would start a run with no doll that never ends, or count a vehicle that is not
+// there: it falls back to the default, and the create that follows saves the default.
+int savedChoice(const GameFlowData* flow, const CataloguePool GameFlowData::*pool, const char* key, int id,
+                int fallback) {
+    if (id == fallback || (flow && getPrefab(flow->*pool, id)))
+        return id;
+    log::warn(key, " ", id, " names no catalogue item; using ", fallback, " instead");
+    return fallback;
+}
+
 }  // namespace
 
 // --- creation and set-up ------------------------------------------------------------------------
@@ -121,15 +132,20 @@ void GameController::startNewGame() {
     if (Level* level = currentLevel.get())
         level->ResetLevel();
     PlayerPersistentData* player = PlayerPersistentData::instance();
+    const GameFlowData* flow = gFData.get();
     if (GameData::gameMode == GameMode::EDITOR) {
         createDoll(GetDoll(), false);
         if (Doll* doll = currentDoll.get())
             doll->transform().setPosition(posDoll);
     } else {
-        createDoll(player ? player->ZEB_LastDoll() : 0, false);
+        createDoll(savedChoice(flow, &GameFlowData::dollPoolPrefab, "ZEB_LastDoll",
+                               player ? player->ZEB_LastDoll() : 0, 0),
+                   false);
     }
-    createVehicle(player ? player->ZEB_LastVehicle() : -1);
-    createKit(player ? player->ZEB_LastKit() : -1);
+    createVehicle(savedChoice(flow, &GameFlowData::vehiclePoolPrefab, "ZEB_LastVehicle",
+                              player ? player->ZEB_LastVehicle() : -1, -1));
+    createKit(savedChoice(flow, &GameFlowData::kitPoolPrefab, "ZEB_LastKit",
+                          player ? player->ZEB_LastKit() : -1, -1));
     score.reset();
     repositionHexagons();
     showUIs(true);

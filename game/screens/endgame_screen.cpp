@@ -1,5 +1,5 @@
 // The tally's layout: a cream card over a dark veil — a ribbon header, the level's picture
-// with the best-score badge on the left, the six score buckets and the coins on the right,
+// with the best-score badge on the left, the six score buckets, their total and the coins on the right,
 // the multiplier offer under them and the row of end buttons on the card's lower edge —
 // and the mission panel that opens over it.
 #include <string>
@@ -21,6 +21,7 @@ namespace {
 
 const Color kCream = Color::hex(0xfdf8ea);
 const Color kStripe = Color::hex(0xf3ead3);
+const Color kTotal = Color::hex(0xe6d7b0);
 const Color kGreen = Color::hex(0x4fb840);
 const Color kBlue = Color::hex(0x4f8ff0);
 const Color kOrange = Color::hex(0xf29b38);
@@ -128,20 +129,28 @@ void buildBuckets(World& world, GameObject* card, EndgameUIController* tally) {
                               {"lbvehicle", "Vehicle wreck", "vehicle", &EndgameUIController::vehicle},
                               {"lbdis", "Lost limbs", "dismember", &EndgameUIController::dismember}};
     GameObject* column = world.createObject("buckets", card);
-    column->transform().setLocalPosition({250, -300, 0});
+    column->transform().setLocalPosition({250, -306, 0});
+    constexpr float kRowStep = 62;
+    const Vec2 rowSize{700, 56};
     float y = 0;
     int i = 0;
     for (const Bucket& b : buckets) {
         UISprite* row = ui::widget<UISprite>(world, column, std::string("row_") + b.valueName, {0, y},
-                                             {700, 64}, skin::kPill, UISprite::Type::Sliced);
+                                             rowSize, skin::kPill, UISprite::Type::Sliced);
         row->setColor(i++ % 2 == 0 ? kStripe : kCream);
         caption(world, &row->gameObject(), b.captionName, {-320, 0}, b.text, 40, ui::kInk, {0, 0.5f});
         tally->*b.field =
             caption(world, &row->gameObject(), b.valueName, {320, 0}, "0", 44, ui::kInk, {1, 0.5f}, true);
-        y += 72;
+        y += kRowStep;
     }
+    // Their sum, set a little apart and in bold.
+    UISprite* sum = ui::widget<UISprite>(world, column, "row_total", {0, y + 8}, rowSize, skin::kPill,
+                                         UISprite::Type::Sliced);
+    sum->setColor(kTotal);
+    caption(world, &sum->gameObject(), "lbtotal", {-320, 0}, "Total", 40, ui::kInk, {0, 0.5f}, true);
+    tally->total = caption(world, &sum->gameObject(), "total", {320, 0}, "0", 44, ui::kInk, {1, 0.5f}, true);
 
-    UISprite* coins = ui::widget<UISprite>(world, card, "coinRow", {250, 160}, {700, 104}, skin::kPill,
+    UISprite* coins = ui::widget<UISprite>(world, card, "coinRow", {250, 166}, {700, 104}, skin::kPill,
                                            UISprite::Type::Sliced);
     coins->setColor(kGold);
     coins->setGradient(Color::white(), Color(0.9f, 0.9f, 0.9f, 1));

@@ -86,8 +86,12 @@ int EndgameUIController::coinsFor(std::int64_t totalscore, bool newBest, Random&
     int c = static_cast<int>(static_cast<double>(saturate32(totalscore)) / rate);
     if (c > scoreCeilValue)
         c = scoreCeilValue + random.range(11, 1000);
-    if (newBest)
-        c = std::max(1, c + static_cast<int>(static_cast<double>(highScoreExchangeRate) * c));
+    if (newBest) {
+        // The bonus itself is held to [1, c], and 1 wins when c is 0: a new best always earns
+        // at least one coin more than the same run without it.
+        const int bonus = static_cast<int>(static_cast<double>(highScoreExchangeRate) * c);
+        c += std::max(1, std::min(bonus, c));
+    }
     return c;
 }
 
@@ -134,13 +138,15 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         player->ZEB_SetAMissionProgressCount(AvatarMissionType::Coin, coinEarnedAmount, 12);
     }
 
-    std::vector<Ref<Label>> labels{damage, air, flip, bone, vehicle, dismember, coin};
+    // The total counts up after the buckets it sums, the coins last.
+    std::vector<Ref<Label>> labels{damage, air, flip, bone, vehicle, dismember, total, coin};
     for (const Ref<Label>& l : labels)
         setText(l, "0");
     stopAllRoutines();
-    cRunAnimated = startRoutine(animateLabels(
-        labels, {damagescore, airscore, flipscore, bonescore, vehiclescore, dismemberscore, coinEarnedAmount},
-        editor ? 0 : coinEarnedAmount));
+    cRunAnimated = startRoutine(animateLabels(labels,
+                                              {damagescore, airscore, flipscore, bonescore, vehiclescore,
+                                               dismemberscore, totalscore, coinEarnedAmount},
+                                              editor ? 0 : coinEarnedAmount));
 
     if (UISprite* img = mapImg.get(); img && level) {
         // The level's own picture, taken on first asking; a level the catalogue lacks (a

@@ -34,6 +34,7 @@ class EndgameUIController : public Component {
 public:
     // --- labels -----------------------------------------------------------------------------
     Ref<Label> coin, damage, air, flip, bone, vehicle, dismember;  // coins and the six buckets
+    Ref<Label> total;                                              // the run's total, the buckets' sum
     Ref<Label> moreCoin;      // "+" and the run's coins, on the multiplier offer
     Ref<Label> lbLevelPrice;  // the level's price, on the unlock button
     Ref<Label> tryOnceMore, watchVideoEarn, watchVideoTry;
@@ -92,7 +93,7 @@ public:
 
     // The coins a run of `totalscore` points earns: one per coinExchangeRate points, a
     // random 11 … 999 over the ceiling past scoreCeilValue, and with a new best a bonus of
-    // highScoreExchangeRate (at least 1 coin in all).
+    // highScoreExchangeRate of them, at least 1 coin and at most the coins themselves.
     int coinsFor(std::int64_t totalscore, bool newBest, Random& random) const;
 
     void onEnable() override;

@@ -255,15 +255,15 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
     }
     h.gc.propsButton = g->transform().find("selectProps");
 
-    // The pose pair: a narrow "back" tile and the "next" tile, one cell of the grid.
+    // The pose pair, "back" then "next": one cell of the grid, the second tile in the step after it.
     GameObject* pose = world.createObject("poseChoice", g);
-    const Vec2 narrow{110, kTileSize.y};
-    wire(tile(world, pose, "prevPose", {-(kTileSize.x - narrow.x) / 2, 0}, kGreen, hud_icon::kPosePrev, "",
-              nullptr, narrow),
-         h.gc, &GameController::prevPose);
+    Label* prevText = nullptr;
+    wire(tile(world, pose, "prevPose", {0, 0}, kGreen, hud_icon::kPosePrev, "lbPosePrev", &prevText), h.gc,
+         &GameController::prevPose);
     Label* poseText = nullptr;
-    wire(tile(world, pose, "nextPose", {narrow.x + 14, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText),
+    wire(tile(world, pose, "nextPose", {kTileStep, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText),
          h.gc, &GameController::nextPose);
+    h.texts->lbPosePrev = prevText;
     h.texts->lbPose = poseText;
     h.hud->buttonGrid = grid;
 }
@@ -486,6 +486,7 @@ void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
                    {"lbbone", &IngameMultilang::lbbone},
                    {"lbvehicle", &IngameMultilang::lbvehicle},
                    {"lbdis", &IngameMultilang::lbdis},
+                   {"lbtotal", &IngameMultilang::lbtotal},
                    {"lbagain", &IngameMultilang::lbagain},
                    {"lbtolevel", &IngameMultilang::lbtolevel},
                    {"lbcoins", &IngameMultilang::lbcoins},

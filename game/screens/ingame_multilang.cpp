@@ -38,6 +38,8 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbProps, "prop", ""},
     {&M::lbKit, "kit", ""},
     {&M::lbPose, "nextpose", ""},
+    {&M::lbPosePrev, "prevpose", ""},
+    {&M::lbtotal, "totalscore", ""},
     {&M::lbPauseToLevels, "tolevels", ""},
     {&M::lbMissionComplete, "missioncomplete", ""},
     {&M::lbRewards, "yourreward", ""},

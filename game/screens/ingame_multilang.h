@@ -23,6 +23,8 @@ public:
     Ref<Label> lbScore, lbBest, lbDismount, lbReady, lbReset, lbClearProp, lbPause, lbToMenu, lbResume,
         lbeject, lbusekit, lbComplete, lbcoins, lbdamage, lbair, lbflip, lbbone, lbvehicle, lbdis, lbagain,
         lbtolevel, lbDoll, lbVehicle, lbProps, lbKit, lbPose;
+    Ref<Label> lbPosePrev;  // the pose tile before lbPose's
+    Ref<Label> lbtotal;     // the tally's total row
     // The pause screen's "levels" caption: the same word as the tally's lbtolevel.
     Ref<Label> lbPauseToLevels;
     // The tally's mission panel: its ribbon, the rewards' heading and the close button.

@@ -8,6 +8,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "game/data/player_persistent_data.h"
+#include "game/editor/game_data_editor_mode.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
@@ -177,7 +178,12 @@ void IngameUIController::ShowScore(std::int64_t total) {
 }
 
 std::int64_t IngameUIController::GetBestScoreLevelEditor() const {
-    // Custom map records arrive with the map editor; until then none matches.
+    // A deleted map still keeps its best score in its record, so it counts too.
+    const DataFolder& folder = world().system<Storage>().data();
+    for (const LevelEditor& map : GameDataEditorMode::GetLevelEditor(folder)) {
+        if (map.id == GameDataEditorMode::id_level_current)
+            return map.bestScore;
+    }
     return 0;
 }
 

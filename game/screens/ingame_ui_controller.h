@@ -43,7 +43,8 @@ public:
 
     void OnGameStateChange(GAMESTATE state);
     void ShowScore(std::int64_t total);
-    // Best score of the custom map being played; 0 while no custom map record matches.
+    // Best score of the custom map being played: that of the first record with its id,
+    // deleted or not; 0 when no record has it.
     std::int64_t GetBestScoreLevelEditor() const;
 
     void start() override;

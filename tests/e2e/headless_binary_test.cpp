@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +28,55 @@ TEST(HeadlessBinary, RunsFramesAndOpensTheStoreInTheDataDir) {
 
 TEST(HeadlessBinary, ABadCommandLineFails) {
     EXPECT_EQ(run("--headless --frames lots"), 2);
+}
+
+// What the binary writes to stderr (stdout dropped), and its exit code.
+std::pair<int, std::string> runForErrors(const std::string& args) {
+    const std::string cmd = std::string(TS_BINARY) + " " + args + " 2>&1 >/dev/null";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    if (!pipe)
+        return {-1, ""};
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(HeadlessBinary, ADemoChoiceOutsideTheCatalogueIsRefusedInOneLineNamingWhatIsValid) {
+    struct Case {
+        const char* flags;
+        const char* valid;
+    };
+    const Case cases[] = {
+        {"--level 41", "0 to 40, 999"},
+        {"--level -1", "0 to 40, 999"},
+        {"--level one", "0 to 40, 999"},
+        {"--doll 10", "0 to 9"},
+        {"--doll -1", "0 to 9"},
+        {"--vehicle 99", "-1 for none, 0 to 17"},
+        {"--vehicle -2", "-1 for none, 0 to 17"},
+        {"--kit 6", "-1 for none, 0 to 5"},
+        {"--kit 2x", "-1 for none, 0 to 5"},
+        {"--power 1.5", "0 to 1"},
+        {"--power -0.1", "0 to 1"},
+        {"--power full", "0 to 1"},
+    };
+    const auto dir = std::filesystem::temp_directory_path() / ("ts-e2e-flags-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        const auto [code, err] =
+            runForErrors("--demo --headless --seed 3 --data-dir " + dir.string() + " " + c.flags);
+        EXPECT_EQ(code, 2);
+        const std::string flag(c.flags, std::strchr(c.flags, ' '));
+        const std::string value(std::strchr(c.flags, ' ') + 1);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find(flag), std::string::npos) << err;
+        EXPECT_NE(err.find(value), std::string::npos) << err;
+        EXPECT_NE(err.find(c.valid), std::string::npos) << err;
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

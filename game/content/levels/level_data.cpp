@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -53,7 +54,16 @@ public:
     const Json& get(const std::string& key) const {
         if (!object_.contains(key))
             throw BadField{pathOf(key), "is missing"};
+        read_.insert(key);
         return object_[key];
+    }
+    // Once every field has been read: a key nothing read is a misspelling or a field this
+    // kind does not have, and would otherwise be silently ignored.
+    void noOtherKeys(const std::string& of) const {
+        for (const auto& [key, value] : object_.items()) {
+            if (!read_.contains(key))
+                throw BadField{pathOf(key), "is not a field of " + of};
+        }
     }
     float number(const std::string& key) const {
         const Json& v = get(key);
@@ -130,6 +140,7 @@ public:
 private:
     const Json& object_;
     std::string path_;
+    mutable std::set<std::string> read_;  // the keys asked for so far
 };
 
 template <class T, std::size_t N>
@@ -161,13 +172,23 @@ UnlockMission readMission(const Fields& f) {
     m.unlockSIDFirst = f.integer("unlockSIDFirst");
     m.unlockTypeSecond = shopType(f, "unlockTypeSecond");
     m.unlockSIDSecond = f.integer("unlockSIDSecond");
+    f.noOtherKeys("a mission");
     return m;
 }
 
 LevelPiece readPiece(const Fields& f) {
     LevelPiece p;
     p.kind = named(f, "kind", kPieceKinds);
-    p.material = f.oneOf("material", levelMaterials(), "stone");
+    // Only the kinds drawn in a material read it, so one given to a ramp or a prop is refused.
+    switch (p.kind) {
+        case LevelPiece::Kind::Block:
+        case LevelPiece::Kind::Wall:
+        case LevelPiece::Kind::Stairs:
+            p.material = f.oneOf("material", levelMaterials(), "stone");
+            break;
+        default:
+            break;
+    }
     switch (p.kind) {
         case LevelPiece::Kind::Block:
             p.at = f.pair("at");
@@ -249,6 +270,7 @@ LevelPiece readPiece(const Fields& f) {
             p.scale = f.positive("scale", 1.6f);
             break;
     }
+    f.noOtherKeys("a " + f.text("kind"));
     return p;
 }
 
@@ -267,6 +289,7 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     const Fields spawn = f.object("spawn");
     d.noVehicleSpawn = spawn.pair("noVehicle");
     d.vehicleSpawn = spawn.pair("vehicle");
+    spawn.noOtherKeys("\"spawn\"");
     d.view = f.pairs("view", 2);
     d.xBound = f.range("xBound");
     d.yBound = f.range("yBound");
@@ -282,6 +305,7 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     if (d.leftEnd <= d.floorFrom || d.rightEnd >= d.floorTo)
         throw BadField{floor.pathOf("ends"), "must stand on the floor's span"};
     d.endHeight = floor.positive("endHeight", 48);
+    floor.noOtherKeys("\"floor\"");
 
     d.placers = f.has("placers") ? f.pairs("placers", 0) : std::vector<Vec2>{};
     if (f.has("hexagons")) {
@@ -296,6 +320,7 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         d.pieces.push_back(readPiece(Fields::objectAt(pieces[i], "pieces[" + std::to_string(i) + "]")));
     }
+    f.noOtherKeys("a level");
     return d;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A level as data: what one file of content/levels/ says (see docs/LEVELS.md), read and
-// checked. A file that does not parse, or a field that is missing or of the wrong kind,
-// gives one log line naming the file and the field, and no level.
+// checked. A file that does not parse, or a field that is missing, of the wrong kind or
+// not known, gives one log line naming the file and the field, and no level.
 #include <optional>
 #include <string>
 #include <string_view>

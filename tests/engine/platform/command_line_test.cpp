@@ -21,16 +21,16 @@ TEST(CommandLine, ReadsEveryFlag) {
     auto demo = parseCommandLine({"--demo", "--doll", "3", "--vehicle", "-1", "--power", "0.75"}, error);
     ASSERT_TRUE(demo) << error;
     EXPECT_TRUE(demo->demo);
-    EXPECT_EQ(demo->doll, 3);
-    EXPECT_EQ(demo->vehicle, -1);
+    EXPECT_EQ(demo->doll, "3");  // the game checks the ids against its catalogue
+    EXPECT_EQ(demo->vehicle, "-1");
     EXPECT_FLOAT_EQ(demo->power, 0.75f);
     EXPECT_FALSE(demo->level);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},    {"--data-dir", ""},
-        {"--nope"},   {"--power", "1.5"}, {"--power", "-0.1"}, {"--vehicle", "-2"}, {"--doll", "x"},
+        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},   {"--data-dir", ""},
+        {"--nope"},   {"--power", "1.5"}, {"--power", "-0.1"}, {"--power", "nan"}, {"--doll"},
     };
     for (const auto& args : cases) {
         std::string error;

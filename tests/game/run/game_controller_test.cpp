@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -12,9 +13,12 @@
 #include "game/content/catalogue.h"
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
+#include "game/props/kit.h"
+#include "game/props/vehicle.h"
 #include "game/ragdoll/doll.h"
 #include "game/services/applovin_bridge.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/log_capture.h"
 
 namespace ts::game {
 namespace {
@@ -137,6 +141,42 @@ TEST(GameControllerRun, StateChangesFireOnceEachAndPointsCountOnlyWhileSimulatin
     run.gc->readySimulate();
     EXPECT_EQ(seen, (std::vector<GAMESTATE>{GAMESTATE::PREGAME_PROPS, GAMESTATE::PREGAME_READY}));
     EXPECT_EQ(run.gc->score.totalScore, 0);
+}
+
+TEST(GameControllerRun, ASavedChoiceNamingNoItemStartsWithTheDefaultAndTheRunEnds) {
+    struct Case {
+        const char* key;
+        int saved;
+    };
+    const Case cases[] = {{"ZEB_LastDoll", -1},    {"ZEB_LastDoll", 10}, {"ZEB_LastVehicle", -2},
+                          {"ZEB_LastVehicle", 99}, {"ZEB_LastKit", -7},  {"ZEB_LastKit", 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.saved);
+        World world{11};
+        ts::test::LogCapture log;
+        GameController* gc =
+            test::openGameplay(world, [&](World& w) { w.system<Storage>().prefs().setInt(c.key, c.saved); });
+        ASSERT_NE(gc, nullptr);
+        ASSERT_TRUE(gc->currentDoll);
+        EXPECT_EQ(gc->currentDoll->id, 0);
+        EXPECT_FALSE(gc->currentVehicle);
+        EXPECT_FALSE(gc->currentKit);
+        EXPECT_EQ(gc->lastVehicleID, -1);
+        EXPECT_EQ(gc->lastKitID, -1);
+        EXPECT_EQ(std::count_if(log.lines.begin(), log.lines.end(),
+                                [&](const std::string& l) { return l.find(c.key) != std::string::npos; }),
+                  1);
+        const Prefs& prefs = world.system<Storage>().prefs();
+        EXPECT_EQ(prefs.getInt(c.key, 12345), std::string(c.key) == "ZEB_LastDoll" ? 0 : -1);
+
+        gc->startSimulate(1);
+        bool ended = false;
+        for (int i = 0; i < 60 * 150 && !ended; ++i) {
+            world.frame(1.0 / 60);
+            ended = gc->State() == GAMESTATE::POSTGAME;
+        }
+        EXPECT_TRUE(ended);
+    }
 }
 
 }  // namespace

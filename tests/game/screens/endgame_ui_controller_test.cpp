@@ -75,7 +75,7 @@ protected:
     std::vector<std::string> labelTexts() const {
         std::vector<std::string> out;
         for (const Ref<Label>& l : {tally->damage, tally->air, tally->flip, tally->bone, tally->vehicle,
-                                    tally->dismember, tally->coin}) {
+                                    tally->dismember, tally->total, tally->coin}) {
             out.push_back(l->text());
         }
         return out;
@@ -95,6 +95,12 @@ TEST_F(Tally, CoinsFollowTheScoreTheCeilingAndTheBestScoreBonus) {
         {29, false, 0, 0},
         {29, true, 1, 1},
         {0, true, 1, 1},
+        // The bonus is never less than one coin: 200 points are 6 coins, 7 with a new best.
+        {200, false, 6, 6},
+        {200, true, 7, 7},
+        {30, true, 2, 2},
+        {599, true, 20, 20},
+        {600, true, 21, 21},
         {30'000, false, 1000, 1000},
         {30'000, true, 1050, 1050},
         {450'000, false, 15000, 15000},  // exactly the ceiling: no random top-up
@@ -141,7 +147,8 @@ TEST_F(Tally, LabelsCountUpOneAfterAnotherAndTheCoinsAreCreditedOnceAtTheEnd) {
     const int earned = tally->coinEarnedAmount;
     ASSERT_EQ(earned, 210);  // 6000 / 30 = 200, +5% for the new best
     EXPECT_EQ(player->FA_HighestScore(), 6000);
-    const std::vector<std::int64_t> targets{1200, 2400, 900, 1000, 300, 200, earned};
+    // The total row shows the buckets' sum, counted up after them and before the coins.
+    const std::vector<std::int64_t> targets{1200, 2400, 900, 1000, 300, 200, 6000, earned};
 
     int credits = 0;
     auto sub = player->OnCoinChange.subscribe([&](std::int32_t) { ++credits; });
@@ -170,8 +177,8 @@ TEST_F(Tally, LabelsCountUpOneAfterAnotherAndTheCoinsAreCreditedOnceAtTheEnd) {
     EXPECT_EQ(last, targets);
     EXPECT_EQ(credits, 1);
     EXPECT_EQ(player->Coin(), 40 + earned);
-    // Seven labels of about 0.18 s each, then the two short pauses.
-    EXPECT_NEAR(frames / 60.0, 7 * 0.18 + 0.25, 0.25);
+    // Eight labels of about 0.18 s each, then the two short pauses.
+    EXPECT_NEAR(frames / 60.0, 8 * 0.18 + 0.25, 0.25);
 }
 
 TEST_F(Tally, TheMultiplierIsOfferedOnlyAboveAHundredCoins) {

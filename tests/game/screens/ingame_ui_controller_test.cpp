@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/world.h"
@@ -12,7 +14,9 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "game/content/catalogue.h"
+#include "game/data/json_helper.h"
 #include "game/data/player_persistent_data.h"
+#include "game/editor/game_data_editor_mode.h"
 #include "game/game.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
@@ -21,6 +25,7 @@
 #include "game/run/power_bar.h"
 #include "game/screens/ingame_multilang.h"
 #include "tests/game/gameplay_world.h"
+#include "tests/log_capture.h"
 
 namespace ts::game {
 namespace {
@@ -116,13 +121,58 @@ TEST(IngameUIController, ANewGameShowsZeroAndTheStoredBestThenTheRunningScore) {
     h.gc->resetSimulate();
     EXPECT_EQ(Hud::text(h.hud->lbScore), "0");
     EXPECT_EQ(Hud::text(h.hud->lbBest), "4321");
+}
 
-    // A custom map keeps its own best, which no record holds yet.
-    GameData::gameMode = GameMode::EDITOR;
-    h.hud->ShowScore(7);
-    GameData::gameMode = GameMode::NORMAL;
-    EXPECT_EQ(Hud::text(h.hud->lbScore), "7");
-    EXPECT_EQ(Hud::text(h.hud->lbBest), "0");
+TEST(IngameUIController, ACustomMapShowsTheBestOfItsFirstRecordDeletedOrNot) {
+    Hud h;
+    const DataFolder& folder = h.world.system<Storage>().data();
+    auto map = [](std::int32_t id, bool deleted, std::int64_t best) {
+        LevelEditor l;
+        l.id = id;
+        l.isDelete = deleted;
+        l.bestScore = best;
+        return l;
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::vector<LevelEditor>> maps;  // nullopt: no file at all
+        const char* text = nullptr;                    // else the file's text as it stands
+        std::int64_t best;
+    };
+    const Case cases[] = {
+        {"no file", std::nullopt, nullptr, 0},
+        {"no record of the map", std::vector{map(2, false, 900), map(4, false, 700)}, nullptr, 0},
+        {"its deleted record first", std::vector{map(2, false, 900), map(3, true, 450), map(3, false, 800)},
+         nullptr, 450},
+        {"two records of one id", std::vector{map(3, false, 1200), map(3, false, 50)}, nullptr, 1200},
+        {"a file that does not read", std::nullopt, R"({"Items":[{"id":3,"bestScore":)", 0},
+    };
+    GameDataEditorMode::id_level_current = 3;
+    ts::test::LogCapture quiet;  // the unreadable file's lines
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.remove(GameDataEditorMode::kLevelEditorFile);
+        if (c.maps)
+            ASSERT_TRUE(JsonHelper::WriteFile(folder, GameDataEditorMode::kLevelEditorFile, *c.maps));
+        if (c.text)
+            ASSERT_TRUE(folder.writeText(GameDataEditorMode::kLevelEditorFile, c.text));
+        EXPECT_EQ(h.hud->GetBestScoreLevelEditor(), c.best);
+        GameData::gameMode = GameMode::EDITOR;
+        h.hud->ShowScore(7);
+        GameData::gameMode = GameMode::NORMAL;
+        EXPECT_EQ(Hud::text(h.hud->lbScore), "7");
+        EXPECT_EQ(Hud::text(h.hud->lbBest), std::to_string(c.best));
+    }
+    // The unreadable list is kept aside as it was, not lost.
+    EXPECT_FALSE(folder.exists(GameDataEditorMode::kLevelEditorFile));
+    std::string kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.dataPath())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("LevelEditor.json.corrupt-", 0) == 0)
+            kept = folder.readText("/" + name).value_or("");
+    }
+    EXPECT_EQ(kept, cases[4].text);
+    GameDataEditorMode::id_level_current = 0;
 }
 
 TEST(IngameUIController, ARunEndedFromTheEditorCountsTowardsItsAchievementOnly) {
@@ -162,6 +212,24 @@ TEST(IngameMultilang, EveryCaptionTakesItsKeyAMissingKeyGivesNothing) {
         if (e.label == &IngameMultilang::lbtolevel)
             continue;  // the tally's too
         EXPECT_TRUE(texts.*e.label) << e.key;
+    }
+
+    // The pose pair is captioned both ways, in every pack, and the tally names its total.
+    const GameFlowData& flow = *GameFlowData::instance();
+    GameObject* prev = h.world.find("prevPose");
+    ASSERT_NE(prev, nullptr);
+    const Label* prevCaption = prev->getComponentInChildren<Label>();
+    ASSERT_NE(prevCaption, nullptr);
+    EXPECT_EQ(prevCaption, texts.lbPosePrev.get());
+    EXPECT_EQ(prevCaption->text(), "Previous pose");
+    EXPECT_EQ(Hud::text(texts.lbtotal), "Total");
+    for (const Json* langpack :
+         {&flow.langEN, &flow.langCN, &flow.langGER, &flow.langITA, &flow.langRUS, &flow.langSPN}) {
+        texts.ChangeLanguage(*langpack);
+        SCOPED_TRACE(Hud::text(texts.lbPose));
+        EXPECT_FALSE(prevCaption->text().empty());
+        EXPECT_NE(prevCaption->text(), Hud::text(texts.lbPose)) << "the two pose tiles read alike";
+        EXPECT_FALSE(Hud::text(texts.lbtotal).empty());
     }
 
     Json pack = Json::object();

@@ -96,6 +96,23 @@ TEST(LevelLoader, ABrokenFileGivesOneLineNamingFileAndFieldAndIsLeftOut) {
          "\"pieces[1].template\" names no template"},
         {"end walls off the floor", replaced(good, "[-12, 70]", "[-12, 120]"),
          "\"floor.ends\" must stand on"},
+        // A misspelt optional field would otherwise leave its default in place unnoticed.
+        {"unknown level field", replaced(good, "\"price\": 100,", "\"price\": 100, \"hexagon\": [[1, 2]],"),
+         "\"hexagon\" is not a field of a level"},
+        {"unknown spawn field",
+         replaced(good, "\"vehicle\": [-3, 4.02]}", "\"vehicle\": [-3, 4.02], \"vehicel\": [0, 0]}"),
+         "\"spawn.vehicel\" is not a field of \"spawn\""},
+        {"unknown floor field",
+         replaced(good, "\"ends\": [-12, 70]}", "\"ends\": [-12, 70], \"endheight\": 30}"),
+         "\"floor.endheight\" is not a field of \"floor\""},
+        {"unknown mission field", replaced(good, "\"requireTime\": 3,", "\"requireTime\": 3, \"reward\": 9,"),
+         "\"mission.reward\" is not a field of a mission"},
+        {"misspelt piece field",
+         replaced(good, "\"size\": [8, 4]", "\"size\": [8, 4], \"matrial\": \"wood\""),
+         "\"pieces[0].matrial\" is not a field of a block"},
+        {"another kind's field",
+         replaced(good, "\"at\": [30, 0]}", "\"at\": [30, 0], \"material\": \"wood\"}"),
+         "\"pieces[1].material\" is not a field of a prop"},
     };
     for (const Case& c : cases) {
         Folder folder;
