@@ -74,7 +74,7 @@ VehicleDef bicycle() {
         p.line(crank + Vec2{-0.16f, -0.08f}, crank + Vec2{0.16f, 0.08f}, 0.05f, kSteel);
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 4000;
+    d.breakForce = d.breakTorque = 160'000'000;
     d.targetVelocity = -1000;
     d.force = 300;
     return d;
@@ -104,7 +104,7 @@ VehicleDef bmx() {
         p.dot({-0.58f, 0.55f}, 0.06f, kChrome);  // a stunt peg
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 4500;
+    d.breakForce = d.breakTorque = 180'000'000;
     d.targetVelocity = -1100;
     d.force = 180;
     return d;
@@ -140,7 +140,7 @@ VehicleDef cruiser() {
         lamp(p, {1.15f, 1.2f}, 0.13f);
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 9000;
+    d.breakForce = d.breakTorque = 360'000'000;
     d.targetVelocity = -1100;
     d.force = 300;
     return d;
@@ -173,7 +173,7 @@ VehicleDef tourer() {
         p.line({0.65f, 1.0f}, {1.3f, 1.05f}, 0.05f, Color::white());
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 10000;
+    d.breakForce = d.breakTorque = 400'000'000;
     d.targetVelocity = -1150;
     d.force = 280;
     return d;
@@ -207,7 +207,7 @@ VehicleDef sportBike() {
         p.dot({0.9f, 0.6f}, 0.08f, Color::white());
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 9000;
+    d.breakForce = d.breakTorque = 360'000'000;
     d.targetVelocity = -1150;
     d.force = 270;
     return d;
@@ -239,7 +239,7 @@ VehicleDef futureBike() {
         p.dot({1.72f, 0.82f}, 0.06f, hex(0x3ee8ff));
     };
     d.parts = bike(k);
-    d.breakForce = d.breakTorque = 12000;
+    d.breakForce = d.breakTorque = 480'000'000;
     d.targetVelocity = -1150;
     d.force = 300;
     d.holdMultiple = 2;

@@ -128,7 +128,7 @@ VehicleDef oldCar() {
     };
     k.bumper = hex(0x2b2b2b);
     d.parts = car(k);
-    d.breakForce = d.breakTorque = 3500;  // held together by hope
+    d.breakForce = d.breakTorque = 140'000'000;  // held together by hope
     d.targetVelocity = -800;
     d.force = 900;
     return d;
@@ -167,7 +167,7 @@ VehicleDef loveChair() {
             p.dot({x, 0.37f}, 0.03f, hex(0xf6c0c8));
     };
     d.parts = car(k);
-    d.breakForce = d.breakTorque = 4000;
+    d.breakForce = d.breakTorque = 160'000'000;
     d.targetVelocity = -1100;
     d.force = 500;
     return d;
@@ -204,7 +204,7 @@ VehicleDef skip() {
             p.box({-1.06f, 1.35f}, {-0.9f, 2.45f}, 0.04f, hex(0x246f37));
         },
         1, Hold::Hinge, 25));
-    d.breakForce = d.breakTorque = 6000;
+    d.breakForce = d.breakTorque = 240'000'000;
     d.targetVelocity = -1100;
     d.force = 1200;
     return d;
@@ -252,7 +252,7 @@ VehicleDef hatchback() {
             p.ellipse({0.6f, 1.45f}, {0.05f, 0.18f}, kRubber);
         },
         4, Hold::Hinge, 15));
-    d.breakForce = d.breakTorque = 8000;
+    d.breakForce = d.breakTorque = 320'000'000;
     d.targetVelocity = -1100;
     d.force = 2500;
     return d;
@@ -303,7 +303,7 @@ VehicleDef schoolBus() {
             p.line({-0.84f, 1.6f}, {-0.6f, 1.6f}, 0.05f, Color::white());
         },
         13, Hold::Hinge, 30));
-    d.breakForce = d.breakTorque = 12000;
+    d.breakForce = d.breakTorque = 480'000'000;
     d.targetVelocity = -1000;
     d.force = 3500;
     d.holdMultiple = 2;
@@ -344,7 +344,7 @@ VehicleDef fashionCar() {
     };
     k.bumper = kChrome;
     d.parts = car(k);
-    d.breakForce = d.breakTorque = 8000;
+    d.breakForce = d.breakTorque = 320'000'000;
     d.targetVelocity = -1150;
     d.force = 2600;
     return d;
@@ -401,7 +401,7 @@ VehicleDef monsterTruck() {
     k.bumper = hex(0x2b2b2b);
     k.bumperY = 1.85f;
     d.parts = car(k);
-    d.breakForce = d.breakTorque = 16000;
+    d.breakForce = d.breakTorque = 640'000'000;
     d.targetVelocity = -1150;
     d.force = 1100;
     d.holdMultiple = 2;
@@ -443,7 +443,7 @@ VehicleDef armoredCar() {
             p.box({1.3f, 2.12f}, {2.65f, 2.24f}, 0.03f, hex(0x3c4526));
         },
         11, Hold::Hinge, 8));
-    d.breakForce = d.breakTorque = 26000;
+    d.breakForce = d.breakTorque = 1'040'000'000;
     d.targetVelocity = -1100;
     d.force = 3500;
     d.holdMultiple = 3;

@@ -43,7 +43,7 @@ VehicleDef ball() {
     }
     d.launch = 900;
     d.holdMultiple = 4;
-    d.breakForce = d.breakTorque = 90000;
+    d.breakForce = d.breakTorque = 3'600'000'000;
     return d;
 }
 
@@ -153,7 +153,7 @@ VehicleDef firework() {
     d.thrustTo = {-0.5f, axis};
     d.launch = 1400;
     d.launchTime = 2.2f;
-    d.breakForce = d.breakTorque = 14000;
+    d.breakForce = d.breakTorque = 560'000'000;
     d.holdMultiple = 2;
     return d;
 }
@@ -206,7 +206,7 @@ VehicleDef saucer() {
         4, Hold::Hinge, 20));
     d.launch = 125000;
     d.launchTime = 3;
-    d.breakForce = d.breakTorque = 15000;
+    d.breakForce = d.breakTorque = 600'000'000;
     d.holdMultiple = 2;
     return d;
 }

@@ -49,7 +49,8 @@ struct VehicleDef {
     std::string itemName;
     std::string prefix;  // the doll's riding poses
     Kind kind = Kind::Wheeled;
-    float breakForce = 10000, breakTorque = 10000;
+    // Vehicle force unit (VehiclePart::kForceUnit): 400'000'000 holds at a physics force of 10000.
+    float breakForce = 400'000'000, breakTorque = 400'000'000;
     float targetVelocity = -900;  // degrees per second; negative rolls forward
     float force = 2000;
     int holdMultiple = 1;
