@@ -321,17 +321,20 @@ TEST(VehicleSound, SilentWithTheSoundSettingOffOrTheVehicleMuted) {
     }
 }
 
-TEST(VehicleSound, SlowMotionLowersTheHitAndCrashPitch) {
+TEST(VehicleSound, SlowMotionLowersTheHitAndCrashPitchUntilTheVehicleIsGone) {
     VehicleScene s;
+    const size_t others = s.time->OnGameTimeChange.subscriberCount();
     Vehicle* v = s.build(kCart);
+    EXPECT_EQ(s.time->OnGameTimeChange.subscriberCount(), others + 1);
     s.time->OnGameTimeChange.raise(0.5f);
     for (const Ref<VehiclePart>& p : v->parts) {
         EXPECT_FLOAT_EQ(p->hitAudio->pitch(), 0.5f);
         EXPECT_FLOAT_EQ(p->crashAudio->pitch(), 0.5f);
     }
-    // Gone with the vehicle: a later change reaches nothing.
+    // Gone with the vehicle: it no longer listens, so a later change reaches nothing.
     s.world.destroy(&v->gameObject());
     s.world.frame(kFrame);
+    EXPECT_EQ(s.time->OnGameTimeChange.subscriberCount(), others);
     s.time->OnGameTimeChange.raise(1.0f);
 }
 
