@@ -248,13 +248,8 @@ VehicleDef futureBike() {
 
 }  // namespace
 
-void addBikes(std::vector<VehicleDef>& out) {
-    out.push_back(bicycle());
-    out.push_back(bmx());
-    out.push_back(cruiser());
-    out.push_back(tourer());
-    out.push_back(sportBike());
-    out.push_back(futureBike());
+std::vector<VehicleDef> bikeDefs() {
+    return {bicycle(), bmx(), cruiser(), tourer(), sportBike(), futureBike()};
 }
 
 }  // namespace ts::game::vehicles

@@ -452,15 +452,9 @@ VehicleDef armoredCar() {
 
 }  // namespace
 
-void addCars(std::vector<VehicleDef>& out) {
-    out.push_back(oldCar());
-    out.push_back(loveChair());
-    out.push_back(skip());
-    out.push_back(hatchback());
-    out.push_back(schoolBus());
-    out.push_back(fashionCar());
-    out.push_back(monsterTruck());
-    out.push_back(armoredCar());
+std::vector<VehicleDef> carDefs() {
+    return {oldCar(),    loveChair(),  skip(),         hatchback(),
+            schoolBus(), fashionCar(), monsterTruck(), armoredCar()};
 }
 
 }  // namespace ts::game::vehicles

@@ -213,11 +213,8 @@ VehicleDef saucer() {
 
 }  // namespace
 
-void addSpecials(std::vector<VehicleDef>& out) {
-    out.push_back(ball());
-    out.push_back(cannon());
-    out.push_back(firework());
-    out.push_back(saucer());
+std::vector<VehicleDef> specialDefs() {
+    return {ball(), cannon(), firework(), saucer()};
 }
 
 }  // namespace ts::game::vehicles

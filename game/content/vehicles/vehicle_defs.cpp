@@ -16,9 +16,8 @@ Solid disc(Vec2 center, float radius) {
 const std::vector<VehicleDef>& vehicleDefs() {
     static const std::vector<VehicleDef> defs = [] {
         std::vector<VehicleDef> all;
-        addCars(all);
-        addBikes(all);
-        addSpecials(all);
+        for (const std::vector<VehicleDef>& family : {carDefs(), bikeDefs(), specialDefs()})
+            all.insert(all.end(), family.begin(), family.end());
         std::sort(all.begin(), all.end(),
                   [](const VehicleDef& a, const VehicleDef& b) { return a.id < b.id; });
         return all;
