@@ -33,8 +33,8 @@ public:
     std::vector<Ref<VehiclePart>> parts;    // every part, in hierarchy order; the first is PartToPush
     std::vector<Ref<VehicleWheel>> wheels;  // filled at engine start
     Ref<AudioSource> engineAudio;           // this object's own source: engine sound and rev
-    float breakForce = 10000;               // template: break force of every part's joint
-    float breakTorque = 10000;              // template: break torque of every part's joint
+    float breakForce = 400'000'000;         // template: break force of every part's joint (vehicle unit)
+    float breakTorque = 400'000'000;        // template: break torque of every part's joint (vehicle unit)
     float targetVelocity = 1000;            // template: wheel motor speed at full power, degrees per second
     float force = 1000;                     // template: wheel motor torque at full power
     std::string prefix;                     // template: the doll's riding poses ("SportBike" …)

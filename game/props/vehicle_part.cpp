@@ -29,8 +29,8 @@ void VehiclePart::setVehiclePart(float breakForce, float breakeTorque, Vehicle* 
     if (Rigidbody* body = rigidbody.get())
         body->setMaxAngularVelocity(20);
     if (Joint* joint = partJoint.get()) {
-        joint->setBreakForce(breakForce);
-        joint->setBreakTorque(breakeTorque);
+        joint->setBreakForce(toPhysics(breakForce));
+        joint->setBreakTorque(toPhysics(breakeTorque));
     }
     const GameObject* parent = t.parent();
     corePart = !parent || !parent->getComponent<Joint>();
@@ -68,7 +68,7 @@ std::int64_t VehiclePart::breakScore(float breakForce, float mass) {
     return nearest((2 * x + 0.25 * static_cast<double>(mass)) * 100);
 }
 
-void VehiclePart::onJointBreak(float breakForce) {
+void VehiclePart::onJointBreak(float physicsForce) {
     Vehicle* v = vehicle.get();
     if (!v)
         return;
@@ -80,7 +80,7 @@ void VehiclePart::onJointBreak(float breakForce) {
     }
     if (GameController* gc = GameController::instance()) {
         const Rigidbody* body = rigidbody.get();
-        gc->score.addScore(breakScore(breakForce, body ? body->mass() : 0), SCORE_TYPE::VEHICLE);
+        gc->score.addScore(breakScore(toGame(physicsForce), body ? body->mass() : 0), SCORE_TYPE::VEHICLE);
     }
     if (soundOn() && v->allowSound) {
         if (AudioSource* a = crashAudio.get())

@@ -24,6 +24,16 @@ class Vehicle;
 
 class VehiclePart : public GroundDetector {
 public:
+    // Vehicle joints count force and torque in a game unit of their own: kForceUnit times
+    // the physics reaction the engine's joints work in (mass·units/s², mass·units²/s²).
+    // The template's breakForce and breakTorque are in it, and so is the force a tear
+    // reports to the score; the engine only ever sees physics forces. The unit is
+    // chosen so that about the hardest tenth of tears in seeded demo runs pass the
+    // violent-tear threshold of breakScore (docs/VEHICLES.md has the measurement).
+    static constexpr float kForceUnit = 40'000;
+    static float toPhysics(float gameForce) { return gameForce / kForceUnit; }
+    static float toGame(float physicsForce) { return physicsForce * kForceUnit; }
+
     Ref<Vehicle> vehicle;  // owner, set by setVehiclePart
     Ref<Joint> partJoint;  // the joint on this object; empty when none (or torn)
     Ref<Rigidbody> rigidbody;
@@ -32,17 +42,19 @@ public:
     bool corePart = false;        // the parent object carries no joint: its tear stops the engine
     float minDamageToSound = 70;  // relative contact speed above which the hit sound plays
 
+    // breakForce and breakeTorque in the game unit.
     void setVehiclePart(float breakForce, float breakeTorque, Vehicle* v);
     // Takes the sources of the holder's child 0 (hit) and child 1 (crash).
     void setAudioComponent(GameObject* audioComponent);
     void setColor(Color c);
     void ChangePitch(float pitch);
 
-    // Points for a tear at `breakForce` of a part of `mass`.
+    // Points for a tear at `breakForce` (game unit) of a part of `mass`.
     static std::int64_t breakScore(float breakForce, float mass);
 
     void onCollisionEnter(const Collision& collision) override;
-    void onJointBreak(float breakForce) override;
+    // The engine reports the physics reaction that broke the joint.
+    void onJointBreak(float physicsForce) override;
 };
 
 class VehicleWheel : public VehiclePart {

@@ -1,7 +1,8 @@
 #pragma once
 // The vehicle catalogue as data: each vehicle is a list of parts (bodies with their
 // shapes, joint and look) plus its tuning. vehicles.cpp turns a definition into a
-// template. Coordinates are vehicle units: the vehicle's root rests on the ground at
+// template; the definitions themselves are in cars.cpp, bikes.cpp and specials.cpp.
+// Coordinates are vehicle units: the vehicle's root rests on the ground at
 // the origin, facing +x; the rider's root sits at `seat`.
 #include <string>
 #include <vector>
@@ -48,7 +49,8 @@ struct VehicleDef {
     std::string itemName;
     std::string prefix;  // the doll's riding poses
     Kind kind = Kind::Wheeled;
-    float breakForce = 10000, breakTorque = 10000;
+    // Vehicle force unit (VehiclePart::kForceUnit): 400'000'000 holds at a physics force of 10000.
+    float breakForce = 400'000'000, breakTorque = 400'000'000;
     float targetVelocity = -900;  // degrees per second; negative rolls forward
     float force = 2000;
     int holdMultiple = 1;

@@ -1,5 +1,6 @@
 #include "game/content/vehicles/vehicles.h"
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/audio/audio_clips.h"
@@ -41,34 +42,54 @@ GameObject* child(GameObject& parent, const char* name, Vec2 at = {}) {
     return go;
 }
 
-Vehicle* addVehicle(GameObject& root, const VehicleDef& def) {
+// The vehicle component of a kind, with its launch settings, and what that kind fits
+// onto the vehicle once its parts are built (given the first part and its pivot).
+struct KindBuild {
+    Vehicle* vehicle = nullptr;
+    std::function<void(GameObject& first, Vec2 firstPivot)> finish;
+};
+
+KindBuild addVehicle(GameObject& root, const VehicleDef& def) {
     switch (def.kind) {
         case Kind::Ball: {
             auto* ball = root.addComponent<BouncyBall>();
             ball->bounceForce = def.launch;
-            return ball;
+            return {ball, nullptr};
         }
         case Kind::Cannon: {
             auto* canon = root.addComponent<Canon>();
             canon->shootForce = def.launch;
-            return canon;
+            return {canon, [canon, &root, seat = def.seat](GameObject&, Vec2) {
+                        GameObject* bang = child(root, "shootAudio", seat);
+                        canon->shootAudio = bang->addComponent<AudioSource>(AudioClips::find("explosion"));
+                        canon->shootAudio->setPlayOnAwake(false);
+                    }};
         }
         case Kind::Missile: {
             auto* missile = root.addComponent<FireworkMissile>();
             missile->launchForce = def.launch;
             missile->launchDuration = def.launchTime;
-            return missile;
+            return {missile,
+                    [missile, from = def.thrustFrom, to = def.thrustTo](GameObject& first, Vec2 pivot) {
+                        // The push points ride on the rocket, so the thrust turns with it.
+                        missile->startpush = child(first, "startpush", from - pivot);
+                        missile->endpush = child(first, "endpush", to - pivot);
+                        Explosive* blast = child(first, "explo")->addComponent<Explosive>();
+                        blast->blowRadius = 5;
+                        blast->explodingIronManRocket = true;
+                        missile->explo = blast;
+                    }};
         }
         case Kind::Ufo: {
             auto* ufo = root.addComponent<UFO>();
             ufo->flyForce = def.launch;
             ufo->flyTime = def.launchTime;
-            return ufo;
+            return {ufo, nullptr};
         }
         case Kind::Wheeled:
             break;
     }
-    return root.addComponent<Vehicle>();
+    return {root.addComponent<Vehicle>(), nullptr};
 }
 
 GameObject* buildPart(GameObject& parentObject, Vec2 parentPivot, const PartDef& part, int id) {
@@ -127,7 +148,8 @@ void addJoint(GameObject& go, const PartDef& part, Rigidbody* to) {
 void buildVehicle(GameObject& root, const VehicleDef& def) {
     // The engine sound's source first, so it is live when the vehicle assembles itself.
     root.addComponent<AudioSource>()->setPlayOnAwake(false);
-    Vehicle* v = addVehicle(root, def);
+    const KindBuild kind = addVehicle(root, def);
+    Vehicle* v = kind.vehicle;
     v->id = def.id;
     v->price = def.price;
     v->itemName = def.itemName;
@@ -153,22 +175,8 @@ void buildVehicle(GameObject& root, const VehicleDef& def) {
         built[part.name] = go;
         pivots[part.name] = part.pivot;
     }
-    GameObject* first = built.at(def.parts.front().name);
-    const Vec2 firstPivot = def.parts.front().pivot;
-    if (auto* canon = dynamic_cast<Canon*>(v)) {
-        GameObject* bang = child(root, "shootAudio", def.seat);
-        canon->shootAudio = bang->addComponent<AudioSource>(AudioClips::find("explosion"));
-        canon->shootAudio->setPlayOnAwake(false);
-    }
-    if (auto* missile = dynamic_cast<FireworkMissile*>(v)) {
-        // The push points ride on the rocket, so the thrust turns with it.
-        missile->startpush = child(*first, "startpush", def.thrustFrom - firstPivot);
-        missile->endpush = child(*first, "endpush", def.thrustTo - firstPivot);
-        Explosive* blast = child(*first, "explo")->addComponent<Explosive>();
-        blast->blowRadius = 5;
-        blast->explodingIronManRocket = true;
-        missile->explo = blast;
-    }
+    if (kind.finish)
+        kind.finish(*built.at(def.parts.front().name), def.parts.front().pivot);
 }
 
 // The per-part sound holder: child 0 plays the hits, child 1 the tears.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -59,8 +60,8 @@ struct VehicleScene : test::RagdollScene {
             v->vehicleRev = AudioClips::find("vehicle/rev");
             v->targetVelocity = -600;
             v->force = 800;
-            v->breakForce = 1234;
-            v->breakTorque = 567;
+            v->breakForce = 1234 * VehiclePart::kForceUnit;  // 1234 and 567 in physics forces
+            v->breakTorque = 567 * VehiclePart::kForceUnit;
             float x = 0;
             std::map<std::string, GameObject*> made;
             for (const Body& b : bodies) {
@@ -147,6 +148,7 @@ TEST(VehicleAssembly, SetUpGivesEveryJointTheBreakSettingsCapsTheSpinAndFindsThe
     for (const char* name : {"axle", "rearWheel", "bumper"}) {
         Joint* j = partNamed(*v, name)->partJoint.get();
         ASSERT_NE(j, nullptr) << name;
+        // The engine's joint holds at the physics force the vehicle unit stands for.
         EXPECT_EQ(j->breakForce(), 1234);
         EXPECT_EQ(j->breakTorque(), 567);
     }
@@ -204,7 +206,8 @@ TEST(VehiclePartBreak, ATearCountsScoresAsVehicleAndOnlyACorePartStopsTheEngine)
     partNamed(*v, "rearWheel")->rigidbody->setMass(4);
     s.simulate();
     v->startEngine(1, nullptr);
-    partNamed(*v, "rearWheel")->onJointBreak(1.2e9f);
+    // The engine reports physics forces: 30000 is 1.2e9 in the vehicle unit.
+    partNamed(*v, "rearWheel")->onJointBreak(1.2e9f / VehiclePart::kForceUnit);
     EXPECT_EQ(v->totalBreaks, 1);
     EXPECT_EQ(s.gc->score.vehicleScore, 2100);
     EXPECT_TRUE(v->running);
@@ -231,6 +234,70 @@ TEST(VehiclePartBreak, AJointThatGivesWayInTheWorldIsReportedAsATear) {
     EXPECT_GT(s.gc->score.vehicleScore, 0);
 }
 
+// Hears the physics force a tear was reported at, beside the part.
+struct TearForce : Component {
+    float physics = -1;
+    void onJointBreak(float force) override { physics = force; }
+};
+
+TEST(VehiclePartBreak, AJointInTheVehicleUnitGivesWayAtTheSamePhysicsForceAndReportsTheUnitTimesIt) {
+    // A weight hangs from a held anchor by a fixed joint at its centre: the joint carries
+    // its weight, m·g, and no torque. Thresholds just under and over that load, once on a
+    // plain engine joint in physics forces, once through the vehicle in its unit.
+    struct Case {
+        float mass, threshold;  // threshold: a share of the weight
+        bool tears;
+    } cases[] = {{3000, 0.95f, true}, {3000, 1.05f, false}, {10, 0.95f, true}, {10, 1.05f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mass << " " << c.threshold);
+        VehicleScene s;
+        const std::vector<Body> hanging = {{"anchor", "", Body::None},
+                                           {"weight", "anchor", Body::Fixed, "Untagged", c.mass}};
+        const float weight = c.mass * -s.physics().gravity().y;
+        const float threshold = c.threshold * weight;
+        Vehicle* v = s.build<Vehicle>(hanging, 3, [&](Vehicle& veh) {
+            veh.breakForce = threshold * VehiclePart::kForceUnit;
+            veh.breakTorque = std::numeric_limits<float>::infinity();
+        });
+        VehiclePart* part = partNamed(*v, "weight");
+        auto* heard = part->gameObject().addComponent<TearForce>();
+        // The same pair with a plain joint in physics forces.
+        GameObject* anchor = s.world.createObject("plainAnchor");
+        anchor->transform().setPosition({-20, 10, 0});
+        auto* anchorBody = anchor->addComponent<Rigidbody>();
+        anchorBody->setKinematic(true);
+        GameObject* plain = s.world.createObject("plainWeight");
+        plain->transform().setPosition({-20, 10, 0});
+        plain->addComponent<Rigidbody>()->setMass(c.mass);
+        plain->addComponent<CircleCollider>(0.5f);
+        auto* plainJoint = plain->addComponent<FixedJoint>();
+        plainJoint->setConnectedBody(anchorBody);
+        plainJoint->setBreakForce(threshold);
+        s.simulate();
+        v->startEngine(0, nullptr);
+        partNamed(*v, "anchor")->rigidbody->setKinematic(true);
+        s.frames(3);
+        EXPECT_EQ(!part->partJoint, c.tears);
+        EXPECT_EQ(!plain->getComponent<FixedJoint>(), c.tears);
+        if (!c.tears) {
+            EXPECT_EQ(s.gc->score.vehicleScore, 0);
+            continue;
+        }
+        EXPECT_NEAR(heard->physics, weight, weight * 0.01f);
+        const float reported = heard->physics * VehiclePart::kForceUnit;
+        EXPECT_EQ(s.gc->score.vehicleScore, VehiclePart::breakScore(reported, c.mass));
+        // The heavy weight's tear is past the violent-tear threshold and earns far more
+        // than its mass term; the light one earns only that.
+        const std::int64_t massTerm = nearest(0.25 * c.mass * 100);
+        if (c.mass > 1000) {
+            EXPECT_GT(reported, 1.1e9f);
+            EXPECT_GT(s.gc->score.vehicleScore, massTerm);
+        } else {
+            EXPECT_EQ(s.gc->score.vehicleScore, massTerm);
+        }
+    }
+}
+
 TEST(VehicleSound, TheFirstVehicleCoughsOnceAndEveryOtherLoopsItsEngine) {
     for (int id : {0, 1, 7}) {
         VehicleScene s;
@@ -254,17 +321,20 @@ TEST(VehicleSound, SilentWithTheSoundSettingOffOrTheVehicleMuted) {
     }
 }
 
-TEST(VehicleSound, SlowMotionLowersTheHitAndCrashPitch) {
+TEST(VehicleSound, SlowMotionLowersTheHitAndCrashPitchUntilTheVehicleIsGone) {
     VehicleScene s;
+    const size_t others = s.time->OnGameTimeChange.subscriberCount();
     Vehicle* v = s.build(kCart);
+    EXPECT_EQ(s.time->OnGameTimeChange.subscriberCount(), others + 1);
     s.time->OnGameTimeChange.raise(0.5f);
     for (const Ref<VehiclePart>& p : v->parts) {
         EXPECT_FLOAT_EQ(p->hitAudio->pitch(), 0.5f);
         EXPECT_FLOAT_EQ(p->crashAudio->pitch(), 0.5f);
     }
-    // Gone with the vehicle: a later change reaches nothing.
+    // Gone with the vehicle: it no longer listens, so a later change reaches nothing.
     s.world.destroy(&v->gameObject());
     s.world.frame(kFrame);
+    EXPECT_EQ(s.time->OnGameTimeChange.subscriberCount(), others);
     s.time->OnGameTimeChange.raise(1.0f);
 }
 

@@ -6,12 +6,20 @@
 
 #include <set>
 #include <string>
+#include <typeinfo>
 
+#include "engine/audio/audio_clips.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
+#include "game/props/bouncy_ball.h"
+#include "game/props/canon.h"
+#include "game/props/explosive.h"
+#include "game/props/firework_missile.h"
+#include "game/props/ufo.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/run/game_controller.h"
@@ -85,6 +93,41 @@ TEST(VehicleCatalogue, EveryTemplateBuildsAVehicleForOneRidingPoseEach) {
         scene.world.frame(test::kFrame);
     }
     EXPECT_EQ(prefixes, ridingPrefixes());
+}
+
+TEST(VehicleCatalogue, EachSpecialTemplateIsItsOwnKindWithItsLaunchAndFittings) {
+    test::RagdollScene scene;
+    registerVehicles();
+    const auto spawn = [&](int id) -> GameObject& {
+        return *scene.world.spawn("vehicle" + std::to_string(id), Vec3{}, Vec3{});
+    };
+    auto* ball = spawn(7).getComponent<BouncyBall>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->bounceForce, 900);
+    auto* canon = spawn(12).getComponent<Canon>();
+    ASSERT_NE(canon, nullptr);
+    EXPECT_EQ(canon->shootForce, 620);
+    ASSERT_TRUE(canon->shootAudio);
+    EXPECT_EQ(canon->shootAudio->clip(), AudioClips::find("explosion"));
+    auto* missile = spawn(15).getComponent<FireworkMissile>();
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(missile->launchForce, 1400);
+    EXPECT_FLOAT_EQ(missile->launchDuration, 2.2f);
+    // The push points and the blast ride on the rocket, the first part.
+    const GameObject* rocket = &missile->PartToPush()->gameObject();
+    ASSERT_TRUE(missile->startpush && missile->endpush && missile->explo);
+    EXPECT_EQ(missile->startpush->transform().parent(), rocket);
+    EXPECT_EQ(missile->endpush->transform().parent(), rocket);
+    EXPECT_EQ(missile->explo->transform().parent(), rocket);
+    auto* ufo = spawn(17).getComponent<UFO>();
+    ASSERT_NE(ufo, nullptr);
+    EXPECT_EQ(ufo->flyForce, 125000);
+    EXPECT_EQ(ufo->flyTime, 3);
+    // Every other vehicle drives its wheels.
+    for (int id : {0, 1, 5, 13}) {
+        const Vehicle* v = spawn(id).getComponent<Vehicle>();
+        EXPECT_EQ(typeid(*v), typeid(Vehicle)) << id;
+    }
 }
 
 TEST(VehicleCatalogue, TheRiderSitsClearOfEverySolidPartAndTheVehicleStandsOnTheGround) {
