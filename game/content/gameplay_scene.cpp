@@ -34,7 +34,7 @@ void buildController(World& world) {
     cam->setTag("MainCamera");
     cam->transform().setPosition({-8, 7, -10});
     Camera* camera = cam->addComponent<Camera>();
-    // The chase zooms to 0.7 of this with the doll in reach, and out as it pulls away.
+    // The chase zooms to half of this with the doll in reach, and out as it pulls away.
     camera->orthographicSize = 8;
     camera->backgroundColor = Color::hex(0x9ad8f5);
     IngameCamera* follow = cam->addComponent<IngameCamera>();
@@ -46,6 +46,11 @@ void buildController(World& world) {
     // camera catches up as it lands. The cap keeps a doll in flight big enough to read.
     follow->moveForwardVal = 60;
     follow->maxZoom = 24;
+    // A doll at rest is framed close, 4 units each way (a lying doll reads at a glance); each
+    // unit it pulls away widens the view by 1.28, so from 10 units off a flight is framed as
+    // wide as before, up to the cap.
+    follow->zoomVal = 0.5f;
+    follow->_zoom = 0.32f;
     // What the grappling gadgets aim at: up ahead of the view.
     follow->ropeTargetPoint = world.createObject("ropeTargetPoint", cam);
     follow->ropeTargetPoint->transform().setLocalPosition({6, 7, 10});

@@ -486,11 +486,19 @@ void GameController::resetSimulate() {
         return;
     SetDisablePanelReset();
     stopCountEndgame();
-    if (Level* level = currentLevel.get())
+    // The props placed on the old level carry over to the same placers of the new one. They
+    // are the placers' children and go with the old level; the copies are not taken from the
+    // shop again, so they neither cost anything nor count as an item taken in the new run.
+    std::vector<int> props;
+    if (Level* level = currentLevel.get()) {
+        props = level->propIds();
         world().destroy(&level->gameObject());
+    }
     currentLevel.reset();
     spawnLevel();
     startNewGame();
+    if (Level* level = currentLevel.get())
+        level->placeProps(props);
     stopRoutine(cou);
     showPowerIcon();
 }

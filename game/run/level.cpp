@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/item_pictures.h"
@@ -19,23 +20,32 @@ void PropPlacer::awake() {
     gameController = GameController::instance();
 }
 
+GameController* PropPlacer::controller() const {
+    return gameController.get() ? gameController.get() : GameController::instance();
+}
+
 void PropPlacer::Choose() {
-    GameController* gc = gameController.get() ? gameController.get() : GameController::instance();
+    GameController* gc = controller();
     if (IngameShopUI* shop = gc ? gc->ingameShopUI.get() : nullptr)
         shop->showList(SHOP_TYPE::PROP, this);
 }
 
 void PropPlacer::PlaceProp(InstantiateObject* p) {
     RemoveProp();
-    if (p)
+    if (p) {
+        // The placer's child: it stays with the placer's level and goes when the level goes.
+        p->transform().setParent(&gameObject());
         p->transform().setPosition(transform().position());
+    }
     currentProp = p;
+    refreshLook();
 }
 
 void PropPlacer::RemoveProp() {
     if (InstantiateObject* p = currentProp.get())
         world().destroy(&p->gameObject());
     currentProp.reset();
+    refreshLook();
 }
 
 void PropPlacer::ResetProp() {
@@ -44,17 +54,25 @@ void PropPlacer::ResetProp() {
         return;
     const int id = p->id;
     RemoveProp();
-    if (GameController* gc = gameController.get() ? gameController.get() : GameController::instance()) {
+    if (GameController* gc = controller())
         gc->placeProp(id, this);
-    }
 }
 
 void PropPlacer::Show() {
-    gameObject().setActive(true);
+    shown_ = true;
+    refreshLook();
 }
 
 void PropPlacer::Hide() {
-    gameObject().setActive(false);
+    shown_ = false;
+    refreshLook();
+}
+
+void PropPlacer::refreshLook() {
+    if (GameObject* m = marker.get())
+        m->setActive(shown_ && !currentProp);
+    if (Collider* c = tapArea.get())
+        c->setEnabled(shown_);
 }
 
 void Level::awake() {
@@ -100,6 +118,25 @@ void Level::clearProps() {
     for (const Ref<PropPlacer>& p : placers) {
         if (PropPlacer* placer = p.get())
             placer->RemoveProp();
+    }
+}
+
+std::vector<int> Level::propIds() const {
+    std::vector<int> ids;
+    for (const Ref<PropPlacer>& p : placers) {
+        const PropPlacer* placer = p.get();
+        const InstantiateObject* prop = placer ? placer->currentProp.get() : nullptr;
+        ids.push_back(prop ? prop->id : -1);
+    }
+    return ids;
+}
+
+void Level::placeProps(const std::vector<int>& ids) {
+    for (size_t i = 0; i < ids.size() && i < placers.size(); ++i) {
+        PropPlacer* placer = placers[i].get();
+        GameController* gc = placer ? placer->controller() : nullptr;
+        if (gc && ids[i] >= 0)
+            gc->placeProp(ids[i], placer);
     }
 }
 

@@ -393,13 +393,14 @@ void buildCountdown(Hud& h) {
 
 void buildSecondChance(Hud& h) {
     World& world = h.world;
-    GameObject* veil = dialog(world, h.root, "panel_reset", "Second chance?", {860, 560});
+    // Under the title a free slot where the countdown (lbCount, drawn over the panel) ticks.
+    GameObject* veil = dialog(world, h.root, "panel_reset", "Second chance?", {860, 700});
     GameObject* box = panelOf(veil);
-    ui::label(world, box, "panelResetText", {0, -40}, "Strike the doll with lightning\nand throw it again!",
+    ui::label(world, box, "panelResetText", {0, 60}, "Strike the doll with lightning\nand throw it again!",
               40);
-    wire(ui::button(world, box, "ForceLighting", {-185, 160}, {340, 120}, "Lightning!", skin::kButton, kBlue),
+    wire(ui::button(world, box, "ForceLighting", {-185, 215}, {340, 120}, "Lightning!", skin::kButton, kBlue),
          h.gc, &GameController::ForceLighting);
-    wire(ui::button(world, box, "SetDisablePanelReset", {185, 160}, {340, 120}, "No, thanks", skin::kButton,
+    wire(ui::button(world, box, "SetDisablePanelReset", {185, 215}, {340, 120}, "No, thanks", skin::kButton,
                     kGrey),
          h.gc, &GameController::SetDisablePanelReset);
     h.gc.panel_reset = veil;
@@ -538,8 +539,10 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
     h.hud->endgame = endgame;
 
     gc.ingameShopUI = buildIngameShop(world, root);
-    buildCountdown(h);
+    // The countdown after the second-chance panel: it runs while the panel shows, and the
+    // player must see it over the panel.
     buildSecondChance(h);
+    buildCountdown(h);
     buildRateDialog(h);
     buildDollInfo(h);
     buildTryDoll(h);

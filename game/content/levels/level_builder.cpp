@@ -270,15 +270,17 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
     }
 }
 
-// A prop placer standing at `at`: hidden during a run, shown (and tapped) in the prop view.
-// The prop put on it stands where it stands.
+// A prop placer standing at `at`: its target and tap area show in the prop view only, the
+// target only while no prop stands there. The prop put on it stands where it stands.
 void propPlacer(World& world, GameObject& root, int index, Vec2 at) {
     GameObject* go = point(world, &root, "propPlacer" + std::to_string(index), at);
-    go->addComponent<PropPlacer>();
+    PropPlacer* placer = go->addComponent<PropPlacer>();
     BoxCollider* tapArea = go->addComponent<BoxCollider>(Vec2{5, 5});
     tapArea->setCenter({0, 2.5f});
     tapArea->setTrigger(true);
-    sprite(world, go, "propPlacerArt", "prop/placer", {0, 2.5f, 0}, {1, 1}, 0);
+    placer->tapArea = tapArea;
+    placer->marker =
+        &sprite(world, go, "propPlacerArt", "prop/placer", {0, 2.5f, 0}, {1, 1}, 0)->gameObject();
 }
 
 // One of the groups of floating hexagons the run scatters over the play area at every game.

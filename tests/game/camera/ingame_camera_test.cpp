@@ -98,6 +98,19 @@ TEST(IngameCameraScene, TheChaseReachesADollAtRestAndZoomsIn) {
     EXPECT_EQ(g.gc->camFollow->transform().position().xy(), g.followPoint().xy());
 }
 
+TEST(IngameCameraScene, ADollAtRestFillsAFifthOfTheViewAndAFlightStaysWellInside) {
+    Gameplay g;
+    ASSERT_NE(g.view, nullptr);
+    g.world.runFrames(120, kDt);  // the doll waits at the start
+    constexpr float kDollHeight = 2;
+    EXPECT_GE(kDollHeight / (2 * g.view->orthographicSize), 0.2f) << "size " << g.view->orthographicSize;
+    // A doll pulling away widens the view: it stays within 70 % of the half-height (the
+    // narrower half-extent) until the cap.
+    for (float d : {2.0f, 5.0f, 10.0f, 15.0f}) {
+        EXPECT_LE(d / g.camera->chaseZoom(d), 0.7f) << d << " units off";
+    }
+}
+
 TEST(IngameCameraScene, NoJitterWhileTimeStandsStill) {
     Gameplay g;
     g.world.runFrames(30, kDt);

@@ -13,6 +13,7 @@
 #include "engine/store/storage.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/widget.h"
 #include "game/content/catalogue.h"
 #include "game/data/json_helper.h"
 #include "game/data/player_persistent_data.h"
@@ -269,6 +270,24 @@ TEST(IngameUIController, ThePowerButtonShowsOnlyTheLaunchedHerosIconPackedIntoTh
         EXPECT_EQ(pow->transform().localPosition().x, 0);
         h.gc->resetSimulate();
     }
+}
+
+TEST(IngameUIController, TheCountdownDrawsOverTheSecondChancePanelAndThePauseOverBoth) {
+    Hud h;
+    h.gc->EnablePanelReset();
+    h.world.runFrames(60 * 3 + 30);  // the panel's delay, then the count starts with it
+    ASSERT_TRUE(Hud::shown(h.gc->panel_reset));
+    ASSERT_TRUE(Hud::shown(h.gc->lbCount));
+    const auto drawnUnder = [](const GameObject* screen, int depth) {
+        std::string over;
+        for (const Widget* w : screen->getComponentsInChildren<Widget>())
+            over += w->visible() && w->depth() > depth ? w->gameObject().name() + " " : "";
+        return over;
+    };
+    const int count = h.gc->lbCount->depth();
+    EXPECT_EQ(drawnUnder(h.gc->panel_reset.get(), count), "") << "drawn over the count";
+    h.gc->pauseGame();
+    EXPECT_GT(h.hud->pause->getComponent<Widget>()->depth(), count) << "the pause covers the count";
 }
 
 TEST(IngameUIController, LeavingTheSceneUnsubscribesFromTheRun) {
