@@ -3,18 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_system.h"
 
 namespace ts {
-
-int utf8Length(const std::string& s) {
-    int n = 0;
-    for (const char ch : s)
-        n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
-    return n;
-}
 
 Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
     float widest = 0;
@@ -25,12 +19,8 @@ Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
         if (end == std::string::npos)
             end = s.size();
         float w = 0;
-        for (size_t i = start; i < end; ++i) {
-            const auto b = static_cast<unsigned char>(s[i]);
-            if ((b & 0xc0) == 0x80)
-                continue;
-            w += fontSize * (b >= 0xe0 ? 1.0f : 0.55f);  // three-byte and longer: CJK, full width
-        }
+        for (const char32_t c : utf8::decode(std::string_view(s).substr(start, end - start)))
+            w += fontSize * (c >= 0x800 ? 1.0f : 0.55f);  // from U+0800 on (CJK above all): full width
         int wrapped = 1;
         if (wrapWidth > 0 && w > wrapWidth) {
             wrapped = static_cast<int>(std::ceil(w / wrapWidth));

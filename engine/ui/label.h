@@ -94,7 +94,5 @@ void drawTextPicture(UiDraw& d, const Picture& text, const UiRect& box, TextAlig
 // Width and height of UTF-8 text at a font size, without a device: an estimate
 // good enough for headless layout (average glyph ≈ 0.55 em, lines 1.2 em).
 Vec2 estimateTextSize(const std::string& utf8, float fontSize, float wrapWidth = 0);
-// Code points in a UTF-8 string.
-int utf8Length(const std::string& utf8);
 
 }  // namespace ts
