@@ -183,7 +183,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                     lineStart = i;
                     lineWidth = 0;
                 }
-                if (lineStart == i && wordWidth > wrap) {
+                if (lineStart == i && wordWidth > wrap && style.breakWords) {
                     // Too long for any line: break it between letters, at least one a line.
                     size_t k = i;
                     while (k < trimmed) {

@@ -48,7 +48,7 @@ void registerMapQuestItem() {
         item->coinAmount = amount;
         Label* name = ui::label(world, &root, "itemName", {0, 94}, "", 32);
         name->setBold(true);
-        name->setShrinkToFit(true);
+        name->setFitToBox(true);
         name->setSize({210, 44});
         item->itemName = name;
     });

@@ -131,7 +131,7 @@ void buildRow(GameObject& root) {
     Label* labelName = ui::label(world, &root, "labelName", {0, 82}, "", 34);
     labelName->setBold(true);
     labelName->setSize({290, 44});
-    labelName->setShrinkToFit(true);
+    labelName->setFitToBox(true);
     row->labelName = labelName;
 
     GameObject* locker = world.createObject("locker", &root);

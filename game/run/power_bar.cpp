@@ -166,7 +166,7 @@ B* skinButton(World& world, GameObject* parent, const std::string& name, const s
         addWidget<Label>(world, &face->gameObject(), captionName, {0, -5}, {kButtonSize.x - 40, 80},
                          flow ? flow->text(captionKey) : std::string(), 46.0f);
     caption->setBold(true);
-    caption->setShrinkToFit(true);
+    caption->setFitToBox(true);
     caption->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.4f), {0, 3});
     return button;
 }

@@ -19,7 +19,8 @@
 namespace ts::game {
 namespace {
 
-constexpr float kAnchoredWidth = 330;  // room for a caption or a number beside its partner
+constexpr float kAnchoredWidth = 330;    // room for a caption or a number beside its partner
+constexpr float kRowCaptionWidth = 430;  // a score row's caption: all but the figure's room
 
 // Anchors a label at its pivot: one pinned by its left (right) edge gets a fixed box and is
 // aligned left (right) in it, so a number that grows grows away from its anchor.
@@ -28,7 +29,7 @@ Label* anchor(Label* l, Vec2 pivot) {
     if (pivot.x != 0.5f) {
         l->setSize({kAnchoredWidth, l->fontSize() * 1.4f});
         l->setAlignment(pivot.x < 0.5f ? TextAlign::Left : TextAlign::Right);
-        l->setShrinkToFit(true);
+        l->setFitToBox(true);
     }
     return l;
 }
@@ -82,9 +83,11 @@ void buildLevelColumn(World& world, GameObject* card, EndgameUIController* tally
     UISprite* burst =
         ui::widget<UISprite>(world, card, "highScoreBonus", {-360, 220}, {240, 240}, "tally/badge");
     burst->gameObject().transform().setLocalEulerAngles({0, 0, 8});
-    Label* best = whiteCaption(world, &burst->gameObject(), "lbNewBest", {0, -14}, "NEW\nBEST!", 44);
+    Label* best = whiteCaption(world, &burst->gameObject(), "lbNewBest", {0, -20}, "NEW\nBEST!", 44);
     best->setEffect(Label::Effect::Outline, Color(0.55f, 0.16f, 0.05f, 0.9f), {3, 3});
-    tally->bestBonus = whiteCaption(world, &burst->gameObject(), "lbBestBonus", {0, 52}, "+5% coins", 26);
+    // The bonus keeps inside the burst: two short lines rather than one that spills over its points.
+    tally->bestBonus =
+        ui::caption(world, &burst->gameObject(), "lbBestBonus", {0, 60}, {150, 64}, 26, "+5% coins");
     TweenAlpha* fade = burst->gameObject().addComponent<TweenAlpha>(0.0f, 1.0f);
     fade->setDuration(0.45f);
     fade->setCurve(TweenCurve::EaseOut);
@@ -114,7 +117,9 @@ void buildBuckets(World& world, GameObject* card, EndgameUIController* tally) {
         UISprite* row = ui::widget<UISprite>(world, column, std::string("row_") + b.valueName, {0, y},
                                              {700, 64}, skin::kPill, UISprite::Type::Sliced);
         row->setColor(i++ % 2 == 0 ? ui::kStripe : ui::kCream);
-        caption(world, &row->gameObject(), b.captionName, {-320, 0}, b.text, 40, ui::kInk, {0, 0.5f});
+        // The caption may take the row up to the figure's usual width.
+        caption(world, &row->gameObject(), b.captionName, {-320, 0}, b.text, 40, ui::kInk, {0, 0.5f})
+            ->setSize({kRowCaptionWidth, 64});
         tally->*b.field =
             caption(world, &row->gameObject(), b.valueName, {320, 0}, "0", 44, ui::kInk, {1, 0.5f}, true);
         y += 72;
@@ -126,7 +131,8 @@ void buildBuckets(World& world, GameObject* card, EndgameUIController* tally) {
     coins->setGradient(Color::white(), Color(0.9f, 0.9f, 0.9f, 1));
     ui::icon(world, &coins->gameObject(), "coinIcon", "gold", {-300, 0}, 80);
     caption(world, &coins->gameObject(), "lbcoins", {-244, 0}, "Coins earned", 40, ui::kGoldInk, {0, 0.5f},
-            true);
+            true)
+        ->setSize({kRowCaptionWidth - 76, 100});  // two lines on the taller coin row
     tally->coin = caption(world, &coins->gameObject(), "coin", {320, -2}, "0", 56, ui::kInk, {1, 0.5f}, true);
 }
 

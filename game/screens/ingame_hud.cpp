@@ -56,10 +56,11 @@ Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 pos
     Button* b = ui::faceButton(world, parent, name, position, size, skin::kButton, tint);
     const bool captioned = !captionName.empty();
     const float iconSize = std::min(size.x - 20, kTileSize.x * 0.56f);
-    ui::icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -22.0f : -6.0f}, iconSize);
+    ui::icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -26.0f : -6.0f}, iconSize);
     if (captioned) {
+        // Room for two lines below the icon: a long caption wraps before it shrinks.
         Label* l =
-            ui::caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 38}, {size.x - 18, 40}, 30);
+            ui::caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 40}, {size.x - 14, 68}, 30);
         if (captionOut)
             *captionOut = l;
     }

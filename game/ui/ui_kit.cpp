@@ -16,7 +16,7 @@ Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 p
     Label* l = widget<Label>(world, parent, name, position, box, text, size);
     l->setColor(Color::white());
     l->setBold(true);
-    l->setShrinkToFit(true);
+    l->setFitToBox(true);
     l->setEffect(Label::Effect::Shadow, kTextShadow, {0, 3});
     return l;
 }
