@@ -17,6 +17,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
+#include "game/ui/toast.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -143,9 +144,12 @@ void IngameShopUI::hide() {
 }
 
 void IngameShopUI::showUnlockDiaglog(const std::string& itemString, int price, ShopItemUI* row) {
-    if (!ShopCoinUI::CheckEnoughCoin(price))
-        return;
     GameFlowData* flow = GameFlowData::instance();
+    if (!ShopCoinUI::CheckEnoughCoin(price)) {
+        if (ui::Toast* t = toast.get())
+            t->show(flow ? flow->text("notenoughcoins") : std::string());
+        return;
+    }
     if (AlertBuyItem* alert = flow ? flow->alertBuyItem.get() : nullptr)
         alert->AlertBuyShopItem(itemString, price, row);
 }
@@ -244,6 +248,8 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     grid->setMaxPerLine(kPerLine);
     shop->grid = grid;
     shop->scrollView = view;
+    // Last, so that it shows over the rows; at the foot of the screen, clear of the rows.
+    shop->toast = ui::toast(world, d, "notEnoughCoins", {0, 475});
     shop->dialog = d;
     d->setActive(false);
     return shop;
