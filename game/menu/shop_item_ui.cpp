@@ -137,7 +137,7 @@ void buildRow(GameObject& root) {
     GameObject* locker = world.createObject("locker", &root);
     UISprite* dim = ui::widget<UISprite>(world, locker, "lockerDim", {0, kStageY}, kStage, "ui/panel",
                                          UISprite::Type::Sliced);
-    dim->setColor(Color(0.1f, 0.12f, 0.18f, 0.3f));
+    dim->setColor(ui::kPill.withAlpha(0.3f));
     ui::widget<UISprite>(world, locker, "lockerIcon", {-104, kStageY - 72}, {60, 70}, "shop/lock");
     UISprite* tagSprite = ui::widget<UISprite>(world, locker, "sprPrice", {0, 140}, {236, 66}, "shop_green",
                                                UISprite::Type::Sliced);
