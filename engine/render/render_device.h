@@ -35,6 +35,8 @@ struct TextStyle {
     bool bold = false;
     TextAlign align = TextAlign::Left;
     float wrapWidth = 0;  // pixels; 0: no wrapping (explicit "\n" still breaks lines)
+    // A word wider than wrapWidth is broken between its letters; without, it runs past the width.
+    bool breakWords = true;
 };
 
 class RenderDevice {

@@ -13,14 +13,19 @@ size_t TextCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<std::string>{}(k.text);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     mix(static_cast<size_t>(k.size100));
-    mix(static_cast<size_t>(k.bold) | (static_cast<size_t>(k.align) << 1));
+    mix(static_cast<size_t>(k.bold) | (static_cast<size_t>(k.breakWords) << 1) |
+        (static_cast<size_t>(k.align) << 2));
     mix(static_cast<size_t>(k.wrap100));
     return h;
 }
 
 TextCache::Key TextCache::keyOf(const std::string& text, const TextStyle& s) {
-    return {text, static_cast<int>(std::lround(s.size * 100)), s.bold, s.align,
-            static_cast<int>(std::lround(std::max(0.0f, s.wrapWidth) * 100))};
+    return {text,
+            static_cast<int>(std::lround(s.size * 100)),
+            s.bold,
+            s.align,
+            static_cast<int>(std::lround(std::max(0.0f, s.wrapWidth) * 100)),
+            s.breakWords};
 }
 
 const Picture* TextCache::picture(const std::string& utf8, const TextStyle& style) {

@@ -37,6 +37,7 @@ private:
         bool bold;
         TextAlign align;
         int wrap100;
+        bool breakWords;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 
 namespace ts {
 namespace {
@@ -14,49 +15,6 @@ namespace {
 constexpr const char* kRegularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kBoldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-
-// Bytes that are not UTF-8 read as U+FFFD, one per byte.
-std::u32string decodeUtf8(const std::string& s) {
-    std::u32string out;
-    out.reserve(s.size());
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t cp = len == 1 ? b : len == 2 ? (b & 0x1f) : len == 3 ? (b & 0x0f) : (b & 0x07);
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            ok = (c >> 6) == 2;
-            cp = (cp << 6) | (c & 0x3f);
-        }
-        if (!ok) {
-            out.push_back(0xfffd);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xc0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xe0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    } else {
-        out.push_back(static_cast<char>(0xf0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3f)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3f)));
-    }
-}
 
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;
@@ -124,7 +82,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
     const int size = std::clamp(static_cast<int>(std::lround(style.size)), 1, 512);
     const int primary = style.bold ? kBold : kRegular;
     const int fallback = style.bold ? kFallbackBold : kFallback;
-    const std::u32string text = decodeUtf8(utf8);
+    const std::u32string text = utf8::decode(utf8);
 
     // Which font draws each character: the primary when it has the glyph (or
     // nobody has it), else the fallback.
@@ -160,7 +118,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
         int w = 0;
         std::string run;
         for (size_t i = a; i < b; ++i) {
-            appendUtf8(run, text[i]);
+            utf8::append(run, text[i]);
             if (i + 1 == b || faces[i + 1] != faces[i]) {
                 w += textWidth(faces[i], size, run);
                 run.clear();
@@ -180,7 +138,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                 ++j;
             Run run{faces[i], {}, line.width};
             for (size_t k = i; k < j; ++k)
-                appendUtf8(run.utf8, text[k]);
+                utf8::append(run.utf8, text[k]);
             line.width += textWidth(run.face, size, run.utf8);
             line.runs.push_back(std::move(run));
             i = j;
@@ -225,7 +183,7 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& utf8, const Tex
                     lineStart = i;
                     lineWidth = 0;
                 }
-                if (lineStart == i && wordWidth > wrap) {
+                if (lineStart == i && wordWidth > wrap && style.breakWords) {
                     // Too long for any line: break it between letters, at least one a line.
                     size_t k = i;
                     while (k < trimmed) {

@@ -6,7 +6,7 @@
 // characters it lacks (Chinese) come from WenQuanYi Micro Hei, chosen per run of
 // characters so a line may mix both. Lines break at "\n" and, with a wrap width,
 // after spaces and between Chinese characters; a word wider than the wrap width
-// is broken between its letters.
+// is broken between its letters (unless the style says not to: then it runs past).
 #include <cstdint>
 #include <map>
 #include <string>

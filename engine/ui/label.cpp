@@ -2,19 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
 #include "engine/render/render_system.h"
 
 namespace ts {
-
-int utf8Length(const std::string& s) {
-    int n = 0;
-    for (const char ch : s)
-        n += (static_cast<unsigned char>(ch) & 0xc0) != 0x80;
-    return n;
-}
 
 Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
     float widest = 0;
@@ -25,12 +21,8 @@ Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
         if (end == std::string::npos)
             end = s.size();
         float w = 0;
-        for (size_t i = start; i < end; ++i) {
-            const auto b = static_cast<unsigned char>(s[i]);
-            if ((b & 0xc0) == 0x80)
-                continue;
-            w += fontSize * (b >= 0xe0 ? 1.0f : 0.55f);  // three-byte and longer: CJK, full width
-        }
+        for (const char32_t c : utf8::decode(std::string_view(s).substr(start, end - start)))
+            w += fontSize * (c >= 0x800 ? 1.0f : 0.55f);  // from U+0800 on (CJK above all): full width
         int wrapped = 1;
         if (wrapWidth > 0 && w > wrapWidth) {
             wrapped = static_cast<int>(std::ceil(w / wrapWidth));
@@ -41,6 +33,65 @@ Vec2 estimateTextSize(const std::string& s, float fontSize, float wrapWidth) {
         start = end + 1;
     }
     return {widest, static_cast<float>(lines) * fontSize * 1.2f};
+}
+
+TextFit fitText(const std::string& text, const TextStyle& style, Vec2 box, float minSize, int maxLines,
+                const TextMeasure& measure) {
+    constexpr float kSlack = 0.5f;  // measures are whole pixels
+    const int ownLines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const int lineLimit = std::max(maxLines, ownLines);
+    struct Attempt {
+        TextFit fit;
+        bool withinWidth;
+    };
+    auto attempt = [&](float size, bool wrap) {
+        TextStyle s = style;
+        s.size = size;
+        s.wrapWidth = 0;
+        s.breakWords = false;
+        const Vec2 line = measure(text, s);
+        const float lineHeight = line.y / static_cast<float>(ownLines);
+        Vec2 printed = line;
+        int lines = ownLines;
+        if (wrap) {
+            s.wrapWidth = box.x;
+            printed = measure(text, s);
+            lines = lineHeight > 0 ? static_cast<int>(std::lround(printed.y / lineHeight)) : ownLines;
+        }
+        const bool withinWidth = printed.x <= box.x + kSlack;
+        const bool fits = withinWidth && printed.y <= box.y + kSlack && lines <= lineLimit;
+        return Attempt{{size, lines, wrap && lines > ownLines, fits}, withinWidth && lines <= lineLimit};
+    };
+    // One line, else two at the same size.
+    auto best = [&](float size) {
+        const Attempt one = attempt(size, false);
+        if (one.fit.fits || maxLines <= 1)
+            return one;
+        const Attempt wrapped = attempt(size, true);
+        return wrapped.fit.fits || wrapped.withinWidth ? wrapped : one;
+    };
+    const float floor = std::min(minSize, style.size);
+    const Attempt full = best(style.size);
+    if (full.fit.fits || style.size <= floor)
+        return full.fit;
+    // The largest whole size between the floor and the full size that fits, by halving: a
+    // smaller size never takes more room.
+    int lo = std::max(1, static_cast<int>(std::ceil(floor - 0.01f)));
+    int hi = static_cast<int>(std::ceil(style.size - 0.01f)) - 1;
+    std::optional<TextFit> found;
+    while (lo <= hi) {
+        const int mid = (lo + hi + 1) / 2;
+        const Attempt a = best(static_cast<float>(mid));
+        if (a.fit.fits) {
+            found = a.fit;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (found)
+        return *found;
+    return best(floor).fit;
 }
 
 void drawTextPicture(UiDraw& d, const Picture& text, const UiRect& box, TextAlign align, VerticalAlign valign,
@@ -113,24 +164,40 @@ UiRect Label::localRect() const {
     return {-pivot().x * s.x, -pivot().y * s.y, s.x, s.y};
 }
 
+void Label::fitInto(Vec2 box, RenderDevice& device, float scale) {
+    Fitted& f = fit_;
+    if (f.text == text_ && f.fontSize == fontSize_ && f.minFontSize == minFontSize_ && f.scale == scale &&
+        f.box == box && f.bold == bold_ && f.maxLines == maxLines_) {
+        return;
+    }
+    f = {text_, fontSize_, minFontSize_, scale, box, bold_, maxLines_, {}};
+    // Worked out in output pixels, the sizes text is rasterised at, then kept in canvas units.
+    TextFit fit =
+        fitText(text_, style(scale), box * scale, minFontSize_ * scale, maxLines_,
+                [&device](const std::string& t, const TextStyle& s) { return device.measureText(t, s); });
+    fit.fontSize /= scale;
+    f.fit = fit;
+    if (!fit.fits) {
+        log::warn("label ", gameObject().name(), ": \"", text_, "\" is too long for its ", box.x, "x", box.y,
+                  " box even at size ", fit.fontSize, "; the box needs more room");
+    }
+}
+
 void Label::draw(UiDraw& d) {
     if (text_.empty() || d.scale <= 0)
         return;
     TextStyle st = style(d.scale);
+    const Vec2 box = size();
+    if (fitToBox_ && box.x > 0 && box.y > 0) {
+        fitInto(box, d.device, d.scale);
+        const TextFit& f = fit_.fit;
+        st.size = f.fontSize * d.scale;
+        st.wrapWidth = f.wrapped ? box.x * d.scale : 0;
+        st.breakWords = false;
+    }
     const Picture* pic = d.device.textPicture(text_, st);
     if (!pic)
         return;
-    const Vec2 box = size();
-    if (shrinkToFit_ && box.x > 0 && box.y > 0 && pic->width() > 0 && pic->height() > 0) {
-        const float fit = std::min({1.0f, box.x * d.scale / static_cast<float>(pic->width()),
-                                    box.y * d.scale / static_cast<float>(pic->height())});
-        if (fit < 0.99f) {
-            st.size *= fit;
-            pic = d.device.textPicture(text_, st);
-            if (!pic)
-                return;
-        }
-    }
     Color c = color_;
     c.a *= d.alpha;
     Color e = effectColor_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/utf8.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
@@ -11,22 +12,6 @@
 
 namespace ts {
 namespace {
-
-bool continuation(char ch) {
-    return (static_cast<unsigned char>(ch) & 0xc0) == 0x80;
-}
-
-// Byte offset of the code point `index` (the end when past it).
-size_t byteOffset(const std::string& s, int index) {
-    size_t i = 0;
-    for (int n = 0; i < s.size(); ++i) {
-        if (continuation(s[i]))
-            continue;
-        if (n++ == index)
-            return i;
-    }
-    return s.size();
-}
 
 struct Keys {
     KeyCode backspace = keyFromName("Backspace"), del = keyFromName("Delete");
@@ -53,31 +38,31 @@ void TextInput::setValue(std::string value) {
 
 void TextInput::setMaxLength(int characters) {
     maxLength_ = std::max(0, characters);
-    if (maxLength_ > 0 && utf8Length(value_) > maxLength_) {
-        value_.resize(byteOffset(value_, maxLength_));
+    if (maxLength_ > 0 && utf8::length(value_) > maxLength_) {
+        value_.resize(utf8::offsetOf(value_, maxLength_));
         caret_ = std::min(caret_, maxLength_);
     }
 }
 
 void TextInput::setCaret(int position) {
-    caret_ = std::clamp(position, 0, utf8Length(value_));
+    caret_ = std::clamp(position, 0, utf8::length(value_));
 }
 
-bool TextInput::insert(const std::string& utf8) {
-    // Control characters (line breaks, tabs) never go into a one-line field.
+bool TextInput::insert(const std::string& text) {
+    // Control characters (line breaks, tabs) never go into a one-line field, and what does is
+    // well-formed: ill-formed bytes come in as U+FFFD.
     std::string clean;
-    for (const char ch : utf8) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x20 && b != 0x7f)
-            clean += ch;
+    for (const char32_t c : utf8::decode(text)) {
+        if (c >= 0x20 && c != 0x7f)
+            utf8::append(clean, c);
     }
-    const int length = utf8Length(value_);
-    int room = maxLength_ > 0 ? maxLength_ - length : utf8Length(clean);
+    const int length = utf8::length(value_);
+    int room = maxLength_ > 0 ? maxLength_ - length : utf8::length(clean);
     if (room <= 0 || clean.empty())
         return false;
-    room = std::min(room, utf8Length(clean));
-    clean.resize(byteOffset(clean, room));
-    value_.insert(byteOffset(value_, caret_), clean);
+    room = std::min(room, utf8::length(clean));
+    clean.resize(utf8::offsetOf(clean, room));
+    value_.insert(utf8::offsetOf(value_, caret_), clean);
     caret_ += room;
     return true;
 }
@@ -98,7 +83,7 @@ TextInput* TextInput::selectedInput(World& world) {
 void TextInput::onSelected(bool selected) {
     selected_ = selected;
     if (selected) {
-        caret_ = utf8Length(value_);
+        caret_ = utf8::length(value_);
         selectedAt_ = world().time().realtimeSinceStartup();
     }
 }
@@ -115,16 +100,16 @@ void TextInput::update() {
         return;
     const Keys& k = keys();
     bool changed = insert(input->inputString());
-    const int length = utf8Length(value_);
+    const int length = utf8::length(value_);
     if (input->getKeyDown(k.backspace) && caret_ > 0) {
-        const size_t from = byteOffset(value_, caret_ - 1);
-        value_.erase(from, byteOffset(value_, caret_) - from);
+        const size_t from = utf8::offsetOf(value_, caret_ - 1);
+        value_.erase(from, utf8::offsetOf(value_, caret_) - from);
         --caret_;
         changed = true;
     }
     if (input->getKeyDown(k.del) && caret_ < length) {
-        const size_t from = byteOffset(value_, caret_);
-        value_.erase(from, byteOffset(value_, caret_ + 1) - from);
+        const size_t from = utf8::offsetOf(value_, caret_);
+        value_.erase(from, utf8::offsetOf(value_, caret_ + 1) - from);
         changed = true;
     }
     if (input->getKeyDown(k.left))
@@ -134,7 +119,7 @@ void TextInput::update() {
     if (input->getKeyDown(k.home))
         setCaret(0);
     if (input->getKeyDown(k.end))
-        setCaret(utf8Length(value_));
+        setCaret(utf8::length(value_));
     if (changed) {
         selectedAt_ = world().time().realtimeSinceStartup();  // the caret shows while typing
         onChange.raise(value_);
@@ -159,7 +144,7 @@ void TextInput::draw(UiDraw& d) {
     // Keep the caret in view: long text slides left.
     float caretX = 0;
     if (!placeholder && caret_ > 0) {
-        caretX = d.device.measureText(value_.substr(0, byteOffset(value_, caret_)), style).x / d.scale;
+        caretX = d.device.measureText(value_.substr(0, utf8::offsetOf(value_, caret_)), style).x / d.scale;
     }
     const float shift = std::max(0.0f, caretX - box.w);
     d.clipTo(r);

@@ -61,7 +61,7 @@ protected:
 
 private:
     // Inserts at the caret what fits; true when anything went in.
-    bool insert(const std::string& utf8);
+    bool insert(const std::string& text);
 
     std::string value_;
     std::string placeholder_;

@@ -10,7 +10,7 @@
 #include "engine/render/vector_canvas.h"
 #include "engine/ui/canvas.h"
 #include "game/camera/mouse_point_follow.h"
-#include "game/content/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 namespace {

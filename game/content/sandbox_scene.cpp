@@ -21,7 +21,7 @@
 #include "game/camera/followers.h"
 #include "game/content/menu_demo.h"
 #include "game/content/sandbox_art.h"
-#include "game/content/ui_kit.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/ui_kit.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/shop_art.h"
 #include "game/menu/shop_item_ui.h"
 #include "game/run/game_flow_data.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 
@@ -84,7 +84,7 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     AlertBuyItem* alert = root->addComponent<AlertBuyItem>();
 
     UISprite* veil = ui::widget<UISprite>(world, root, "panel", {960, 540}, {1920, 1080});
-    veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.5f));
+    veil->setColor(ui::kVeil);
     veil->setRaycastTarget(true);
     GameObject* p = &veil->gameObject();
     constexpr Vec2 kBox{860, 500};
@@ -93,7 +93,7 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
                          UISprite::Type::Sliced);
     UISprite* face =
         ui::widget<UISprite>(world, box, "alertPanel", {0, 0}, kBox, "ui/panel", UISprite::Type::Sliced);
-    face->setColor(Color::hex(0xfdf8ea));
+    face->setColor(ui::kCream);
     ui::widget<UISprite>(world, box, "alertCoin", {0, -kBox.y / 2 + 8}, {130, 130}, "shop/coin");
     Label* message = ui::label(world, box, "lbMessage", {0, -40}, "", 44);
     message->setBold(true);
@@ -107,8 +107,7 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
         if (AlertBuyItem* a = self.get())
             a->OnYesButton();
     });
-    Button* no =
-        ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", "ui/button", Color::hex(0x9aa3b5));
+    Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", skin::kButton, ui::kGrey);
     alert->lbNo = no->gameObject().getComponentInChildren<Label>();
     no->onClick.subscribe([self] {
         if (AlertBuyItem* a = self.get())

@@ -9,7 +9,6 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/ui_kit.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/alert_buy_item.h"
 #include "game/menu/item_pictures.h"
@@ -18,6 +17,8 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
+#include "game/ui/toast.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 namespace {
@@ -143,9 +144,12 @@ void IngameShopUI::hide() {
 }
 
 void IngameShopUI::showUnlockDiaglog(const std::string& itemString, int price, ShopItemUI* row) {
-    if (!ShopCoinUI::CheckEnoughCoin(price))
-        return;
     GameFlowData* flow = GameFlowData::instance();
+    if (!ShopCoinUI::CheckEnoughCoin(price)) {
+        if (ui::Toast* t = toast.get())
+            t->show(flow ? flow->text("notenoughcoins") : std::string());
+        return;
+    }
     if (AlertBuyItem* alert = flow ? flow->alertBuyItem.get() : nullptr)
         alert->AlertBuyShopItem(itemString, price, row);
 }
@@ -209,27 +213,23 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     // A veil over the run that keeps taps off the HUD below, and the panel on it; fitPanel
     // sizes and places the frame for each list.
     UISprite* veil = ui::widget<UISprite>(world, go, "dialog", {960, 540}, {1920, 1080});
-    veil->setColor(Color(0.05f, 0.07f, 0.12f, 0.6f));
+    veil->setColor(ui::kVeil);
     veil->setRaycastTarget(true);
     GameObject* d = &veil->gameObject();
     shop->panelShadow =
         ui::widget<UISprite>(world, d, "shopShadow", {0, 14}, {}, "ui/shadow", UISprite::Type::Sliced);
     UISprite* panel =
         ui::widget<UISprite>(world, d, "shopPanel", {0, 0}, {}, "ui/panel", UISprite::Type::Sliced);
-    panel->setColor(Color::hex(0xfdf8ea));
+    panel->setColor(ui::kCream);
     shop->panel = panel;
     GameObject* p = &panel->gameObject();
 
     // Title ribbon.
     UISprite* ribbon =
         ui::widget<UISprite>(world, p, "bannerRibbon", {}, {620, 104}, "ui/button", UISprite::Type::Sliced);
-    ribbon->setColor(Color::hex(0xf29b38));
+    ribbon->setColor(ui::kOrange);
     shop->bannerRibbon = ribbon;
-    Label* banner = ui::label(world, &ribbon->gameObject(), "lbBanner", {0, -6}, "", 52, Color::white());
-    banner->setBold(true);
-    banner->setSize({580, 80});
-    banner->setShrinkToFit(true);
-    banner->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.3f), {0, 3});
+    Label* banner = ui::caption(world, &ribbon->gameObject(), "lbBanner", {0, -6}, {580, 80}, 52);
     shop->lbBanner = banner;
 
     UISprite* close = ui::widget<UISprite>(world, p, "hide", {}, {84, 84}, "shop/close");
@@ -248,6 +248,8 @@ IngameShopUI* buildIngameShop(World& world, GameObject* canvasRoot) {
     grid->setMaxPerLine(kPerLine);
     shop->grid = grid;
     shop->scrollView = view;
+    // Last, so that it shows over the rows; at the foot of the screen, clear of the rows.
+    shop->toast = ui::toast(world, d, "notEnoughCoins", {0, 475});
     shop->dialog = d;
     d->setActive(false);
     return shop;

@@ -2,7 +2,9 @@
 // IngameShopUI: the in-run item lists (dolls, vehicles, kits, props). The run controller
 // opens one from its choice buttons, a prop placer from a tap. An owned entry is used at
 // once and the list closes; a locked one is bought after the yes/no confirmation
-// (AlertBuyItem), and the list stays open so the player can then pick it.
+// (AlertBuyItem), and the list stays open so the player can then pick it. A locked one the
+// balance does not cover opens nothing: a toast says "not enough coins" (the pack's
+// "notenoughcoins").
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,6 +22,9 @@ namespace ts::game {
 
 class PropPlacer;
 class ShopItemUI;
+namespace ui {
+class Toast;
+}
 
 class IngameShopUI : public Component {
 public:
@@ -37,7 +42,7 @@ public:
 
     // Opens the list of `t`; for props, `placer` is the placer the choice goes to.
     void showList(SHOP_TYPE t, PropPlacer* placerProccessing);
-    // Opens the confirmation when the balance covers the price; otherwise nothing happens.
+    // Opens the confirmation when the balance covers the price; otherwise only the toast shows.
     void showUnlockDiaglog(const std::string& itemString, int price, ShopItemUI* row);
     // The confirmation's yes: remember the purchase and make it.
     void UnlockDialog(const std::string& itemString, int price, ShopItemUI* row);
@@ -50,6 +55,7 @@ public:
 
     // The panel's frame, which fitPanel sizes to the rows (set by the builder).
     Ref<Widget> panel, panelShadow, bannerRibbon, closeButton;
+    Ref<ui::Toast> toast;  // "not enough coins"
 
 private:
     // One line of rows gets a short panel, centred; more get two lines' height and scroll.

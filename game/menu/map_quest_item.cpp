@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/render/picture.h"
-#include "game/content/ui_kit.h"
 #include "game/screens/endgame_art.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 
@@ -40,15 +40,15 @@ void registerMapQuestItem() {
         World& world = root.world();
         UISprite* tile = root.addComponent<UISprite>("ui/panel", UISprite::Type::Sliced);
         tile->setSize({230, 250});
-        tile->setColor(Color::hex(0xf3ead3));
+        tile->setColor(ui::kStripe);
         MapQuestItem* item = root.addComponent<MapQuestItem>();
         item->itemSprite = ui::widget<UISprite>(world, &root, "itemSprite", {0, -40}, {120, 120});
-        Label* amount = ui::label(world, &root, "coinAmount", {0, 50}, "", 40, Color::hex(0xb8780c));
+        Label* amount = ui::label(world, &root, "coinAmount", {0, 50}, "", 40, ui::kCoinInk);
         amount->setBold(true);
         item->coinAmount = amount;
         Label* name = ui::label(world, &root, "itemName", {0, 94}, "", 32);
         name->setBold(true);
-        name->setShrinkToFit(true);
+        name->setFitToBox(true);
         name->setSize({210, 44});
         item->itemName = name;
     });

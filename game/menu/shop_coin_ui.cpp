@@ -8,9 +8,9 @@
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/ui_kit.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/shop_art.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 
@@ -82,12 +82,10 @@ ShopCoinUI* buildShopCoin(World& world) {
 
     UISprite* pill =
         ui::widget<UISprite>(world, root, "coin", {1728, 64}, {300, 84}, "ui/pill", UISprite::Type::Sliced);
-    pill->setColor(Color(0.1f, 0.12f, 0.18f, 0.55f));
+    pill->setColor(ui::kPill);
     ui::widget<UISprite>(world, &pill->gameObject(), "coinIcon", {-138, 0}, {100, 100}, "shop/coin");
     constexpr Vec3 kRest{22, -2, 0};
-    Label* lb = ui::label(world, &pill->gameObject(), "lbCoin", {kRest.x, kRest.y}, "0", 48, Color::white());
-    lb->setBold(true);
-    lb->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
+    Label* lb = ui::caption(world, &pill->gameObject(), "lbCoin", {kRest.x, kRest.y}, {}, 48, "0");
     // The jump: up a little and tilted, back down to rest.
     for (Tweener* jump : std::initializer_list<Tweener*>{
              lb->gameObject().addComponent<TweenPosition>(kRest + Vec3{0, -22, 0}, kRest),

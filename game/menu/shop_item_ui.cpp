@@ -9,12 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/ui_kit.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/item_pictures.h"
 #include "game/menu/shop_art.h"
 #include "game/run/game_controller.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 
@@ -125,28 +125,25 @@ void buildRow(GameObject& root) {
     // A soft stage behind the picture.
     UISprite* stage =
         ui::widget<UISprite>(world, &root, "stage", {0, kStageY}, kStage, "ui/panel", UISprite::Type::Sliced);
-    stage->setColor(Color::hex(0xe6eefb));
+    stage->setColor(ui::kStage);
     row->sprItem = ui::widget<UISprite>(world, &root, "sprItem", {0, kStageY}, row->pictureBox);
 
     Label* labelName = ui::label(world, &root, "labelName", {0, 82}, "", 34);
     labelName->setBold(true);
     labelName->setSize({290, 44});
-    labelName->setShrinkToFit(true);
+    labelName->setFitToBox(true);
     row->labelName = labelName;
 
     GameObject* locker = world.createObject("locker", &root);
     UISprite* dim = ui::widget<UISprite>(world, locker, "lockerDim", {0, kStageY}, kStage, "ui/panel",
                                          UISprite::Type::Sliced);
-    dim->setColor(Color(0.1f, 0.12f, 0.18f, 0.3f));
+    dim->setColor(ui::kPill.withAlpha(0.3f));
     ui::widget<UISprite>(world, locker, "lockerIcon", {-104, kStageY - 72}, {60, 70}, "shop/lock");
     UISprite* tagSprite = ui::widget<UISprite>(world, locker, "sprPrice", {0, 140}, {236, 66}, "shop_green",
                                                UISprite::Type::Sliced);
     row->sprPrice = tagSprite;
     ui::widget<UISprite>(world, &tagSprite->gameObject(), "priceCoin", {-82, -3}, {50, 50}, "shop/coin");
-    Label* labelPrice =
-        ui::label(world, &tagSprite->gameObject(), "labelPrice", {18, -5}, "", 36, Color::white());
-    labelPrice->setBold(true);
-    labelPrice->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 2});
+    Label* labelPrice = ui::caption(world, &tagSprite->gameObject(), "labelPrice", {18, -5}, {}, 36);
     row->labelPrice = labelPrice;
     row->locker = locker;
 

@@ -11,6 +11,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 namespace {
@@ -134,19 +135,9 @@ const Color kFillBottom = Color::hex(0x7ee83a);  // a gentle push: fresh green
 const Color kFillTop = Color::hex(0xff401a);     // everything it has: red hot
 const Color kTrack = Color::hex(0x0f1218, 0.92f);
 
-template <class W, class... Args>
-W* addWidget(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
-             Args&&... args) {
-    GameObject* g = world.createObject(name, parent);
-    W* w = g->addComponent<W>(std::forward<Args>(args)...);
-    w->setLocalPosition(position);
-    w->setSize(size);
-    return w;
-}
-
 UISprite* sliced(World& world, GameObject* parent, const std::string& name, const std::string& picture,
                  Vec2 position, Vec2 size, Color color, float borderScale = 1) {
-    UISprite* s = addWidget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
+    UISprite* s = ui::widget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
     s->setColor(color);
     s->setBorderScale(borderScale);
     return s;
@@ -162,12 +153,8 @@ B* skinButton(World& world, GameObject* parent, const std::string& name, const s
     button->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
     button->setPadding({12, 12, 12, 12});
     const GameFlowData* flow = GameFlowData::instance();
-    Label* caption =
-        addWidget<Label>(world, &face->gameObject(), captionName, {0, -5}, {kButtonSize.x - 40, 80},
-                         flow ? flow->text(captionKey) : std::string(), 46.0f);
-    caption->setBold(true);
-    caption->setShrinkToFit(true);
-    caption->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.4f), {0, 3});
+    ui::caption(world, &face->gameObject(), captionName, {0, -5}, {kButtonSize.x - 40, 80}, 46,
+                flow ? flow->text(captionKey) : std::string());
     return button;
 }
 
@@ -185,8 +172,8 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
            Color(0, 0, 0, 0.55f));
     sliced(world, meter, "meterFrame", skin::kPanelDark, {0, 0}, kFrameSize, Color::white(), 0.8f);
     sliced(world, meter, "meterTrack", skin::kPill, {0, 0}, kTrackSize, kTrack);
-    UISprite* fill = addWidget<UISprite>(world, meter, "imageSprite", {0, 0}, kTrackSize, skin::kPill,
-                                         UISprite::Type::Filled);
+    UISprite* fill = ui::widget<UISprite>(world, meter, "imageSprite", {0, 0}, kTrackSize, skin::kPill,
+                                          UISprite::Type::Filled);
     fill->setFillMethod(FillMethod::Vertical);
     fill->setFillOrigin(FillOrigin::Bottom);
     fill->setGradient(kFillTop, kFillBottom);
@@ -196,7 +183,7 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
         const float y = kTrackSize.y / 2 - kTrackSize.y * static_cast<float>(q) / 4;
         const float width = q == 2 ? kTrackSize.x - 8 : kTrackSize.x - 28;
         UISprite* tick =
-            addWidget<UISprite>(world, meter, "meterTick" + std::to_string(q), {0, y}, {width, 4});
+            ui::widget<UISprite>(world, meter, "meterTick" + std::to_string(q), {0, y}, {width, 4});
         tick->setColor(Color(1, 1, 1, q == 2 ? 0.45f : 0.3f));
     }
     sliced(world, meter, "meterGloss", skin::kPill, {-kTrackSize.x / 2 + 17, 0}, {16, kTrackSize.y - 40},
@@ -205,9 +192,9 @@ PowerBar* createPowerBar(World& world, GameObject* parent, Vec2 position) {
            0.8f);
 
     HoldButton* launch =
-        skinButton<HoldButton>(world, root, "dismount", "lbDismount", "dismount", Color::hex(0x34c45a));
-    Button* resetButton = skinButton<Button>(world, root, "reset", "lbReset", "reset", Color::hex(0xf08a24));
-    Button* readyButton = skinButton<Button>(world, root, "ready", "lbReady", "ready", Color::hex(0x3a86f0));
+        skinButton<HoldButton>(world, root, "dismount", "lbDismount", "dismount", ui::kGreen);
+    Button* resetButton = skinButton<Button>(world, root, "reset", "lbReset", "reset", ui::kOrange);
+    Button* readyButton = skinButton<Button>(world, root, "ready", "lbReady", "ready", ui::kBlue);
 
     bar->imageSprite = fill;
     bar->dismount = &launch->gameObject();

@@ -17,7 +17,6 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/ui_sprite.h"
-#include "game/content/ui_kit.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
@@ -27,19 +26,10 @@
 #include "game/screens/ingame_multilang.h"
 #include "game/screens/ingame_ui_controller.h"
 #include "game/screens/pause_ui_controller.h"
+#include "game/ui/ui_kit.h"
 
 namespace ts::game {
 namespace {
-
-const Color kPill(0.1f, 0.12f, 0.18f, 0.55f);
-const Color kCream = Color::hex(0xfdf8ea);
-const Color kGreen = Color::hex(0x4fb840);
-const Color kBlue = Color::hex(0x4f8ff0);
-const Color kOrange = Color::hex(0xf29b38);
-const Color kGrey = Color::hex(0x9aa3b5);
-const Color kGold = Color::hex(0xf5c542);
-const Color kBadge = Color::hex(0xe8453c);
-const Color kVeil(0.05f, 0.07f, 0.12f, 0.6f);
 
 // The bottom row where the choice buttons, the prop tools and the in-run buttons take turns.
 constexpr Vec2 kBottomRow{128, 958};
@@ -59,43 +49,18 @@ void wire(Button* button, GameController& gc, Op op) {
     });
 }
 
-Label* caption(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 box,
-               float size) {
-    Label* l = ui::widget<Label>(world, parent, name, position, box, "", size);
-    l->setColor(Color::white());
-    l->setBold(true);
-    l->setShrinkToFit(true);
-    l->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.4f), {0, 3});
-    return l;
-}
-
-Button* faceButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
-                   const std::string& picture, Color tint) {
-    UISprite* face =
-        ui::widget<UISprite>(world, parent, name, position, size, picture, UISprite::Type::Sliced);
-    face->setColor(tint);
-    Button* b = face->gameObject().addComponent<Button>();
-    b->setTarget(face);
-    if (picture == skin::kButton)
-        b->setStatePicture(Button::State::Pressed, skin::kButtonPressed);
-    return b;
-}
-
-UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture,
-               Vec2 position, float size) {
-    return ui::widget<UISprite>(world, parent, name, position, {size, size}, picture);
-}
-
 // A square button with an icon above a caption (the caption is filled in by IngameMultilang).
 Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
              const std::string& picture, const std::string& captionName, Label** captionOut = nullptr,
              Vec2 size = kTileSize) {
-    Button* b = faceButton(world, parent, name, position, size, skin::kButton, tint);
+    Button* b = ui::faceButton(world, parent, name, position, size, skin::kButton, tint);
     const bool captioned = !captionName.empty();
     const float iconSize = std::min(size.x - 20, kTileSize.x * 0.56f);
-    icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -22.0f : -6.0f}, iconSize);
+    ui::icon(world, &b->gameObject(), name + "Icon", picture, {0, captioned ? -26.0f : -6.0f}, iconSize);
     if (captioned) {
-        Label* l = caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 38}, {size.x - 18, 40}, 30);
+        // Room for two lines below the icon: a long caption wraps before it shrinks.
+        Label* l =
+            ui::caption(world, &b->gameObject(), captionName, {0, size.y / 2 - 40}, {size.x - 14, 68}, 30);
         if (captionOut)
             *captionOut = l;
     }
@@ -104,8 +69,8 @@ Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 pos
 
 Button* roundButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
                     const std::string& picture, float diameter = kRound) {
-    Button* b = faceButton(world, parent, name, position, {diameter, diameter}, skin::kCircle, tint);
-    icon(world, &b->gameObject(), name + "Icon", picture, {0, -2}, diameter * 0.5f);
+    Button* b = ui::faceButton(world, parent, name, position, {diameter, diameter}, skin::kCircle, tint);
+    ui::icon(world, &b->gameObject(), name + "Icon", picture, {0, -2}, diameter * 0.5f);
     return b;
 }
 
@@ -115,7 +80,7 @@ GameObject* badge(World& world, Button* onTile, const std::string& name) {
     const Vec2 s = onTile->gameObject().getComponent<UISprite>()->size();
     UISprite* dot = ui::widget<UISprite>(world, &onTile->gameObject(), name, {s.x / 2 - 14, -s.y / 2 + 14},
                                          {54, 54}, skin::kCircle);
-    dot->setColor(kBadge);
+    dot->setColor(ui::kRed);
     Label* mark = ui::label(world, &dot->gameObject(), name + "Mark", {0, -2}, "!", 38, Color::white());
     mark->setBold(true);
     dot->gameObject().setActive(false);
@@ -126,14 +91,14 @@ GameObject* badge(World& world, Button* onTile, const std::string& name) {
 GameObject* dialog(World& world, GameObject* parent, const std::string& name, const std::string& title,
                    Vec2 size) {
     UISprite* veil = ui::widget<UISprite>(world, parent, name, {960, 540}, {1920, 1080});
-    veil->setColor(kVeil);
+    veil->setColor(ui::kVeil);
     veil->setRaycastTarget(true);
     ui::widget<UISprite>(world, &veil->gameObject(), name + "Shadow", {0, 10}, size + Vec2{60, 60},
                          skin::kShadow, UISprite::Type::Sliced)
         ->setColor(Color(0, 0, 0, 0.5f));
     UISprite* panel = ui::widget<UISprite>(world, &veil->gameObject(), name + "Panel", {0, 0}, size,
                                            skin::kPanel, UISprite::Type::Sliced);
-    panel->setColor(kCream);
+    panel->setColor(ui::kCream);
     Label* t = ui::label(world, &panel->gameObject(), name + "Title", {0, -size.y / 2 + 70}, title, 56);
     t->setBold(true);
     veil->gameObject().setActive(false);
@@ -152,7 +117,7 @@ GameObject* panelOf(GameObject* dialogVeil) {
 // A round grey close button in a panel's top-right corner.
 Button* closeButton(World& world, GameObject* panel, const std::string& name) {
     const Vec2 s = panel->getComponent<UISprite>()->size();
-    return roundButton(world, panel, name, {s.x / 2 - 20, -s.y / 2 + 20}, kGrey, hud_icon::kClose, 88);
+    return roundButton(world, panel, name, {s.x / 2 - 20, -s.y / 2 + 20}, ui::kGrey, hud_icon::kClose, 88);
 }
 
 // --- the in-run screen ------------------------------------------------------------------------------
@@ -166,15 +131,15 @@ ScorePanel scorePill(World& world, GameObject* parent, const std::string& name, 
                      float captionSize, float numberSize, Color numberColor) {
     UISprite* pill = ui::widget<UISprite>(world, parent, name + "Pill", position, size, skin::kPill,
                                           UISprite::Type::Sliced);
-    pill->setColor(kPill);
-    Label* cap = ui::label(world, &pill->gameObject(), name + "Caption", {-12, 0}, "", captionSize,
-                           Color(1, 1, 1, 0.85f));
+    pill->setColor(ui::kPill);
+    Label* cap =
+        ui::label(world, &pill->gameObject(), name + "Caption", {-12, 0}, "", captionSize, ui::kCaptionSoft);
     cap->setPivot({1, 0.5f});
     cap->setBold(true);
     Label* num = ui::label(world, &pill->gameObject(), name, {12, -2}, "0", numberSize, numberColor);
     num->setPivot({0, 0.5f});
     num->setBold(true);
-    num->setEffect(Label::Effect::Shadow, Color(0, 0, 0, 0.35f), {0, 3});
+    num->setEffect(Label::Effect::Shadow, ui::kTextShadow, {0, 3});
     return {cap, num};
 }
 
@@ -188,12 +153,12 @@ struct Hud {
 
 void buildTopBar(Hud& h, GameObject* screen) {
     World& world = h.world;
-    wire(roundButton(world, screen, "pauseGame", {100, kTopY}, kPill, hud_icon::kPause), h.gc,
+    wire(roundButton(world, screen, "pauseGame", {100, kTopY}, ui::kPill, hud_icon::kPause), h.gc,
          &GameController::pauseGame);
 
     const ScorePanel score =
         scorePill(world, screen, "lbScore", {960, 70}, {560, 104}, 40, 60, Color::white());
-    const ScorePanel best = scorePill(world, screen, "lbBest", {960, 158}, {360, 58}, 30, 34, kGold);
+    const ScorePanel best = scorePill(world, screen, "lbBest", {960, 158}, {360, 58}, 30, 34, ui::kGold);
     h.hud->lbScore = score.number;
     h.hud->lbBest = best.number;
     h.texts->lbScore = score.caption;
@@ -202,11 +167,11 @@ void buildTopBar(Hud& h, GameObject* screen) {
     // The hero trial and the minimap, top right, below the coin counter.
     constexpr float kUnderCoinsY = kTopY + 124;
     Button* tryDoll =
-        roundButton(world, screen, "OnTryDollButton", {1664, kUnderCoinsY}, kOrange, hud_icon::kHero);
+        roundButton(world, screen, "OnTryDollButton", {1664, kUnderCoinsY}, ui::kOrange, hud_icon::kHero);
     wire(tryDoll, h.gc, &GameController::OnTryDollButton);
     h.gc.tryDollButton = &tryDoll->gameObject();
     Button* mapButton =
-        roundButton(world, screen, "OnViewMapButton", {1820, kUnderCoinsY}, kPill, hud_icon::kMap);
+        roundButton(world, screen, "OnViewMapButton", {1820, kUnderCoinsY}, ui::kPill, hud_icon::kMap);
     wire(mapButton, h.gc, &GameController::OnViewMapButton);
     h.gc.viewMapButton = &mapButton->gameObject();
 
@@ -236,13 +201,13 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
         const char* badgeName;
     };
     const Choice choices[] = {
-        {"selectDolls", "lbDoll", "hud/doll", kBlue, &GameController::selectDolls, &IngameMultilang::lbDoll,
-         "newItemDoll"},
-        {"selectVehicles", "lbVehicle", "hud/car", kBlue, &GameController::selectVehicles,
+        {"selectDolls", "lbDoll", "hud/doll", ui::kBlue, &GameController::selectDolls,
+         &IngameMultilang::lbDoll, "newItemDoll"},
+        {"selectVehicles", "lbVehicle", "hud/car", ui::kBlue, &GameController::selectVehicles,
          &IngameMultilang::lbVehicle, "newItemVehicle"},
-        {"selectKits", "lbKit", "hud/bomb", kBlue, &GameController::selectKits, &IngameMultilang::lbKit,
+        {"selectKits", "lbKit", "hud/bomb", ui::kBlue, &GameController::selectKits, &IngameMultilang::lbKit,
          "newItemKit"},
-        {"selectProps", "lbProps", "hud/hazard", kOrange, &GameController::selectProps,
+        {"selectProps", "lbProps", "hud/hazard", ui::kOrange, &GameController::selectProps,
          &IngameMultilang::lbProps, "newItemProp"},
     };
     h.gc.newItemNotifyList.clear();
@@ -258,10 +223,10 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
     // The pose pair, "back" then "next": one cell of the grid, the second tile in the step after it.
     GameObject* pose = world.createObject("poseChoice", g);
     Label* prevText = nullptr;
-    wire(tile(world, pose, "prevPose", {0, 0}, kGreen, hud_icon::kPosePrev, "lbPosePrev", &prevText), h.gc,
-         &GameController::prevPose);
+    wire(tile(world, pose, "prevPose", {0, 0}, ui::kGreen, hud_icon::kPosePrev, "lbPosePrev", &prevText),
+         h.gc, &GameController::prevPose);
     Label* poseText = nullptr;
-    wire(tile(world, pose, "nextPose", {kTileStep, 0}, kGreen, hud_icon::kPoseNext, "lbPose", &poseText),
+    wire(tile(world, pose, "nextPose", {kTileStep, 0}, ui::kGreen, hud_icon::kPoseNext, "lbPose", &poseText),
          h.gc, &GameController::nextPose);
     h.texts->lbPosePrev = prevText;
     h.texts->lbPose = poseText;
@@ -271,7 +236,7 @@ void buildChoiceGrid(Hud& h, GameObject* screen) {
 void buildPropTools(Hud& h, GameObject* screen) {
     GameObject* group = h.world.createObject("groupBottomPropPlacing", screen);
     Label* text = nullptr;
-    wire(tile(h.world, group, "ClearProps", kBottomRow, kOrange, hud_icon::kBroom, "lbClearProp", &text),
+    wire(tile(h.world, group, "ClearProps", kBottomRow, ui::kOrange, hud_icon::kBroom, "lbClearProp", &text),
          h.gc, &GameController::ClearProps);
     h.texts->lbClearProp = text;
     group->setActive(false);
@@ -286,20 +251,20 @@ void buildInRunButtons(Hud& h, GameObject* screen) {
     GameObject* g = &grid->gameObject();
 
     Label* ejectText = nullptr;
-    Button* eject = tile(world, g, "Eject", {0, 0}, kOrange, hud_icon::kEject, "lbeject", &ejectText);
+    Button* eject = tile(world, g, "Eject", {0, 0}, ui::kOrange, hud_icon::kEject, "lbeject", &ejectText);
     wire(eject, h.gc, &GameController::Eject);
     Label* kitText = nullptr;
-    Button* useKit = tile(world, g, "UseKit", {0, 0}, kBlue, hud_icon::kBurst, "lbusekit", &kitText);
+    Button* useKit = tile(world, g, "UseKit", {0, 0}, ui::kBlue, hud_icon::kBurst, "lbusekit", &kitText);
     wire(useKit, h.gc, &GameController::UseKit);
     h.texts->lbeject = ejectText;
     h.texts->lbusekit = kitText;
 
     // The hero power: child n is the icon of the doll with id n, and nothing else is below it.
-    Button* pow = faceButton(world, g, "ZEB_Pow", {0, 0}, kTileSize, skin::kButton, kGold);
+    Button* pow = ui::faceButton(world, g, "ZEB_Pow", {0, 0}, kTileSize, skin::kButton, ui::kGold);
     wire(pow, h.gc, &GameController::ZEB_Pow);
     for (int id = 0; id < hud_icon::kPowerIcons; ++id) {
-        icon(world, &pow->gameObject(), "powIcon" + std::to_string(id), hud_icon::power(id), {0, -4},
-             kTileSize.x * 0.62f)
+        ui::icon(world, &pow->gameObject(), "powIcon" + std::to_string(id), hud_icon::power(id), {0, -4},
+                 kTileSize.x * 0.62f)
             ->gameObject()
             .setActive(false);
     }
@@ -314,9 +279,9 @@ void buildInRunButtons(Hud& h, GameObject* screen) {
 
     // Start over and back to the levels, beside the pause button.
     Button* again =
-        roundButton(world, group, "ClickResetSimulate", {252, kTopY}, kOrange, hud_icon::kRestart);
+        roundButton(world, group, "ClickResetSimulate", {252, kTopY}, ui::kOrange, hud_icon::kRestart);
     wire(again, h.gc, &GameController::resetSimulate);
-    Button* levels = roundButton(world, group, "back_levels", {404, kTopY}, kBlue, hud_icon::kLevels);
+    Button* levels = roundButton(world, group, "back_levels", {404, kTopY}, ui::kBlue, hud_icon::kLevels);
     wire(levels, h.gc, &GameController::toLevels);
     h.gc.reset_button = &again->gameObject();
     h.gc.back_levels = &levels->gameObject();
@@ -359,19 +324,20 @@ GameObject* buildPauseScreen(Hud& h) {
         Ref<Label> IngameMultilang::*text;
     };
     const Choice choices[] = {
-        {"resumeGame", "lbResume", "hud/play", kGreen, &GameController::resumeGame,
+        {"resumeGame", "lbResume", "hud/play", ui::kGreen, &GameController::resumeGame,
          &IngameMultilang::lbResume},
-        {"toLevels", "lbPauseToLevels", "hud/levels", kBlue, &GameController::toLevels,
+        {"toLevels", "lbPauseToLevels", "hud/levels", ui::kBlue, &GameController::toLevels,
          &IngameMultilang::lbPauseToLevels},
-        {"toMenu", "lbToMenu", "hud/home", kOrange, &GameController::toMenu, &IngameMultilang::lbToMenu},
+        {"toMenu", "lbToMenu", "hud/home", ui::kOrange, &GameController::toMenu, &IngameMultilang::lbToMenu},
     };
     float y = -90;
     for (const Choice& c : choices) {
         const Vec2 size{500, 132};
-        Button* b = faceButton(world, panel, c.name, {0, y}, size, skin::kButton, c.tint);
+        Button* b = ui::faceButton(world, panel, c.name, {0, y}, size, skin::kButton, c.tint);
         wire(b, h.gc, c.op);
-        icon(world, &b->gameObject(), std::string(c.name) + "Icon", c.picture, {-size.x / 2 + 78, -6}, 76);
-        h.texts->*c.text = caption(world, &b->gameObject(), c.captionName, {36, -6}, {330, 70}, 48);
+        ui::icon(world, &b->gameObject(), std::string(c.name) + "Icon", c.picture, {-size.x / 2 + 78, -6},
+                 76);
+        h.texts->*c.text = ui::caption(world, &b->gameObject(), c.captionName, {36, -6}, {330, 70}, 48);
         y += 162;
     }
     return screen;
@@ -398,10 +364,11 @@ void buildSecondChance(Hud& h) {
     GameObject* box = panelOf(veil);
     ui::label(world, box, "panelResetText", {0, 60}, "Strike the doll with lightning\nand throw it again!",
               40);
-    wire(ui::button(world, box, "ForceLighting", {-185, 215}, {340, 120}, "Lightning!", skin::kButton, kBlue),
+    wire(ui::button(world, box, "ForceLighting", {-185, 215}, {340, 120}, "Lightning!", skin::kButton,
+                    ui::kBlue),
          h.gc, &GameController::ForceLighting);
     wire(ui::button(world, box, "SetDisablePanelReset", {185, 215}, {340, 120}, "No, thanks", skin::kButton,
-                    kGrey),
+                    ui::kGrey),
          h.gc, &GameController::SetDisablePanelReset);
     h.gc.panel_reset = veil;
 }
@@ -418,9 +385,9 @@ void buildRateDialog(Hud& h) {
         Color tint;
         Op op;
     };
-    const Choice choices[] = {{"RateNow", "Rate now", -270, kGreen, &GameController::RateNow},
-                              {"RateLater", "Later", 0, kBlue, &GameController::RateLater},
-                              {"NeverRate", "Never", 270, kGrey, &GameController::NeverRate}};
+    const Choice choices[] = {{"RateNow", "Rate now", -270, ui::kGreen, &GameController::RateNow},
+                              {"RateLater", "Later", 0, ui::kBlue, &GameController::RateLater},
+                              {"NeverRate", "Never", 270, ui::kGrey, &GameController::NeverRate}};
     for (const Choice& c : choices) {
         wire(ui::button(world, box, c.name, {c.x, 180}, {240, 110}, c.caption, skin::kButton, c.tint), h.gc,
              c.op);
@@ -446,7 +413,7 @@ void buildTryDoll(Hud& h) {
     World& world = h.world;
     GameObject* veil = dialog(world, h.root, "tryDollPanel", "Hero trial", {820, 500});
     GameObject* box = panelOf(veil);
-    icon(world, box, "tryDollIcon", hud_icon::kHero, {0, -40}, 130)->setColor(kOrange);
+    ui::icon(world, box, "tryDollIcon", hud_icon::kHero, {0, -40}, 130)->setColor(ui::kOrange);
     const GameFlowData* flow = GameFlowData::instance();
     Label* text = ui::label(world, box, "tryDollText", {0, 100},
                             flow ? flow->text("ZEB_watchvideofreetrial") : std::string(), 40);

@@ -54,6 +54,17 @@ TEST(TextInput, TypingHonoursMaximumLengthAndBackspace) {
     EXPECT_EQ(ui.changes, (std::vector<std::string>{"ab", "abcde", "abcd", "abc", "abcё中", "abcё"}));
 }
 
+TEST(TextInput, IllFormedBytesComeInAsReplacementCharacters) {
+    Field ui;
+    ui.tap({960, 300});
+    ui.type("a\xe4\xb8z\xc0\x80");  // a cut-short character, then an overlong NUL
+    EXPECT_EQ(ui.field->value(), "a\ufffdz\ufffd\ufffd") << "each ill-formed part is one character";
+    ui.key("Backspace");
+    ui.key("Backspace");
+    EXPECT_EQ(ui.field->value(), "a\ufffdz");
+    EXPECT_EQ(ui.field->caret(), 3);
+}
+
 TEST(TextInput, CaretKeysEditWhereTheCaretIs) {
     Field ui;
     ui.field->setValue("helo");

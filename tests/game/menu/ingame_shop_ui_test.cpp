@@ -27,6 +27,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
+#include "game/ui/toast.h"
 #include "tests/game/gameplay_world.h"
 
 namespace ts::game {
@@ -200,12 +201,13 @@ TEST(IngameShopUI, ALockedItemIsBoughtOnlyThroughTheConfirmationAndOnlyWhileTheB
         Answer answer;
         bool opens, bought;
         int coinsAfter;
+        bool toast;  // "not enough coins"
     };
     const Case cases[] = {
-        {"exactly enough, yes", 2000, -1, Answer::Yes, true, true, 0},
-        {"enough, no", 2500, -1, Answer::No, true, false, 2500},
-        {"too few", 1999, -1, Answer::Yes, false, false, 1999},
-        {"balance drops while the confirmation is open", 2000, 1500, Answer::Yes, true, false, 1500},
+        {"exactly enough, yes", 2000, -1, Answer::Yes, true, true, 0, false},
+        {"enough, no", 2500, -1, Answer::No, true, false, 2500, false},
+        {"too few", 1999, -1, Answer::Yes, false, false, 1999, true},
+        {"balance drops while the confirmation is open", 2000, 1500, Answer::Yes, true, false, 1500, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -215,6 +217,12 @@ TEST(IngameShopUI, ALockedItemIsBoughtOnlyThroughTheConfirmationAndOnlyWhileTheB
         ASSERT_NE(orbit, nullptr);
         orbit->clickItem();
         EXPECT_EQ(run.alertOpen(), c.opens);
+        ASSERT_TRUE(run.shop->toast);
+        EXPECT_EQ(run.shop->toast->showing(), c.toast);
+        if (c.toast) {
+            EXPECT_EQ(run.shop->toast->text->text(), run.flow->text("notenoughcoins"));
+            EXPECT_EQ(run.shop->toast->text->text(), "Not enough coins");
+        }
         if (c.opens) {
             EXPECT_EQ(run.alert().lbMessage->text(), "Buy Orbit for 2000 coins?");
             if (c.coinsWhileOpen >= 0)
