@@ -23,7 +23,7 @@ enum class KeyAction {
     PrevPose,  // the previous pose, before the launch
     NextPose,  // the next pose, before the launch
 };
-inline constexpr std::size_t kKeyActionCount = 8;
+inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::NextPose) + 1;
 
 // Which key does what: one key per action.
 class KeyMap {
