@@ -53,12 +53,31 @@ Window::~Window() {
 void Window::syncSize() {
     int winW = 0, winH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
-    RenderDevice* device = world_.system<Renderer>().device();
-    outputW_ = device ? device->width() : winW;
-    outputH_ = device ? device->height() : winH;
+    const NativeWindowInfo native = nativeInfo_ ? nativeInfo_() : nativeWindowInfo(window_);
+    if (native.size && !native.managed && (native.size->width != winW || native.size->height != winH)) {
+        // SDL counts a size nobody gave the window: a fullscreen request with no window
+        // manager to carry it out. Back to a window, of the size it really has.
+        log::warn("window: fullscreen did not take (no window manager); staying in a ", native.size->width,
+                  "x", native.size->height, " window");
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)
+            SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, native.size->width, native.size->height);
+        SDL_GetWindowSize(window_, &winW, &winH);
+    }
+    // In output pixels, as the device draws them; asked of SDL rather than of the device,
+    // which may follow its window only when its next frame begins.
+    SDL_GetWindowSizeInPixels(window_, &outputW_, &outputH_);
     pixelScaleX_ = winW > 0 ? static_cast<float>(outputW_) / static_cast<float>(winW) : 1.0f;
     pixelScaleY_ = winH > 0 ? static_cast<float>(outputH_) / static_cast<float>(winH) : 1.0f;
     world_.system<Input>().setScreenSize({static_cast<float>(outputW_), static_cast<float>(outputH_)});
+}
+
+void Window::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // The size it now has, whatever the request did; the size-change events that follow
+    // look again.
+    syncSize();
 }
 
 int Window::fingerId(std::int64_t sdlFinger) {
@@ -115,11 +134,8 @@ void Window::handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
-                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                syncSize();
-            }
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat)
+                toggleFullscreen();
             if (e.key.repeat)
                 return;
             ev.type = e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;

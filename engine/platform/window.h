@@ -3,12 +3,19 @@
 // events (mouse and touch as pointer, wheel, keys, text), keeps the render device's
 // output and the input's screen the size of the window in real pixels (sharp on
 // high-DPI), toggles fullscreen on F11 and paces frames to 60 a second.
+//
+// The layout follows the size the window really has, taken afresh at every size change.
+// A fullscreen request is never taken as done: where no window manager carries it out
+// (a bare X server), SDL reports the full screen while the window keeps its size, and the
+// window puts SDL right again and stays a window of the size it has.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/platform/native_window.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,6 +40,12 @@ public:
 
     bool closed() const { return closed_; }
 
+    // F11: fullscreen on the window's display, or back to a window.
+    void toggleFullscreen();
+    // Where the desktop's own word on the window comes from (nativeWindowInfo by default).
+    void setNativeInfo(std::function<NativeWindowInfo()> ask) { nativeInfo_ = std::move(ask); }
+    SDL_Window* sdlWindow() const { return window_; }
+
 private:
     Window(World& world, SDL_Window* window);
     void handle(const SDL_Event& e);
@@ -47,6 +60,7 @@ private:
     int outputW_ = 0, outputH_ = 0;
     std::map<std::int64_t, int> fingers_;
     int nextFinger_ = 1;  // 0 is the mouse
+    std::function<NativeWindowInfo()> nativeInfo_;
 };
 
 }  // namespace ts

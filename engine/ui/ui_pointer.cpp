@@ -136,6 +136,8 @@ UiPointer::State UiPointer::read() {
 }
 
 void UiPointer::pressAt(Vec2 p) {
+    if (keyHeld_)
+        return;  // a key holds a press: this one is a second finger
     Widget* hit = Canvas::hitTestAll(world_, p);
     Widget* press = handlerAbove(hit, [](const Widget& w) { return w.handlesPress(); });
     Widget* drag = handlerAbove(hit, [](const Widget& w) { return w.handlesDrag(); });
@@ -201,6 +203,41 @@ void UiPointer::releaseAt(Vec2 p, bool canceled) {
     // Looked up again: onPointerPress may have hidden or destroyed it.
     if (press->visible())
         press->onPointerClick();
+}
+
+bool UiPointer::reachable(const Widget& widget) const {
+    if (!widget.visible() || !widget.handlesPress())
+        return false;
+    Widget* hit = Canvas::hitTestAll(world_, widget.canvasRect().center());
+    return handlerAbove(hit, [](const Widget& w) { return w.handlesPress(); }) == &widget;
+}
+
+bool UiPointer::keyPress(Widget& widget) {
+    if (keyHeld_ || holding_ || !reachable(widget))
+        return false;
+    keyHeld_ = &widget;
+    widget.onPointerHover(true);
+    widget.onPointerPress(true, widget.canvasRect().center());
+    return true;
+}
+
+void UiPointer::keyRelease() {
+    Widget* widget = keyHeld_.get();
+    keyHeld_.reset();
+    if (!widget)
+        return;
+    widget->onPointerPress(false, widget->canvasRect().center());
+    widget->onPointerHover(hovered_.get() == widget);
+    // Looked up again: letting go may have hidden or destroyed it.
+    if (widget->visible())
+        widget->onPointerClick();
+}
+
+bool UiPointer::keyTap(Widget& widget) {
+    if (!keyPress(widget))
+        return false;
+    keyRelease();
+    return true;
 }
 
 void UiPointer::select(Widget* widget) {

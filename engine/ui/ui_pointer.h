@@ -11,6 +11,10 @@
 //   release  a click when the release hits the widget that was pressed; a tap on
 //            a selectable widget (a text input) selects it.
 //   hover    the press handler under a free mouse pointer (no hover for touch).
+//   keys     a key that stands in for a button presses it as a tap on its middle
+//            would, and only where such a tap would reach it (shown, on top, under no
+//            dialog). One press at a time: a key presses nothing while the pointer
+//            holds a press, and the pointer presses nothing while a key holds one.
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_geometry.h"
@@ -43,6 +47,18 @@ public:
     // Whether the press being held began on a raycast target.
     bool pressStartedOnUi() const { return holding_ && pressHitUi_; }
 
+    // Whether a tap on the middle of `widget` would press it.
+    bool reachable(const Widget& widget) const;
+    // A key goes down on `widget`: pressed as a tap would press it; false (and nothing
+    // done) when a tap would not reach it or a press is already held.
+    bool keyPress(Widget& widget);
+    // The key lets go: the widget it pressed is released and, if it still shows, clicked.
+    void keyRelease();
+    // keyPress and keyRelease at once (a key that acts as it goes down).
+    bool keyTap(Widget& widget);
+    // The widget a key holds, or nullptr.
+    Widget* keyHeld() const { return keyHeld_.get(); }
+
 private:
     struct State {
         Vec2 screen;
@@ -69,6 +85,7 @@ private:
     int touchFinger_ = 0;
     bool usingTouch_ = false;
     Ref<Widget> pressed_, drag_, hovered_, selected_, under_;
+    Ref<Widget> keyHeld_;
 };
 
 }  // namespace ts

@@ -1,5 +1,6 @@
 #include "game/run/game_controller.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -541,24 +542,34 @@ void GameController::showUIs(bool flag) {
         coin->SetCoin(flag);
 }
 
+const std::vector<GameController::DevShortcut>& GameController::devShortcuts() {
+    static const std::vector<DevShortcut> shortcuts = {
+        {"S", [](GameController& c) { c.showUIs(false); }},
+        {"D", [](GameController& c) { c.resetSimulate(); }},
+        {"E", [](GameController& c) { c.Eject(); }},
+        {"R", [](GameController& c) { c.UseKit(); }},
+        {"L", [](GameController& c) { c.wipePreferences(); }},
+        {"C", [](GameController& c) { c.repositionHexagons(); }},
+    };
+    return shortcuts;
+}
+
+bool GameController::isDevShortcut(KeyCode key) {
+    const std::vector<DevShortcut>& all = devShortcuts();
+    return std::any_of(all.begin(), all.end(),
+                       [key](const DevShortcut& s) { return keyFromName(s.key) == key; });
+}
+
 void GameController::update() {
     const AppInfo& app = world().system<AppInfo>();
     if (!app.dev)
         return;
     // Development shortcuts, only with --dev.
     const Input& input = world().system<Input>();
-    if (input.getKeyDown(keyFromName("S")))
-        showUIs(false);
-    if (input.getKeyDown(keyFromName("D")))
-        resetSimulate();
-    if (input.getKeyDown(keyFromName("E")))
-        Eject();
-    if (input.getKeyDown(keyFromName("R")))
-        UseKit();
-    if (input.getKeyDown(keyFromName("L")))
-        wipePreferences();
-    if (input.getKeyDown(keyFromName("C")))
-        repositionHexagons();
+    for (const DevShortcut& s : devShortcuts()) {
+        if (input.getKeyDown(keyFromName(s.key)))
+            s.act(*this);
+    }
 }
 
 void GameController::wipePreferences() {

@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "game/run/game_state.h"
 #include "game/run/score.h"
 
@@ -155,6 +156,8 @@ public:
     bool panelResetShowing() const;
     // How the rate dialog words its offer (remote configuration; 0 until it says otherwise).
     int RateType() const;
+    // Whether `key` is a development shortcut; with --dev such a key is the shortcut's alone.
+    static bool isDevShortcut(KeyCode key);
 
     void awake() override;
     void start() override;
@@ -162,6 +165,13 @@ public:
     void onDestroy() override;
 
 private:
+    // A development shortcut: its key and what it does.
+    struct DevShortcut {
+        const char* key;
+        void (*act)(GameController&);
+    };
+    static const std::vector<DevShortcut>& devShortcuts();
+
     Routine delayPanelReset();
     Routine countDown();
     Routine ResetAddForce();

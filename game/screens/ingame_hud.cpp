@@ -23,6 +23,7 @@
 #include "game/run/power_bar.h"
 #include "game/screens/endgame_ui_controller.h"
 #include "game/screens/hud_icons.h"
+#include "game/screens/ingame_keys.h"
 #include "game/screens/ingame_multilang.h"
 #include "game/screens/ingame_ui_controller.h"
 #include "game/screens/pause_ui_controller.h"
@@ -496,6 +497,7 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
     gc.UIs = root;
     Hud h{world, gc, root, root->addComponent<IngameUIController>(), root->addComponent<IngameMultilang>()};
     h.hud->iMultilang = h.texts;
+    root->addComponent<IngameKeys>();
 
     h.hud->simulating = buildInRunScreen(h);
 

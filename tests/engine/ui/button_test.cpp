@@ -40,6 +40,35 @@ TEST(Button, ClickThroughInputEventsRaisesOnClickOnce) {
     EXPECT_EQ(ui.clicks, 1);
 }
 
+TEST(Button, AKeyClicksItOnlyWhereATapWouldReachIt) {
+    OneButton ui;
+    UiPointer& pointer = ui.world.system<UiPointer>();
+    EXPECT_TRUE(pointer.keyTap(*ui.button));
+    EXPECT_EQ(ui.clicks, 1);
+
+    // Under a veil (a sprite that stops the pointer), and hidden: no click.
+    UISprite* veil = ui.add<UISprite>("veil", nullptr, {960, 540}, {1920, 1080});
+    veil->setRaycastTarget(true);
+    EXPECT_FALSE(pointer.keyTap(*ui.button));
+    veil->gameObject().setActive(false);
+    ui.sprite->gameObject().setActive(false);
+    EXPECT_FALSE(pointer.keyTap(*ui.button));
+    ui.sprite->gameObject().setActive(true);
+    EXPECT_EQ(ui.clicks, 1);
+
+    // One press at a time: the pointer presses nothing while a key holds the button, and a
+    // key presses nothing while the pointer holds a press.
+    ASSERT_TRUE(pointer.keyPress(*ui.button));
+    ui.tap({960, 540});
+    EXPECT_EQ(ui.clicks, 1);
+    pointer.keyRelease();
+    EXPECT_EQ(ui.clicks, 2);
+    ui.press({960, 540});
+    EXPECT_FALSE(pointer.keyTap(*ui.button));
+    ui.release({960, 540});
+    EXPECT_EQ(ui.clicks, 3);
+}
+
 TEST(Button, OnlyAPressAndReleaseInsideClick) {
     struct Case {
         const char* what;

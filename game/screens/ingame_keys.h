@@ -1,0 +1,48 @@
+#pragma once
+// IngameKeys: the run's keyboard. Every key stands in for buttons of the HUD and presses
+// the first of them that a tap would reach, as a tap would: a key so does exactly what its
+// button does, and nothing while its button is hidden or lies under a list, a dialog or a
+// panel. The launch key holds the launch button for as long as it is held (the power bar
+// swings, letting go launches); the other keys act as they go down, and wait while the
+// launch is held. With --dev, a key that is a development shortcut is left to it.
+#include <array>
+#include <cstddef>
+
+#include "engine/core/component.h"
+#include "engine/input/input.h"
+
+namespace ts::game {
+
+enum class KeyAction {
+    Launch,    // the launch button, held
+    Pause,     // closes the open list or panel, answers the rate dialog "later", pauses, resumes
+    Reset,     // the reset button, after the launch
+    Eject,     // the eject button
+    UseKit,    // the kit button
+    Power,     // the hero power button
+    PrevPose,  // the previous pose, before the launch
+    NextPose,  // the next pose, before the launch
+};
+inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::NextPose) + 1;
+
+// Which key does what: one key per action.
+class KeyMap {
+public:
+    // Space, Escape, Backspace, E, R, F, Left, Right.
+    static KeyMap defaults();
+
+    KeyCode key(KeyAction action) const { return keys_[static_cast<std::size_t>(action)]; }
+    void set(KeyAction action, KeyCode key) { keys_[static_cast<std::size_t>(action)] = key; }
+
+private:
+    std::array<KeyCode, kKeyActionCount> keys_{};
+};
+
+class IngameKeys : public Component {
+public:
+    KeyMap keys = KeyMap::defaults();
+
+    void update() override;
+};
+
+}  // namespace ts::game
