@@ -44,18 +44,14 @@ void show(const Ref<GameObject>& object, bool visible) {
 // --- creation and set-up ------------------------------------------------------------------------
 
 void GameController::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
+    if (!instance_.claim(this))
         return;
-    }
-    instance_ = this;
     gFData = GameFlowData::instance(world());
     randomDirect = {{-1, 1, 0}, {1, 1, 0}, {1, 3.73f, 0}, {-1, 3.73f, 0}, {0, 1, 0}};
 }
 
 void GameController::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void GameController::start() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts {
 class Label;
@@ -58,7 +59,7 @@ private:
     Callback onCompleted_, onFailed_;
     bool rewarded_ = false, earned_ = false;
     RoutineHandle routine_;
-    inline static Ref<ApplovinBridge> instance_;
+    inline static AppSingleton<ApplovinBridge> instance_;
 };
 
 }  // namespace ts::game

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -23,7 +24,7 @@ public:
 
 private:
     void append(const std::string& name);
-    inline static Ref<CorvelBridge> instance_;
+    inline static AppSingleton<CorvelBridge> instance_;
 };
 
 }  // namespace ts::game
