@@ -217,7 +217,7 @@ public:
     int32_t Editor_Lock() const { return read(player_keys::Editor_Lock); }
     void setEditor_Lock(int32_t value) { write(player_keys::Editor_Lock, value); }
 
-    // --- values no screen uses at present ---------------------------------------------------
+    // --- values no screen uses ---------------------------------------------------------------
     bool ZEB_NewDay() const { return read(player_keys::ZEB_NewDay); }
     void setZEB_NewDay(bool value) { write(player_keys::ZEB_NewDay, value); }
     bool ZEB_FirstTimeDismount() const { return read(player_keys::ZEB_FirstTimeDismount); }

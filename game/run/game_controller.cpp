@@ -186,8 +186,7 @@ void GameController::createDoll(int id, bool tryDoll) {
 }
 
 int GameController::GetDoll() {
-    // Custom maps arrive with the map editor; until then no record matches, so the
-    // doll is doll 0 and posDoll stays where it was.
+    // A run reads no custom map's doll: it plays doll 0 and posDoll stays where it was.
     return 0;
 }
 
@@ -493,7 +492,7 @@ void GameController::leaveScene(bool toLevelList) {
         t->normalTime();
     if (GameFlowData* flow = gFData.get())
         flow->loadLevelsList = toLevelList;
-    // The menu arrives with its own issue; until then the run scene starts over.
+    // The game has no menu scene to go back to: leaving starts the run scene over.
     world().loadScene("gameplay");
 }
 

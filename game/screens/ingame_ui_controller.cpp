@@ -177,7 +177,7 @@ void IngameUIController::ShowScore(std::int64_t total) {
 }
 
 std::int64_t IngameUIController::GetBestScoreLevelEditor() const {
-    // Custom map records arrive with the map editor; until then none matches.
+    // A run reads no custom map record, so there is no best score of one to show.
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CorvelBridge: the publisher bridge. There is no analytics service here: events
 // are appended as JSON lines to "analytics.jsonl" in the data folder, where a
-// developer can read what a session did. Rating opens nothing yet.
+// developer can read what a session did. Rating only records its event.
 #include <string>
 
 #include "engine/core/component.h"
