@@ -25,7 +25,7 @@ void registerAll() {
 }
 
 const std::string& defaultScene() {
-    // Until the menu exists the binary opens straight onto a run.
+    // The game has no menu scene: the binary opens straight onto a run.
     static const std::string name = "gameplay";
     return name;
 }

@@ -5,12 +5,11 @@
 namespace ts::game {
 
 void CameraEditor::awake() {
-    instance_ = this;
+    instance_.takeOver(this);
 }
 
 void CameraEditor::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void CameraEditor::SetCam(bool flag) {

@@ -2,6 +2,7 @@
 // CameraEditor: the map editor's three camera objects, shown and hidden together.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -18,7 +19,7 @@ public:
     void onDestroy() override;
 
 private:
-    inline static Ref<CameraEditor> instance_;
+    inline static SceneSingleton<CameraEditor> instance_;
 };
 
 }  // namespace ts::game

@@ -8,12 +8,11 @@
 namespace ts::game {
 
 void CameraZoom::awake() {
-    instance_ = this;
+    instance_.takeOver(this);
 }
 
 void CameraZoom::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void CameraZoom::update() {

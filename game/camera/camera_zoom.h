@@ -3,6 +3,7 @@
 // sets the main camera's size (0 → 40, 1 → 200); otherwise it follows the camera.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts {
 class Slider;
@@ -26,7 +27,7 @@ public:
     void onDestroy() override;
 
 private:
-    inline static Ref<CameraZoom> instance_;
+    inline static SceneSingleton<CameraZoom> instance_;
 };
 
 }  // namespace ts::game

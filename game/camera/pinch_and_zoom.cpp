@@ -33,7 +33,7 @@ bool shown(const Ref<GameObject>& panel) {
 }  // namespace
 
 void PinchAndZoom::awake() {
-    instance_ = this;
+    instance_.takeOver(this);
     const Vec3 at = transform().position();
     Vec2 size;
     if (const SpriteRenderer* sprite = bg.get())
@@ -45,8 +45,7 @@ void PinchAndZoom::awake() {
 }
 
 void PinchAndZoom::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 Camera* PinchAndZoom::camera() const {

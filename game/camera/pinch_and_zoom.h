@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts {
 class Camera;
@@ -43,7 +44,7 @@ private:
     // Whether a press at this world point lands on an editor object or handle.
     bool pressesEditorObject(const Vec3& point) const;
 
-    inline static Ref<PinchAndZoom> instance_;
+    inline static SceneSingleton<PinchAndZoom> instance_;
 };
 
 }  // namespace ts::game

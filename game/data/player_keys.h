@@ -83,7 +83,7 @@ inline constexpr FlagKey FirstTimeChangeName{"FirstTimeChangeName", true};
 inline constexpr IntKey FirstCreateMapEditor{"FirstCreateMapEditor", 0};
 inline constexpr IntKey Editor_Lock{"Editor_Lock", 0};
 
-// Plain values that no screen reads or writes at present.
+// Plain values that no screen reads or writes.
 inline constexpr FlagKey ZEB_NewDay{"ZEB_NewDay", true};
 inline constexpr FlagKey ZEB_FirstTimeDismount{"ZEB_FirstTimeDismount", true};
 inline constexpr FlagKey ZEB_UnlockAllMaps{"ZEB_UnlockAllMaps", true};

@@ -19,8 +19,6 @@ namespace keys = player_keys;
 
 namespace {
 
-Ref<PlayerPersistentData> gInstance;
-
 // The frame and avatar missions this class advances itself.
 constexpr int32_t kOwnedCoinFrameMissions[] = {3, 4};
 constexpr int32_t kOwnedMapFrameMission = 1;
@@ -154,40 +152,23 @@ void writeCounter(Prefs& prefs, const std::string& key, int32_t value) {
 // --- lifetime --------------------------------------------------------------------------------
 
 PlayerPersistentData* PlayerPersistentData::instance() {
-    return gInstance.get();
+    return instance_.get();
 }
 
 PlayerPersistentData* PlayerPersistentData::instance(World& world) {
-    if (PlayerPersistentData* registered = gInstance.get())
-        return registered;
-    PlayerPersistentData* found = world.findObjectOfType<PlayerPersistentData>();
-    if (found)
-        found->registerInstance();
-    return found;
+    return instance_.find(world);
 }
 
 void PlayerPersistentData::awake() {
-    const PlayerPersistentData* current = gInstance.get();
-    // One that is already on its way out gives way to the newcomer.
-    if (current && current != this && !current->gameObject().destroying()) {
-        world().destroy(&gameObject());
-        return;
-    }
-    registerInstance();
+    instance_.claim(this);
 }
 
-void PlayerPersistentData::registerInstance() {
-    if (registered_)
-        return;
-    registered_ = true;
-    gInstance = this;
-    world().dontDestroyOnLoad(&gameObject());
+void PlayerPersistentData::onRegistered() {
     write(keys::LastTimeFreeSpin, 0.0f);
 }
 
 void PlayerPersistentData::onDestroy() {
-    if (gInstance.get() == this)
-        gInstance.reset();
+    instance_.release(this);
 }
 
 // --- coins -----------------------------------------------------------------------------------

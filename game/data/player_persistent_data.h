@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/singleton.h"
 #include "engine/store/storage.h"
 #include "game/data/mission_types.h"
 #include "game/data/player_keys.h"
@@ -216,7 +217,7 @@ public:
     int32_t Editor_Lock() const { return read(player_keys::Editor_Lock); }
     void setEditor_Lock(int32_t value) { write(player_keys::Editor_Lock, value); }
 
-    // --- values no screen uses at present ---------------------------------------------------
+    // --- values no screen uses ---------------------------------------------------------------
     bool ZEB_NewDay() const { return read(player_keys::ZEB_NewDay); }
     void setZEB_NewDay(bool value) { write(player_keys::ZEB_NewDay, value); }
     bool ZEB_FirstTimeDismount() const { return read(player_keys::ZEB_FirstTimeDismount); }
@@ -262,9 +263,10 @@ private:
     void write(const player_keys::FloatKey& k, float value) { prefs().setFloat(k.key, value); }
     void write(const player_keys::StringKey& k, std::string_view value) { prefs().setString(k.key, value); }
 
-    // The first object takes the instance: kept across scene loads, free-spin mark reset. Once.
-    void registerInstance();
-    bool registered_ = false;
+    // The first object takes the instance and is kept across scene loads; as it does, the
+    // free-spin mark is reset.
+    void onRegistered();
+    inline static AppSingleton<PlayerPersistentData> instance_{&PlayerPersistentData::onRegistered};
 };
 
 }  // namespace ts::game

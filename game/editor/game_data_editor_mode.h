@@ -1,7 +1,7 @@
 #pragma once
 // GameDataEditorMode: the custom maps' records on disk and the hand-over between the map
-// editor and the run. Only the map list ("/LevelEditor.json") is here so far: the run reads
-// it for a custom map's best score and writes a raised best score back.
+// editor and the run. It keeps the map list ("/LevelEditor.json"): the run reads it for a
+// custom map's best score and writes a raised best score back.
 //
 // There is no cache: every read goes to the file, every write reads the whole list, changes
 // one record and writes the whole list back (through JsonHelper, so {"Items":[…]}).

@@ -15,12 +15,7 @@
 namespace ts::game {
 
 void ShopCoinUI::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    world().dontDestroyOnLoad(&gameObject());
+    instance_.claim(this);
 }
 
 void ShopCoinUI::start() {
@@ -42,8 +37,7 @@ void ShopCoinUI::onDestroy() {
         player->OnCoinChange.unsubscribe(coinChange_);
     }
     coinChange_ = 0;
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 bool ShopCoinUI::CheckEnoughCoin(std::int32_t price) {

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts {
 class Label;
@@ -38,7 +39,7 @@ public:
 
 private:
     Event<std::int32_t>::Handle coinChange_ = 0;
-    inline static Ref<ShopCoinUI> instance_;
+    inline static AppSingleton<ShopCoinUI> instance_;
 };
 
 // Builds the counter at the top-right corner on its own canvas, kept across scene loads

@@ -407,8 +407,8 @@ void Doll::ZEB_Pow(int dollId) {
     switch (dollId) {
         case 4:
         case 5:
-            // The grappling gadgets arrive with the hero kits; until then the power only sounds.
-            log::info("doll ", id, ": grappling power has no gadget yet");
+            // The doll fires no grappling gadget of its own: the power only sounds.
+            log::info("doll ", id, ": grappling power fires no gadget");
             powerSound();
             break;
         case 6:
@@ -420,7 +420,7 @@ void Doll::ZEB_Pow(int dollId) {
                 area->setEnabled(true);
             break;
         case 9:
-            log::info("doll ", id, ": shield shower has no gadget yet");
+            log::info("doll ", id, ": shield shower fires no gadget");
             break;
         default:
             break;

@@ -9,17 +9,13 @@
 namespace ts::game {
 
 void GameParticlesManager::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
+    if (!instance_.claim(this))
         return;
-    }
-    instance_ = this;
     instantiatedPaticles.clear();
 }
 
 void GameParticlesManager::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void GameParticlesManager::ShowHeroBloodParticle(const Vec3& position, int id) {

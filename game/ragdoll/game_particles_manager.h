@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -60,7 +61,7 @@ private:
                          float aliveTime);
     Routine bleeding(std::string particle, Ref<DollPart> part);
 
-    inline static Ref<GameParticlesManager> instance_;
+    inline static SceneSingleton<GameParticlesManager> instance_;
 };
 
 }  // namespace ts::game

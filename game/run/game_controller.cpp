@@ -56,18 +56,14 @@ int savedChoice(const GameFlowData* flow, const CataloguePool GameFlowData::*poo
 // --- creation and set-up ------------------------------------------------------------------------
 
 void GameController::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
+    if (!instance_.claim(this))
         return;
-    }
-    instance_ = this;
     gFData = GameFlowData::instance(world());
     randomDirect = {{-1, 1, 0}, {1, 1, 0}, {1, 3.73f, 0}, {-1, 3.73f, 0}, {0, 1, 0}};
 }
 
 void GameController::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void GameController::start() {
@@ -207,8 +203,7 @@ void GameController::createDoll(int id, bool tryDoll) {
 }
 
 int GameController::GetDoll() {
-    // Custom maps arrive with the map editor; until then no record matches, so the
-    // doll is doll 0 and posDoll stays where it was.
+    // A run reads no custom map's doll: it plays doll 0 and posDoll stays where it was.
     return 0;
 }
 
@@ -522,7 +517,7 @@ void GameController::leaveScene(bool toLevelList) {
         t->normalTime();
     if (GameFlowData* flow = gFData.get())
         flow->loadLevelsList = toLevelList;
-    // The menu arrives with its own issue; until then the run scene starts over.
+    // The game has no menu scene to go back to: leaving starts the run scene over.
     world().loadScene("gameplay");
 }
 

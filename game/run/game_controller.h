@@ -14,6 +14,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 #include "engine/input/input.h"
 #include "game/run/game_state.h"
 #include "game/run/score.h"
@@ -183,7 +184,7 @@ private:
     void leaveScene(bool toLevelList);
 
     GAMESTATE currentState_ = GAMESTATE::JUST_LOADED;
-    inline static Ref<GameController> instance_;
+    inline static SceneSingleton<GameController> instance_;
 };
 
 }  // namespace ts::game

@@ -15,8 +15,6 @@
 namespace ts::game {
 namespace {
 
-Ref<GameFlowData> gInstance;
-
 // --- achievement progress: "total:state:rewardCount" ----------------------------------------
 
 struct AchievementProgress {
@@ -194,39 +192,23 @@ Json loadLanguagePack(const std::filesystem::path& file) {
 // --- lifetime ---------------------------------------------------------------------------------
 
 GameFlowData* GameFlowData::instance() {
-    return gInstance.get();
+    return instance_.get();
 }
 
 GameFlowData* GameFlowData::instance(World& world) {
-    if (GameFlowData* registered = gInstance.get())
-        return registered;
-    GameFlowData* found = world.findObjectOfType<GameFlowData>();
-    if (found)
-        found->registerInstance();
-    return found;
+    return instance_.find(world);
 }
 
 bool GameFlowData::isInstance() const {
-    return gInstance.get() == this;
+    return instance_.get() == this;
 }
 
-void GameFlowData::registerInstance() {
-    if (registered_)
-        return;
-    registered_ = true;
-    gInstance = this;
+void GameFlowData::onRegistered() {
     LoadLanguagleFile();
-    world().dontDestroyOnLoad(&gameObject());
 }
 
 void GameFlowData::awake() {
-    const GameFlowData* current = gInstance.get();
-    // One already on its way out gives way to the newcomer.
-    if (current && current != this && !current->gameObject().destroying()) {
-        world().destroy(&gameObject());
-    } else {
-        registerInstance();
-    }
+    instance_.claim(this);  // a later copy destroys its object, yet still sorts its levels
     SortLevels();
 }
 
@@ -250,8 +232,7 @@ void GameFlowData::onDestroy() {
             player->OnAchievementReport.unsubscribe(achievementReport_);
         achievementReport_ = 0;
     }
-    if (isInstance())
-        gInstance.reset();
+    instance_.release(this);
 }
 
 // --- levels -----------------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 #include "engine/store/json.h"
 
 namespace ts {
@@ -125,12 +126,14 @@ public:
 
 private:
     bool isInstance() const;
-    void registerInstance();
+    // The first object takes the instance and is kept across scene loads; as it does, the
+    // language files are loaded.
+    void onRegistered();
     Routine onlineCountdown();
 
     RoutineHandle onlineRoutine_;
     Event<std::int32_t, std::int32_t>::Handle achievementReport_ = 0;
-    bool registered_ = false;
+    inline static AppSingleton<GameFlowData> instance_{&GameFlowData::onRegistered};
 };
 
 // --- texts ------------------------------------------------------------------------------------

@@ -16,11 +16,7 @@ bool simulating() {
 }  // namespace
 
 void GameTimeManager::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
+    instance_.claim(this);
 }
 
 void GameTimeManager::start() {
@@ -28,8 +24,7 @@ void GameTimeManager::start() {
 }
 
 void GameTimeManager::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void GameTimeManager::normalTime() {

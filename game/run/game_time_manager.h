@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -29,7 +30,7 @@ public:
     void onDestroy() override;
 
 private:
-    inline static Ref<GameTimeManager> instance_;
+    inline static SceneSingleton<GameTimeManager> instance_;
 };
 
 class PhysicVisualMenu;

@@ -87,8 +87,7 @@ void Level::ResetLevel() {
         if (PropPlacer* placer = p.get())
             placer->ResetProp();
     }
-    // The hazards of the last run: every boxing glove is armed again (arrows, blades and
-    // turrets reset here as they arrive).
+    // The hazards of the last run: every boxing glove is armed again.
     for (Boxing* glove : world().findObjectsOfType<Boxing>(true))
         glove->ResetBoxing();
 }

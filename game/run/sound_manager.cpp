@@ -6,7 +6,7 @@
 namespace ts::game {
 
 void SoundManager::start() {
-    instance_ = this;
+    instance_.takeOver(this);
     if (!button)
         button = AudioClips::find("click");
     const PlayerPersistentData* player = PlayerPersistentData::instance(world());
@@ -15,8 +15,7 @@ void SoundManager::start() {
 }
 
 void SoundManager::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void SoundManager::OnClickButton() {

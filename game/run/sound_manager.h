@@ -7,6 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -25,7 +26,7 @@ public:
     void onDestroy() override;
 
 private:
-    inline static Ref<SoundManager> instance_;
+    inline static SceneSingleton<SoundManager> instance_;
 };
 
 }  // namespace ts::game

@@ -466,7 +466,7 @@ void adoptTallyCaptions(IngameMultilang& texts, GameObject* endgame) {
                    {"lbNewBest", &IngameMultilang::lbNewBest}});
 }
 
-// A placeholder minimap: sky, hills and a dotted path, until the overview camera draws into it.
+// The minimap's picture: sky, hills and a dotted path, drawn once (it is no live view of the level).
 void registerMinimapView() {
     if (Pictures::contains("hud/minimap_view"))
         return;

@@ -27,18 +27,12 @@ ApplovinBridge& ApplovinBridge::get(World& world) {
 }
 
 void ApplovinBridge::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    world().dontDestroyOnLoad(&gameObject());
+    instance_.claim(this);
 }
 
 void ApplovinBridge::onDestroy() {
     hold_.release();  // an advert cut off with its bridge must not leave the game stopped
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 float ApplovinBridge::TimeShowAds() const {

@@ -18,6 +18,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 #include "engine/core/time.h"
 
 namespace ts {
@@ -65,7 +66,7 @@ private:
     bool rewarded_ = false, earned_ = false;
     RoutineHandle routine_;
     GameTimeHold hold_;  // up while the advert shows
-    inline static Ref<ApplovinBridge> instance_;
+    inline static AppSingleton<ApplovinBridge> instance_;
 };
 
 }  // namespace ts::game

@@ -17,22 +17,16 @@ CorvelBridge& CorvelBridge::get(World& world) {
     GameObject* go = world.createObject("CorvelBridge");
     world.dontDestroyOnLoad(go);
     CorvelBridge* bridge = go->addComponent<CorvelBridge>();
-    instance_ = bridge;  // usable at once, even inside a scene build
+    instance_.claim(bridge);  // usable at once, even inside a scene build
     return *bridge;
 }
 
 void CorvelBridge::awake() {
-    if (instance_ && instance_.get() != this) {
-        world().destroy(&gameObject());
-        return;
-    }
-    instance_ = this;
-    world().dontDestroyOnLoad(&gameObject());
+    instance_.claim(this);
 }
 
 void CorvelBridge::onDestroy() {
-    if (instance_.get() == this)
-        instance_.reset();
+    instance_.release(this);
 }
 
 void CorvelBridge::LogEvent(const std::string& name) {

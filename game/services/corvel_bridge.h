@@ -1,11 +1,12 @@
 #pragma once
 // CorvelBridge: the publisher bridge. There is no analytics service here: events
 // are appended as JSON lines to "analytics.jsonl" in the data folder, where a
-// developer can read what a session did. Rating opens nothing yet.
+// developer can read what a session did. Rating only records its event.
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/singleton.h"
 
 namespace ts::game {
 
@@ -24,7 +25,7 @@ public:
 
 private:
     void append(const std::string& name);
-    inline static Ref<CorvelBridge> instance_;
+    inline static AppSingleton<CorvelBridge> instance_;
 };
 
 }  // namespace ts::game

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
-#include "tests/engine/audio/wav_writer.h"
 
 namespace ts {
 namespace {
@@ -102,20 +99,6 @@ TEST(AudioClips, UnknownNameIsNullAndLoggedOnce) {
     log::removeSink(sink);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(name), std::string::npos);
-}
-
-// For listening: TS_AUDIO_DUMP=/tmp/clips build/tumblestick_tests --gtest_filter='AudioClips.Dump*'
-// writes every registered clip there as NAME.wav.
-TEST(AudioClips, DumpToWavForListening) {
-    const char* dir = std::getenv("TS_AUDIO_DUMP");
-    if (!dir)
-        GTEST_SKIP() << "set TS_AUDIO_DUMP to a folder to write the clips as WAV files";
-    std::filesystem::create_directories(dir);
-    for (const std::string& name : AudioClips::names()) {
-        const auto clip = AudioClips::find(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_TRUE(test::writeWav(*clip, std::string(dir) + "/" + name + ".wav")) << name;
-    }
 }
 
 }  // namespace

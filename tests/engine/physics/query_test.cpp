@@ -153,7 +153,7 @@ TEST(QueryRaycast, RaysAgainstStaticOnlyLayersFollowWhatTheLayersHold) {
     s.frames(1);
     EXPECT_EQ(distance(), -1.0f);
     GameObject* late = s.staticBox({4, 0});
-    EXPECT_EQ(distance(), -1.0f) << "layer 0 for now";
+    EXPECT_EQ(distance(), -1.0f) << "still on layer 0";
     late->setLayer(9);
     EXPECT_NEAR(distance(), 3.5f, 1e-3f);
 }
