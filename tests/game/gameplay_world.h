@@ -26,4 +26,15 @@ inline GameController* openGameplay(World& world) {
     return openGameplay(world, [](World&) {});
 }
 
+// Runs 60 frames a second until the run reaches POSTGAME, for at most `seconds` of game
+// time. Returns whether it got there.
+inline bool playToTheEnd(World& world, GameController& gc, int seconds = 150) {
+    for (int i = 0; i < 60 * seconds; ++i) {
+        if (gc.State() == GAMESTATE::POSTGAME)
+            return true;
+        world.frame(1.0 / 60);
+    }
+    return gc.State() == GAMESTATE::POSTGAME;
+}
+
 }  // namespace ts::game::test

@@ -82,12 +82,7 @@ TEST(PropCatalogue, AFullRunOnTheFirstLevelWithAPropOnEveryPlacerEnds) {
             EXPECT_TRUE(p->currentProp);
     }
     gc->startSimulate(1);
-    bool ended = false;
-    for (int i = 0; i < 60 * 150 && !ended; ++i) {
-        world.frame(1.0 / 60);
-        ended = gc->State() == GAMESTATE::POSTGAME;
-    }
-    EXPECT_TRUE(ended);
+    EXPECT_TRUE(test::playToTheEnd(world, *gc));
     EXPECT_GT(gc->score.totalScore, 0);
 }
 

@@ -170,12 +170,7 @@ TEST(GameControllerRun, ASavedChoiceNamingNoItemStartsWithTheDefaultAndTheRunEnd
         EXPECT_EQ(prefs.getInt(c.key, 12345), std::string(c.key) == "ZEB_LastDoll" ? 0 : -1);
 
         gc->startSimulate(1);
-        bool ended = false;
-        for (int i = 0; i < 60 * 150 && !ended; ++i) {
-            world.frame(1.0 / 60);
-            ended = gc->State() == GAMESTATE::POSTGAME;
-        }
-        EXPECT_TRUE(ended);
+        EXPECT_TRUE(test::playToTheEnd(world, *gc));
     }
 }
 
