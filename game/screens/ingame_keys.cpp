@@ -15,7 +15,8 @@ namespace {
 
 // Each action's default key and the buttons it presses (by the names the HUD gives them),
 // the first one a tap would reach. Only one of Escape's can be reached at a time: each
-// list, dialog and panel covers the screen below it.
+// list, dialog and panel covers the screen below it. Escape answers a purchase
+// confirmation "no".
 struct KeyRow {
     KeyAction action;
     const char* key;
@@ -27,7 +28,8 @@ const std::vector<KeyRow>& keyRows() {
         {KeyAction::Launch, "Space", {"dismount"}},
         {KeyAction::Pause,
          "Escape",
-         {"hide", "RateLater", "OnCloseDollInfoButton", "closeTryDoll", "resumeGame", "pauseGame"}},
+         {"OnNoButton", "hide", "RateLater", "OnCloseDollInfoButton", "closeTryDoll", "resumeGame",
+          "pauseGame"}},
         {KeyAction::Reset, "Backspace", {"reset", "ClickResetSimulate"}},
         {KeyAction::Eject, "E", {"Eject"}},
         {KeyAction::UseKit, "R", {"UseKit"}},
@@ -38,11 +40,12 @@ const std::vector<KeyRow>& keyRows() {
     return rows;
 }
 
-// Presses (or, with `hold`, holds) the first button of `names` under `root` that a tap
-// would reach; false when none is.
-bool pressFirstReachable(UiPointer& pointer, const GameObject& root,
-                         const std::vector<std::string_view>& names, bool hold) {
-    const std::vector<Button*> buttons = root.getComponentsInChildren<Button>();
+// Presses (or, with `hold`, holds) the first button of `names` that a tap would reach; false
+// when none is. The purchase confirmation lives outside the HUD, over every scene, so every
+// live button is looked at.
+bool pressFirstReachable(UiPointer& pointer, const World& world, const std::vector<std::string_view>& names,
+                         bool hold) {
+    const std::vector<Button*> buttons = world.findObjectsOfType<Button>();
     for (std::string_view name : names) {
         for (Button* button : buttons) {
             if (button->gameObject().name() == name && pointer.reachable(*button))
@@ -76,7 +79,7 @@ void IngameKeys::update() {
         const KeyCode key = keys.key(row.action);
         if (!input.getKeyDown(key) || (dev && GameController::isDevShortcut(key)))
             continue;
-        pressFirstReachable(pointer, gameObject(), row.buttons, row.action == KeyAction::Launch);
+        pressFirstReachable(pointer, world(), row.buttons, row.action == KeyAction::Launch);
     }
 }
 

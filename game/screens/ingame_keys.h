@@ -15,7 +15,7 @@ namespace ts::game {
 
 enum class KeyAction {
     Launch,    // the launch button, held
-    Pause,     // closes the open list or panel, answers the rate dialog "later", pauses, resumes
+    Pause,     // says no to a purchase, closes the open list or panel, rates "later", pauses, resumes
     Reset,     // the reset button, after the launch
     Eject,     // the eject button
     UseKit,    // the kit button

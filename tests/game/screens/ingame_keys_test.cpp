@@ -17,12 +17,16 @@
 #include "engine/platform/app_info.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid.h"
 #include "game/data/mission_types.h"
 #include "game/data/player_persistent_data.h"
+#include "game/menu/alert_buy_item.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/shop_item_ui.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_data.h"
+#include "game/run/game_flow_data.h"
 #include "game/run/power_bar.h"
 #include "game/screens/ingame_ui_controller.h"
 #include "tests/game/gameplay_world.h"
@@ -150,7 +154,23 @@ TEST(IngameKeys, TheKeysDoWhatTheirButtonsDo) {
     run.key("Left");
     EXPECT_EQ(doll->currentPose, pose);
 
+    // Escape says no to a purchase, then closes the list.
+    PlayerPersistentData::instance()->setCoin(5000);
     run.gc->selectDolls();
+    ShopItemUI* locked = nullptr;
+    for (ShopItemUI* row : run.gc->ingameShopUI->grid->gameObject().getComponentsInChildren<ShopItemUI>()) {
+        if (row->itemString == "DOLL2")
+            locked = row;
+    }
+    ASSERT_NE(locked, nullptr);
+    locked->clickItem();
+    const AlertBuyItem& alert = *GameFlowData::instance()->alertBuyItem;
+    ASSERT_TRUE(alert.panel->activeInHierarchy());
+    run.key("Escape");
+    EXPECT_FALSE(alert.panel->activeInHierarchy());
+    EXPECT_TRUE(run.gc->ingameShopUI->dialog->activeSelf());
+    EXPECT_FALSE(PlayerPersistentData::instance()->hasShopItem("DOLL2", 2));
+    EXPECT_EQ(PlayerPersistentData::instance()->Coin(), 5000);
     run.key("Escape");
     EXPECT_FALSE(run.gc->ingameShopUI->dialog->activeSelf());
 
