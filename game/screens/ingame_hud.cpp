@@ -18,6 +18,7 @@
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/shop_coin_ui.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/power_bar.h"
@@ -27,6 +28,7 @@
 #include "game/screens/ingame_multilang.h"
 #include "game/screens/ingame_ui_controller.h"
 #include "game/screens/pause_ui_controller.h"
+#include "game/screens/placer_badges.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -291,8 +293,19 @@ void buildInRunButtons(Hud& h, GameObject* screen) {
     h.hud->groupBottomSimulating = group;
 }
 
+// The badges of the placed props, first on the screen so the HUD draws over them; they keep
+// out from under everything else on it and from under the coin counter.
+void buildPlacerBadges(Hud& h, GameObject* screen) {
+    PlacerBadges* badges = h.world.createObject("placerBadges", screen)->addComponent<PlacerBadges>();
+    badges->gc = &h.gc;
+    badges->keepClear.push_back(screen);
+    if (const ShopCoinUI* coins = ShopCoinUI::instance())
+        badges->keepClear.push_back(coins->coin);
+}
+
 GameObject* buildInRunScreen(Hud& h) {
     GameObject* screen = h.world.createObject("simulating", h.root);
+    buildPlacerBadges(h, screen);
     buildTopBar(h, screen);
     buildChoiceGrid(h, screen);
     buildPropTools(h, screen);

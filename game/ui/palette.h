@@ -30,7 +30,8 @@ inline constexpr Color kGold = Color::hex(0xf5c542);    // coins, the best score
 inline constexpr Color kRed = Color::hex(0xe8453c);     // "new" badges and warnings
 
 // --- layers over the run ------------------------------------------------------------------------
-inline constexpr Color kPill = Color(0.1f, 0.12f, 0.18f, 0.55f);  // dark pills over play
+inline constexpr Color kPill =
+    Color(0.1f, 0.12f, 0.18f, 0.9f);  // dark pills over play: the world does not show through
 inline constexpr Color kVeil = Color(0.05f, 0.07f, 0.12f, 0.6f);  // dims everything behind a dialog
 
 }  // namespace ts::game::ui

@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_sprite.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/screens/endgame_ui_controller.h"
@@ -52,6 +53,23 @@ TEST(IngameHud, EveryFittedCaptionKeepsInsideItsBoxInEveryLanguage) {
         }
         EXPECT_GT(fitted, 20);  // the tiles, the pause buttons, the tally's rows and the badge
     }
+}
+
+// The score, the best and the coin counter sit over the world wherever the camera looks: hexagons,
+// clouds and hills must not show through them.
+TEST(IngameHud, TheTopPillsHideTheWorldBehindThem) {
+    World world{5};
+    GameController* gc = test::openGameplay(world);
+    ASSERT_TRUE(gc && gc->UIs);
+    int pills = 0;
+    for (const UISprite* s : world.findObjectsOfType<UISprite>(true)) {
+        const std::string& name = s->gameObject().name();
+        if (name != "lbScorePill" && name != "lbBestPill" && name != "coin")
+            continue;
+        ++pills;
+        EXPECT_GE(s->color().a, 0.88f) << name;
+    }
+    EXPECT_EQ(pills, 3);
 }
 
 }  // namespace
