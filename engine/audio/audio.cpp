@@ -77,6 +77,8 @@ void Audio::closeDevice() {
 }
 
 void Audio::frameEnd() {
+    // While game time is held (an advert over the game), the game's sounds wait with it.
+    mixer_.setHeld(world_.time().gameTimeHeld());
     if (!device_) {
         owedFrames_ += static_cast<double>(world_.time().unscaledDeltaTime()) * kAudioSampleRate;
         auto frames = static_cast<std::size_t>(owedFrames_);

@@ -199,6 +199,16 @@ bool Mixer::muted() const {
     return muted_;
 }
 
+void Mixer::setHeld(bool held) {
+    std::lock_guard lock(mutex_);
+    held_ = held;
+}
+
+bool Mixer::held() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+}
+
 std::size_t Mixer::voiceCount() const {
     std::lock_guard lock(mutex_);
     return voices_.size();
@@ -240,7 +250,7 @@ void Mixer::render(float* out, std::size_t frames) {
         float* mono = mono_.data();
         std::fill(mono, mono + count, 0.0f);
         for (Voice& v : voices_) {
-            if (!v.ended && !v.paused)
+            if (!v.ended && !v.paused && !held_)
                 renderVoice(v, mono, count);
         }
         for (std::size_t f = 0; f < count; ++f) {
@@ -267,7 +277,7 @@ void Mixer::advance(std::size_t frames) {
     masterGain_ = masterGain_ < masterTarget ? std::min(masterTarget, masterGain_ + steps)
                                              : std::max(masterTarget, masterGain_ - steps);
     for (Voice& v : voices_) {
-        if (v.ended || v.paused)
+        if (v.ended || v.paused || held_)
             continue;
         // The same clock as render, without the samples: where each voice would be.
         v.gain = v.gain < v.target ? std::min(v.target, v.gain + steps) : std::max(v.target, v.gain - steps);

@@ -65,6 +65,10 @@ public:
     float masterVolume() const;
     void setMuted(bool muted);
     bool muted() const;
+    // Held: every voice keeps its place and is not heard until the hold is lifted (the game
+    // behind a full-screen screen of its own). Held voices still count as playing.
+    void setHeld(bool held);
+    bool held() const;
 
     // Voices not yet collected, fading ones included.
     std::size_t voiceCount() const;
@@ -107,6 +111,7 @@ private:
     Channel nextChannel_ = 1;
     float masterVolume_ = 1;
     bool muted_ = false;
+    bool held_ = false;
     // Device side only.
     float masterGain_ = 1;  // follows masterVolume_ and muted_ smoothly
     float limiterLevel_ = 0;

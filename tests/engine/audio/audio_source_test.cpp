@@ -9,6 +9,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "tests/engine/audio/audio_test_support.h"
 
@@ -208,6 +209,24 @@ TEST(AudioSource, SilentDeviceKeepsRealTimeWhateverTheTimeScale) {
     scene.source->play();
     scene.world.frame(2.0);
     EXPECT_FALSE(scene.source->isPlaying());
+}
+
+TEST(AudioSource, HeldGameTimeHoldsEverySoundInItsPlace) {
+    SourceScene scene;
+    scene.source->setClip(steadyClip(0.5f));
+    scene.source->play();
+    for (int i = 0; i < 15; ++i)
+        scene.world.frame(kFrame);
+    {
+        GameTimeHold hold(scene.world.time());
+        for (int i = 0; i < 120; ++i)
+            scene.world.frame(kFrame);
+        EXPECT_TRUE(scene.source->isPlaying());
+        EXPECT_TRUE(scene.audio.mixer().held());
+    }
+    // The rest of the clip, a quarter of a second, plays once the hold is down.
+    EXPECT_NEAR(scene.framesUntilSilent(100), 15, 1);
+    EXPECT_FALSE(scene.audio.mixer().held());
 }
 
 }  // namespace
