@@ -66,8 +66,11 @@ int main(int argc, char** argv) {
             ts::log::info("tumblestick: no display (", why, "); running headless");
     }
     app.headless = !window;
-    if (window)
+    if (window) {
         world.system<ts::Audio>().openDevice();
+        // A scripted session or the demo plays on whatever the desktop does with the window.
+        window->setHoldWhenAway(!script && !options->demo);
+    }
     if (!window)
         world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
 

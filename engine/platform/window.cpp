@@ -72,6 +72,20 @@ void Window::syncSize() {
     world_.system<Input>().setScreenSize({static_cast<float>(outputW_), static_cast<float>(outputH_)});
 }
 
+void Window::setHoldWhenAway(bool hold) {
+    holdWhenAway_ = hold;
+    settleAway();
+}
+
+void Window::settleAway() {
+    const bool away = holdWhenAway_ && (unfocused_ || minimised_);
+    if (away && !awayHold_.held()) {
+        awayHold_ = GameTimeHold(world_.time());
+    } else if (!away) {
+        awayHold_.release();
+    }
+}
+
 void Window::toggleFullscreen() {
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -100,8 +114,27 @@ void Window::handle(const SDL_Event& e) {
             closed_ = true;
             return;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                syncSize();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    syncSize();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    unfocused_ = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    unfocused_ = false;
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    minimised_ = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    minimised_ = false;
+                    break;
+                default:
+                    break;
+            }
+            settleAway();
             return;
         case SDL_MOUSEMOTION:
             ev.type = InputEvent::Type::PointerMove;

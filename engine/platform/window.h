@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/platform/native_window.h"
 
@@ -45,6 +46,11 @@ public:
     // Where the desktop's own word on the window comes from (nativeWindowInfo by default).
     void setNativeInfo(std::function<NativeWindowInfo()> ask) { nativeInfo_ = std::move(ask); }
     SDL_Window* sdlWindow() const { return window_; }
+    // Like a phone app sent to the background, the game stands still (game time held, see
+    // GameTimeHold) while the window has lost the keyboard focus or is minimised. On by
+    // default; scripted sessions and the demo turn it off, so they never wait on the desktop.
+    void setHoldWhenAway(bool hold);
+    bool away() const { return awayHold_.held(); }
 
 private:
     Window(World& world, SDL_Window* window);
@@ -61,6 +67,10 @@ private:
     std::map<std::int64_t, int> fingers_;
     int nextFinger_ = 1;  // 0 is the mouse
     std::function<NativeWindowInfo()> nativeInfo_;
+    bool holdWhenAway_ = true;
+    bool unfocused_ = false, minimised_ = false;  // as the window's last events said
+    GameTimeHold awayHold_;                       // up while away (unfocused or minimised)
+    void settleAway();
 };
 
 }  // namespace ts

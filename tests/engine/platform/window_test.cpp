@@ -80,5 +80,41 @@ TEST(Window, AFullscreenThatDidNotTakeKeepsTheWindowAndItsLayout) {
     }
 }
 
+TEST(Window, TheGameStandsStillWhileTheWindowIsAway) {
+    DummyWindow d;
+    ASSERT_NE(d.window, nullptr);
+    auto send = [&](SDL_WindowEventID event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = static_cast<Uint8>(event);
+        e.window.windowID = SDL_GetWindowID(d.window->sdlWindow());
+        SDL_PushEvent(&e);
+        d.window->frame(true);
+    };
+    struct Step {
+        SDL_WindowEventID event;
+        bool away;
+    };
+    const Step steps[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+        {SDL_WINDOWEVENT_MINIMIZED, true},     {SDL_WINDOWEVENT_FOCUS_LOST, true},
+        {SDL_WINDOWEVENT_RESTORED, true},  // still without the focus
+        {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.event);
+        const double before = d.world.time().time();
+        send(step.event);
+        EXPECT_EQ(d.window->away(), step.away);
+        EXPECT_EQ(d.world.time().gameTimeHeld(), step.away);
+        d.window->frame(true);
+        EXPECT_EQ(d.world.time().time() > before, !step.away);
+    }
+    // Turned off (a scripted session), an unfocused window plays on.
+    send(SDL_WINDOWEVENT_FOCUS_LOST);
+    d.window->setHoldWhenAway(false);
+    EXPECT_FALSE(d.world.time().gameTimeHeld());
+}
+
 }  // namespace
 }  // namespace ts
