@@ -4,6 +4,7 @@
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/sandbox_scene.h"
+#include "game/content/uikit_scene.h"
 #include "game/data/player_persistent_data.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
@@ -20,6 +21,7 @@ void registerAll() {
     done = true;
     Scenes::add("empty", [](World&) {});
     registerSandbox();
+    registerUiKitScene();
     registerBuilderScene();
     registerGameplayScene();
 }

@@ -44,4 +44,12 @@ UISprite* icon(World& world, GameObject* parent, const std::string& name, const 
     return widget<UISprite>(world, parent, name, position, {side, side}, picture);
 }
 
+Grid* cardGrid(World& world, GameObject* parent, const std::string& name, Vec2 position, int columns,
+               Vec2 card, float gap) {
+    Grid* g = widget<Grid>(world, parent, name, position, {0, 0});
+    g->setCellSize(card.x + gap, card.y + gap);
+    g->setMaxPerLine(columns);
+    return g;
+}
+
 }  // namespace ts::game::ui

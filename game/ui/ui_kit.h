@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/color.h"
 #include "engine/ui/button.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/ui_sprite.h"
@@ -49,5 +50,10 @@ Button* button(World& world, GameObject* parent, const std::string& name, Vec2 p
 // A square picture `side` canvas units wide.
 UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture,
                Vec2 position, float side);
+
+// A card grid: cards `card` canvas units each, `columns` to a line and `gap` apart, the first
+// card's origin at `position`. Add the cards below it, then call reposition().
+Grid* cardGrid(World& world, GameObject* parent, const std::string& name, Vec2 position, int columns,
+               Vec2 card, float gap);
 
 }  // namespace ts::game::ui
