@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/canvas.h"
+#include "game/data/player_persistent_data.h"
 #include "game/ui/list_row.h"
 #include "game/ui/panel.h"
 #include "game/ui/price_button.h"
@@ -30,7 +31,7 @@ const std::vector<std::vector<Item>>& itemsByTab() {
     static const std::vector<std::vector<Item>> items = {
         {{"dollRick", "Ragdoll Rick", 0},
          {"dollDora", "Daredevil Dora", 250},
-         {"dollMax", "Mighty Max", 1200}},
+         {"dollMax", "Mighty Max", 90000}},
         {{"carCart", "Crash cart", 0}, {"carRocket", "Rocket sled with a very long name", 800}},
         {{"kitJet", "Jet pack", 400}},
         {{"propSpring", "Spring board", 150}, {"propWall", "Brick wall", 90}},
@@ -38,7 +39,11 @@ const std::vector<std::vector<Item>>& itemsByTab() {
     return items;
 }
 
-constexpr int kCoins = 500;  // what the player in this scene owns
+// What the player owns decides which prices are in reach.
+int coins() {
+    const PlayerPersistentData* player = PlayerPersistentData::instance();
+    return player ? player->Coin() : 0;
+}
 
 void fillRows(World& world, BoxLayout* list, int tab) {
     const std::vector<GameObject*> old = list->transform().children();
@@ -51,7 +56,7 @@ void fillRows(World& world, BoxLayout* list, int tab) {
                                             item.price ? "" : "Owned");
         if (item.price)
             ui::priceButton(world, &row.right->gameObject(), std::string(item.name) + "Buy", item.price,
-                            item.price <= kCoins);
+                            item.price <= coins());
     }
 }
 
@@ -64,7 +69,7 @@ void buildUi(World& world) {
     root->addComponent<Canvas>();
 
     const ui::TitledPanel shop =
-        ui::titledPanel(world, root, "shopPanel", "Shop", {1100, 760}, "HideShopPanel");
+        ui::titledPanel(world, root, "shopPanel", "Shop", {1100, 640}, "HideShopPanel");
     GameObject* content = &shop.content->gameObject();
     ui::TabBar* tabs = ui::tabBar(
         world, content, "shopTabs",

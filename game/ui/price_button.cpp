@@ -23,11 +23,11 @@ PriceButton priceButton(World& world, GameObject* parent, const std::string& nam
     Button* b = faceButton(world, parent, name, {0, 0}, size, theme::kButtonPicture, kGreen);
     // Coin and price centred as one, a little above the face's lip.
     RowBox* row = widget<RowBox>(world, &b->gameObject(), name + "Row", {0, -4}, {});
-    row->setGap(theme::kRowGap);
+    row->setGap(theme::kIconGap);
     row->setFitContent(true);
     GameObject* r = &row->gameObject();
     UISprite* coin = icon(world, r, name + "Coin", theme::kCoinPicture, {0, 0}, theme::kCoinSide);
-    const float room = size.x - theme::kCoinSide - theme::kRowGap - 2 * theme::kRowPadding;
+    const float room = size.x - theme::kCoinSide - theme::kIconGap - 2 * theme::kRowPadding;
     Label* p = caption(world, r, name + "Price", {0, 0}, {}, theme::kFigureText, std::to_string(price));
     // Sized to its text while it fits, fitted into the room left once it does not.
     if (p->printedSize().x > room) {

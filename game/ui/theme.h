@@ -21,6 +21,7 @@ inline constexpr float kMinText = 26;     // fitted text shrinks no further
 inline constexpr float kGap = 24;           // between the blocks of a panel
 inline constexpr float kRowGap = 8;         // between the rows of a list
 inline constexpr float kTabGap = 12;        // between tabs
+inline constexpr float kIconGap = 12;       // between an icon and its text
 inline constexpr float kButtonGap = 40;     // between buttons side by side
 inline constexpr float kPanelPadding = 48;  // inside a panel, on every side
 inline constexpr float kRowPadding = 24;    // inside a list row, left and right
@@ -34,10 +35,10 @@ inline constexpr float kRibbonShare = 0.6f;     // of the panel's width, at most
 inline constexpr float kCloseDiameter = 88;     // the round close button on its corner
 inline constexpr float kCloseInset = 20;        // its centre from the corner, inwards
 inline constexpr Vec2 kTab{240, 84};            // a tab
-inline constexpr float kRowHeight = 72;         // a list row
+inline constexpr float kRowHeight = 80;         // a list row
 inline constexpr Vec2 kButton{320, 116};        // a dialog's button
-inline constexpr Vec2 kPrice{220, 84};          // a price button
-inline constexpr float kCoinSide = 52;          // the coin on a price button
+inline constexpr Vec2 kPrice{210, 68};          // a price button
+inline constexpr float kCoinSide = 46;          // the coin on a price button
 inline constexpr Vec2 kConfirmation{860, 440};  // a yes/no question
 
 inline const std::string& kPanelPicture = skin::kPanel;
