@@ -7,6 +7,7 @@
 
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
+#include "game/ui/kit_art.h"
 
 namespace ts::game {
 namespace {
@@ -43,23 +44,6 @@ Pictures::Drawing plain(int w, int h, std::function<void(VectorCanvas&)> draw) {
     return d;
 }
 
-void drawCoin(VectorCanvas& c) {
-    const Color rim = Color::hex(0xc98a12), face = Color::hex(0xf5c542), light = Color::hex(0xffe58a);
-    c.fillCircle({48, 50}, 44, rim);
-    c.fillCircle({48, 46}, 44, Paint::linear({0, 2}, {0, 90}, light, face));
-    c.fillCircle({48, 46}, 33, Paint::linear({0, 13}, {0, 79}, face, Color::hex(0xe0a820)));
-    c.strokeCircle({48, 46}, 33, 3, Color::hex(0xc98a12, 0.8f));
-    // A star stamped on the face.
-    std::vector<Vec2> star;
-    for (int i = 0; i < 10; ++i) {
-        const float r = i % 2 == 0 ? 20.0f : 9.0f;
-        const float a = (-90.0f + static_cast<float>(i) * 36.0f) * 3.14159265f / 180.0f;
-        star.push_back({48 + r * std::cos(a), 47 + r * std::sin(a)});
-    }
-    c.fillPolygon(star, Color::hex(0xfff3c0));
-    c.fillEllipse({32, 24}, {10, 5}, Color(1, 1, 1, 0.5f));
-}
-
 void drawLock(VectorCanvas& c) {
     c.strokePolyline(VectorCanvas::arc({48, 44}, {22, 24}, 180, 360), 11, Color::hex(0xd9dde6));
     c.strokeLine({26, 44}, {26, 56}, 11, Color::hex(0xd9dde6));
@@ -88,7 +72,7 @@ void registerShopArt() {
     Pictures::add("shop_green", tag(Color::hex(0x4fb840), Color::hex(0x2f7d25)));
     Pictures::add("btn_xanh", tag(Color::hex(0x4f8ff0), Color::hex(0x2d5fae)));
     Pictures::add("btn_xam", tag(Color::hex(0x9aa3b5), Color::hex(0x666e80)));
-    Pictures::add("shop/coin", plain(96, 96, drawCoin));
+    ui::registerKitArt();  // the coin
     Pictures::add("shop/lock", plain(96, 112, drawLock));
     Pictures::add("shop/info", plain(64, 64, [](VectorCanvas& c) {
                       c.fillCircle(

@@ -3,7 +3,7 @@
 //
 //   shop_red, shop_green   price tags of the in-run lists: the balance is short / covers it
 //   btn_xanh, btn_xam      price tags of the menu shop: the price is below the balance / not
-//   shop/coin              the gold coin beside prices and on the coin counter
+//   shop/coin              the gold coin beside prices (drawn by the UI kit, game/ui/kit_art)
 //   shop/lock              the padlock over an item not owned yet
 //   shop/info              the round "i" of the doll information button
 //   shop/close             the round close cross of a panel

@@ -47,7 +47,7 @@ inline const std::string& kRibbonPicture = skin::kPill;
 inline const std::string& kRowPicture = skin::kPill;
 inline const std::string& kRoundPicture = skin::kCircle;
 inline const std::string& kButtonPicture = skin::kButton;
-inline const std::string kCoinPicture = "shop/coin";   // drawn by the shop's art
+inline const std::string kCoinPicture = "shop/coin";   // drawn by the kit (kit_art)
 inline const std::string kClosePicture = "kit/close";  // a white cross (kit_art)
 
 }  // namespace ts::game::ui::theme
