@@ -35,7 +35,8 @@ Button* faceButton(World& world, GameObject* parent, const std::string& name, Ve
 Button* button(World& world, GameObject* parent, const std::string& name, Vec2 position, Vec2 size,
                const std::string& text, const std::string& picture, Color tint, float fontSize) {
     Button* b = faceButton(world, parent, name, position, size, picture, tint);
-    caption(world, &b->gameObject(), name + "Label", {0, -4}, {}, fontSize, text);
+    // The caption keeps inside the face, clear of its rounded ends: long text wraps, then shrinks.
+    caption(world, &b->gameObject(), name + "Label", {0, -4}, {size.x - 48, size.y - 20}, fontSize, text);
     return b;
 }
 
