@@ -157,10 +157,23 @@ void World::unloadScene() {
     heldAwake_.clear();
 }
 
+namespace {
+
+// Ends a load in progress that a later one replaces, so whoever waits on it stops waiting.
+void cutShort(std::shared_ptr<World::SceneLoad>& load) {
+    if (!load)
+        return;
+    load->replaced = true;
+    load->done = true;
+    load.reset();
+}
+
+}  // namespace
+
 void World::switchScene() {
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    sceneLoad_.reset();
+    cutShort(sceneLoad_);
     unloadScene();
     sceneName_ = name;
     BuildScope scope(*this);
@@ -173,6 +186,7 @@ std::shared_ptr<const World::SceneLoad> World::loadSceneAsync(const std::string&
         log::warn("no scene named '", name, "'");
         return nullptr;
     }
+    cutShort(sceneLoad_);
     sceneLoad_ = std::make_shared<SceneLoad>();
     sceneLoad_->scene = name;
     sceneLoadStep_ = 0;

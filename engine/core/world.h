@@ -114,11 +114,14 @@ public:
     bool loadScene(const std::string& name, bool immediately = false);
     // Loads a scene over several frames: at the end of this frame the old scene goes,
     // then one build step runs at the end of each frame. The new objects wake
-    // together once the last step has run. nullptr for an unknown scene.
+    // together once the last step has run. nullptr for an unknown scene. A load cut short
+    // by a later scene load of either kind ends there: it reads done and replaced, its
+    // progress where it stopped, and what it had built goes with the scene it was building.
     struct SceneLoad {
         std::string scene;
-        float progress = 0;  // 0 … 1
-        bool done = false;
+        float progress = 0;     // 0 … 1
+        bool done = false;      // no further progress: built and woken, or replaced
+        bool replaced = false;  // cut short by a later load; its scene never woke
     };
     std::shared_ptr<const SceneLoad> loadSceneAsync(const std::string& name);
     const std::string& sceneName() const { return sceneName_; }

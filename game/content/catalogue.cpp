@@ -8,6 +8,7 @@
 #include "game/content/vehicles/vehicles.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/alert_buy_item.h"
+#include "game/menu/load_ui_async.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
@@ -67,6 +68,7 @@ void ensureAppObjects(World& world) {
     if (flow && !flow->alertBuyItem)
         flow->alertBuyItem = buildAlertBuyItem(world);
     buildShopCoin(world);
+    buildLoadUIAsync(world);
     ApplovinBridge::get(world);
     CorvelBridge::get(world);
 }

@@ -19,6 +19,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/load_ui_async.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/props/kit.h"
 #include "game/props/random_hexagon.h"
@@ -517,8 +518,14 @@ void GameController::leaveScene(bool toLevelList) {
         t->normalTime();
     if (GameFlowData* flow = gFData.get())
         flow->loadLevelsList = toLevelList;
-    // The game has no menu scene to go back to: leaving starts the run scene over.
-    world().loadScene("gameplay");
+    // The game has no menu scene to go back to: leaving starts the run scene over, behind the
+    // loading cover.
+    if (LoadUIAsync* loader = LoadUIAsync::instance()) {
+        loader->LoadGameplay();
+    } else {
+        log::warn("leaving the run: no scene loader; loading the run scene directly");
+        world().loadScene("gameplay");
+    }
 }
 
 void GameController::toLevels() {

@@ -50,5 +50,41 @@ TEST(SceneLoad, BuildsOneStepAFrameAndWakesEverythingAtTheEnd) {
     EXPECT_EQ(world.loadSceneAsync("no-such-scene"), nullptr);
 }
 
+// A load replaced half-way, by another asynchronous load or by a direct one, ends there, so
+// whatever waits on it is not left waiting for ever; the one that replaced it goes on.
+TEST(SceneLoad, ALoadReplacedHalfWayEndsThere) {
+    Scenes::add("replaced-slow", std::vector<Scenes::Builder>{
+                                     [](World& w) { w.createObject("slow1")->addComponent<Woken>(); },
+                                     [](World& w) { w.createObject("slow2"); },
+                                     [](World& w) { w.createObject("slow3"); },
+                                 });
+    Scenes::add("replaced-next", [](World& w) { w.createObject("next")->addComponent<Woken>(); });
+    for (bool direct : {false, true}) {
+        SCOPED_TRACE(direct ? "replaced by loadScene" : "replaced by loadSceneAsync");
+        World world;
+        auto first = world.loadSceneAsync("replaced-slow");
+        world.runFrames(1);
+        ASSERT_FALSE(first->done);
+        const float reached = first->progress;
+        std::shared_ptr<const World::SceneLoad> second;
+        if (direct) {
+            ASSERT_TRUE(world.loadScene("replaced-next"));
+        } else {
+            second = world.loadSceneAsync("replaced-next");
+        }
+        world.runFrames(3);
+        EXPECT_TRUE(first->done);
+        EXPECT_TRUE(first->replaced);
+        EXPECT_FLOAT_EQ(first->progress, reached);
+        if (second) {
+            EXPECT_TRUE(second->done);
+            EXPECT_FALSE(second->replaced);
+        }
+        EXPECT_EQ(world.sceneName(), "replaced-next");
+        EXPECT_EQ(world.find("slow1"), nullptr);
+        ASSERT_EQ(world.findObjectsOfType<Woken>().size(), 1u);
+    }
+}
+
 }  // namespace
 }  // namespace ts
