@@ -146,8 +146,8 @@ void IngameShopUI::hide() {
 void IngameShopUI::showUnlockDiaglog(const std::string& itemString, int price, ShopItemUI* row) {
     GameFlowData* flow = GameFlowData::instance();
     if (!ShopCoinUI::CheckEnoughCoin(price)) {
-        if (ui::Toast* t = toast.get())
-            t->show(flow ? flow->text("notenoughcoins") : std::string());
+        if (ui::Toast* shown = toast.get())
+            shown->show(flow ? flow->text("notenoughcoins") : std::string());
         return;
     }
     if (AlertBuyItem* alert = flow ? flow->alertBuyItem.get() : nullptr)

@@ -153,10 +153,12 @@ TEST(IngameUIController, ACustomMapShowsTheBestOfItsFirstRecordDeletedOrNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         folder.remove(GameDataEditorMode::kLevelEditorFile);
-        if (c.maps)
+        if (c.maps) {
             ASSERT_TRUE(JsonHelper::WriteFile(folder, GameDataEditorMode::kLevelEditorFile, *c.maps));
-        if (c.text)
+        }
+        if (c.text) {
             ASSERT_TRUE(folder.writeText(GameDataEditorMode::kLevelEditorFile, c.text));
+        }
         EXPECT_EQ(h.hud->GetBestScoreLevelEditor(), c.best);
         GameData::gameMode = GameMode::EDITOR;
         h.hud->ShowScore(7);
