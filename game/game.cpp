@@ -4,6 +4,7 @@
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/sandbox_scene.h"
+#include "game/content/shop_scene.h"
 #include "game/content/uikit_scene.h"
 #include "game/data/player_persistent_data.h"
 #include "game/ragdoll/doll.h"
@@ -22,6 +23,7 @@ void registerAll() {
     Scenes::add("empty", [](World&) {});
     registerSandbox();
     registerUiKitScene();
+    registerShopScene();
     registerBuilderScene();
     registerGameplayScene();
 }

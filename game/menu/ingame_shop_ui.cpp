@@ -14,6 +14,7 @@
 #include "game/menu/item_pictures.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/menu/shop_item_ui.h"
+#include "game/menu/shop_lists.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
@@ -22,21 +23,6 @@
 
 namespace ts::game {
 namespace {
-
-const CataloguePool* poolOf(const GameFlowData& flow, SHOP_TYPE t) {
-    switch (t) {
-        case SHOP_TYPE::DOLL:
-            return &flow.dollPoolPrefab;
-        case SHOP_TYPE::VEHICLE:
-            return &flow.vehiclePoolPrefab;
-        case SHOP_TYPE::KIT:
-            return &flow.kitPoolPrefab;
-        case SHOP_TYPE::PROP:
-            return &flow.propPoolPrefab;
-        default:
-            return nullptr;
-    }
-}
 
 const char* bannerKey(SHOP_TYPE t) {
     switch (t) {
@@ -122,19 +108,8 @@ void IngameShopUI::addRow(int id, const std::string& name, int price, SHOP_TYPE 
 }
 
 void IngameShopUI::destroyRows() {
-    Grid* g = grid.get();
-    if (!g)
-        return;
-    const auto& rows = g->transform().children();
-    // Destruction waits for the end of the frame: out of the layout now, so a list
-    // opened again in this frame lays out only its own rows.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        GameObject* row = *it;
-        if (row->destroying())
-            continue;
-        row->setActive(false);
-        world().destroy(row);
-    }
+    if (Grid* g = grid.get())
+        game::destroyRows(world(), g->gameObject());
 }
 
 void IngameShopUI::hide() {

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_sprite.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_flow_data.h"
 
@@ -96,6 +97,17 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     world.destroy(item);
     world.destroy(studio);
     return name;
+}
+
+void showItemPicture(UISprite& sprite, SHOP_TYPE t, int id, Vec2 box) {
+    sprite.setPictureName(itemPictureName(t, id));
+    const Picture* p = Pictures::contains(sprite.pictureName()) ? sprite.picture() : nullptr;
+    sprite.gameObject().setActive(p != nullptr);
+    if (p && p->width() > 0 && p->height() > 0) {
+        const float w = static_cast<float>(p->width()), h = static_cast<float>(p->height());
+        const float k = std::min(1.0f, std::min(box.x / w, box.y / h));
+        sprite.setSize({w * k, h * k});
+    }
 }
 
 }  // namespace ts::game

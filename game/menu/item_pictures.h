@@ -4,11 +4,13 @@
 // real doll or vehicle. The id -1 names the empty choice ("vehicle-1"), drawn by the shop art.
 #include <string>
 
+#include "engine/core/math.h"
 #include "game/data/shop_type.h"
 
 namespace ts {
+class UISprite;
 class World;
-}
+}  // namespace ts
 
 namespace ts::game {
 
@@ -21,5 +23,9 @@ std::string itemPictureName(SHOP_TYPE t, int id);
 // the play area, rendered into a transparent picture and destroyed again (at the end of the frame).
 // Returns the picture's name. An entry whose template builds nothing visible gets no picture.
 std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& entry);
+
+// Puts the item's picture on `sprite`, sized to the picture and shrunk to fit `box` (canvas
+// units). An item that has no picture hides the sprite rather than showing a blank tile.
+void showItemPicture(UISprite& sprite, SHOP_TYPE t, int id, Vec2 box);
 
 }  // namespace ts::game

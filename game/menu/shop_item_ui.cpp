@@ -1,11 +1,8 @@
 #include "game/menu/shop_item_ui.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
-#include "engine/render/picture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
@@ -29,18 +26,8 @@ void ShopItemUI::setItem(int itemId, const std::string& itemName, int itemPrice,
         l->setText(itemName);
     if (Label* l = labelPrice.get())
         l->setText(std::to_string(itemPrice));
-    if (UISprite* s = sprItem.get()) {
-        s->setPictureName(itemPictureName(type, itemId));
-        // An item that has no picture shows none, rather than a blank tile.
-        const Picture* p = Pictures::contains(s->pictureName()) ? s->picture() : nullptr;
-        s->gameObject().setActive(p != nullptr);
-        // Sized to the picture, shrunk to fit the box.
-        if (p && p->width() > 0 && p->height() > 0) {
-            const float w = static_cast<float>(p->width()), h = static_cast<float>(p->height());
-            const float k = std::min(1.0f, std::min(pictureBox.x / w, pictureBox.y / h));
-            s->setSize({w * k, h * k});
-        }
-    }
+    if (UISprite* s = sprItem.get())
+        showItemPicture(*s, type, itemId, pictureBox);
     itemString = game::itemString(type, itemId);
     if (GameObject* info = infoButton.get())
         info->setActive(type == SHOP_TYPE::DOLL && itemId != 0);
