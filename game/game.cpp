@@ -3,6 +3,7 @@
 #include "engine/core/templates.h"
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
+#include "game/content/levels_scene.h"
 #include "game/content/sandbox_scene.h"
 #include "game/content/uikit_scene.h"
 #include "game/data/player_persistent_data.h"
@@ -22,6 +23,7 @@ void registerAll() {
     Scenes::add("empty", [](World&) {});
     registerSandbox();
     registerUiKitScene();
+    registerLevelsScene();
     registerBuilderScene();
     registerGameplayScene();
 }
