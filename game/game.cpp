@@ -3,6 +3,7 @@
 #include "engine/core/templates.h"
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
+#include "game/content/levels_scene.h"
 #include "game/content/sandbox_scene.h"
 #include "game/content/shop_scene.h"
 #include "game/content/uikit_scene.h"
@@ -24,6 +25,7 @@ void registerAll() {
     registerSandbox();
     registerUiKitScene();
     registerShopScene();
+    registerLevelsScene();
     registerBuilderScene();
     registerGameplayScene();
 }

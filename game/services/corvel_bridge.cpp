@@ -38,6 +38,14 @@ void CorvelBridge::RateGame() {
     LogEvent("rate_game");
 }
 
+int CorvelBridge::RewardedLevelPlayToday() const {
+    return world().system<Storage>().prefs().getInt("RewardedLevelPlayToday", 0);
+}
+
+void CorvelBridge::setRewardedLevelPlayToday(int plays) {
+    world().system<Storage>().prefs().setInt("RewardedLevelPlayToday", plays);
+}
+
 void CorvelBridge::append(const std::string& name) {
     // A log, not saved progress: appended in place, one line an event.
     const auto file = world().system<Storage>().data().dataPath() / "analytics.jsonl";

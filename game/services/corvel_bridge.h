@@ -20,6 +20,11 @@ public:
     // Asks for the player's rating: records "rate_game" (no store page is opened yet).
     static void RateGame();
 
+    // Levels played for free after a rewarded advert today, under "RewardedLevelPlayToday"
+    // (default 0); the daily login starts it over.
+    int RewardedLevelPlayToday() const;
+    void setRewardedLevelPlayToday(int plays);
+
     void awake() override;
     void onDestroy() override;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -16,6 +17,12 @@ namespace {
 CataloguePool& registered() {
     static CataloguePool pool;
     return pool;
+}
+
+// The registered levels' data by id, for what the catalogue entries do not carry.
+std::map<int, std::shared_ptr<const LevelData>>& missions() {
+    static std::map<int, std::shared_ptr<const LevelData>> byId;
+    return byId;
 }
 
 // A prop piece must name a template the registry has.
@@ -78,12 +85,18 @@ void registerLevels() {
         const std::string name = "level" + std::to_string(d.id);
         registered().push_back({name, d.id, d.price, d.name});
         auto data = std::make_shared<const LevelData>(std::move(d));
+        missions()[data->id] = data;
         Templates::add(name, [data](GameObject& root) { buildLevel(root, *data); });
     }
 }
 
 const CataloguePool& levelCatalogue() {
     return registered();
+}
+
+const UnlockMission* levelMission(int id) {
+    const auto it = missions().find(id);
+    return it == missions().end() ? nullptr : &it->second->mission;
 }
 
 }  // namespace ts::game

@@ -22,4 +22,7 @@ void registerLevels();
 // The registered levels as catalogue entries (template "level" + id, id, price, name), by id.
 const CataloguePool& levelCatalogue();
 
+// The unlock mission of the registered level `id`, or nullptr when no level has that id.
+const UnlockMission* levelMission(int id);
+
 }  // namespace ts::game

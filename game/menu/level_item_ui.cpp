@@ -1,0 +1,381 @@
+#include "game/menu/level_item_ui.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/picture.h"
+#include "engine/render/vector_canvas.h"
+#include "engine/store/storage.h"
+#include "engine/ui/box_layout.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/ui_sprite.h"
+#include "game/data/player_persistent_data.h"
+#include "game/menu/level_panel.h"
+#include "game/menu/level_pictures.h"
+#include "game/menu/panel_mission.h"
+#include "game/menu/shop_art.h"
+#include "game/run/game_data.h"
+#include "game/screens/endgame_art.h"
+#include "game/services/applovin_bridge.h"
+#include "game/services/corvel_bridge.h"
+#include "game/ui/price_button.h"
+#include "game/ui/theme.h"
+#include "game/ui/ui_kit.h"
+
+namespace ts::game {
+namespace {
+
+namespace theme = ui::theme;
+
+// The row's measures: the picture's frame, and the column of buttons on the right.
+constexpr float kRowHeight = 160;
+constexpr Vec2 kFrame{196, 130};
+constexpr float kActionsWidth = 210;
+constexpr Vec2 kVideoButton{210, 64};
+constexpr float kBadge = 56;
+
+// The hidden level's stand-in picture, before it is owned.
+const std::string kHiddenPicture = "hoicham";
+
+std::string text(const char* key) {
+    const GameFlowData* flow = GameFlowData::instance();
+    return flow ? flow->text(key) : std::string();
+}
+
+void setActive(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get())
+        g->setActive(on);
+}
+
+// A dark card with a gold question mark, 400 × 260 like the level pictures.
+void registerHiddenLevelPicture() {
+    if (Pictures::contains(kHiddenPicture))
+        return;
+    Pictures::Drawing d;
+    d.width = 400;
+    d.height = 260;
+    d.draw = [](VectorCanvas& c) {
+        c.fillRoundedRect(0, 0, 400, 260, 18,
+                          Paint::linear({0, 0}, {0, 260}, Color::hex(0x34405e), Color::hex(0x161b2a)));
+        const Color gold = Color::hex(0xf5c542);
+        // The hook of the question mark as a polyline round an arc, then its stem and dot.
+        std::vector<Vec2> hook;
+        for (int i = 0; i <= 16; ++i) {
+            const float a = (200.0f + 220.0f * static_cast<float>(i) / 16) * 3.14159265f / 180;
+            hook.push_back({200 + 46 * std::cos(a), 96 + 46 * std::sin(a)});
+        }
+        hook.push_back({200, 160});
+        hook.push_back({200, 178});
+        c.strokePolyline(hook, 22, gold);
+        c.fillCircle({200, 214}, 14, gold);
+        for (const Vec2 p : {Vec2{70, 60}, Vec2{330, 70}, Vec2{90, 200}, Vec2{320, 196}})
+            c.fillCircle(p, 5, Color(1, 1, 1, 0.35f));
+    };
+    Pictures::add(kHiddenPicture, d);
+}
+
+}  // namespace
+
+int chargedLevelPrice(int price, const Prefs& prefs) {
+    return prefs.getInt("buy_map", 0) == 1 ? price : price / 2;
+}
+
+bool LevelItemUI::owned() const {
+    const PlayerPersistentData* player = PlayerPersistentData::instance();
+    return player && player->hasShopItem(itemString, id);
+}
+
+void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, const UnlockMission& mission,
+                          LevelPanel* menu, const CatalogueEntry& lv) {
+    id = levelId;
+    fullPrice = levelPrice;
+    price = chargedLevelPrice(levelPrice, world().system<Storage>().prefs());
+    um = mission;
+    menuUI = menu;
+    level = lv;
+    itemString = "LEVEL" + std::to_string(id);
+    gameObject().setName(itemString);
+    if (Label* l = labelName.get())
+        l->setText(name);
+    setActive(missionAlert, um.missionType != MissionType::None && !um.doneMission());
+    if (Label* l = labelPrice.get())
+        l->setText(std::to_string(fullPrice));
+    if (Label* l = labelCharged.get())
+        l->setText(std::to_string(price));
+
+    const bool isOwned = owned();
+    showOwnedLook(isOwned);
+    if (!isOwned && id == kHiddenLevelId) {
+        if (Label* l = labelName.get())
+            l->setText("??????");
+        registerHiddenLevelPicture();
+        showPicture(kHiddenPicture);
+        if (Label* l = labelPrice.get()) {
+            l->setText(text("ZEB_hiddenlevel"));
+            l->gameObject().setActive(true);
+        }
+        // No price to pay and no trial: the level comes with owning all the others.
+        setActive(priceButton, false);
+        setActive(videoButton, false);
+    }
+
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    OnCoinAmountChange(player ? player->Coin() : 0);
+    if (player && !coinChange_) {
+        const Ref<LevelItemUI> self(this);
+        coinChange_ = player->OnCoinChange.subscribe([self](std::int32_t c) {
+            if (LevelItemUI* row = self.get())
+                row->OnCoinAmountChange(c);
+        });
+    }
+    if (Label* l = lbWatchVideoFreeTrail.get())
+        l->setText(text("ZEB_watchvideofreetrial"));
+}
+
+void LevelItemUI::showPicture(const std::string& picture) {
+    UISprite* sprite = sprItem.get();
+    if (!sprite)
+        return;
+    const Picture* p = Pictures::contains(picture) ? Pictures::find(picture) : nullptr;
+    sprite->gameObject().setActive(p != nullptr);
+    if (!p)
+        return;
+    sprite->setPictureName(picture);
+    Vec2 size{static_cast<float>(p->width()), static_cast<float>(p->height())};
+    if (size.y > kPictureHeight)
+        size = size * (kPictureHeight / size.y);
+    sprite->setSize(size);
+}
+
+// The row as the level stands: its own name and picture, the lock and price while not owned,
+// the play button once owned.
+void LevelItemUI::showOwnedLook(bool isOwned) {
+    setActive(locker, !isOwned);
+    if (Label* l = labelName.get())
+        l->setText(level.itemName);
+    std::string picture = std::to_string(id);
+    if (id == kStartLevelId && Pictures::contains("startlevel"))
+        picture = "startlevel";
+    else if (!Pictures::contains(picture))
+        ensureLevelPicture(world(), level);
+    showPicture(picture);
+    setActive(priceButton, !isOwned);
+    setActive(playButton, isOwned);
+    // The full price shows beside the button only when the level costs less than it.
+    if (Label* l = labelPrice.get())
+        l->gameObject().setActive(!isOwned && fullPrice != price);
+    if (isOwned)
+        setActive(videoButton, false);
+}
+
+void LevelItemUI::OnCoinAmountChange(std::int32_t coins) {
+    if (coins < price && !owned()) {
+        const CorvelBridge* bridge = CorvelBridge::instance();
+        const int used = bridge ? bridge->RewardedLevelPlayToday() : 0;
+        setActive(videoButton, used < kFreeTrialsADay && id != kHiddenLevelId);
+    }
+    GameObject* b = priceButton.get();
+    Button* button = b ? b->getComponent<Button>() : nullptr;
+    if (button && coin && labelCharged)
+        ui::PriceButton{button, coin.get(), labelCharged.get()}.setAffordable(coins >= price);
+}
+
+void LevelItemUI::clickItem() {
+    GameData::gameMode = GameMode::NORMAL;
+    if (LevelPanel* menu = menuUI.get()) {
+        if (owned())
+            menu->LoadLevel(level, false);
+        else
+            menu->ShowConfirmUnlock(itemString, price, this);
+    }
+    char event[32];
+    std::snprintf(event, sizeof event, "play_level_%02d", id);
+    CorvelBridge::LogEvent(event);
+}
+
+void LevelItemUI::watchVideoFreeTrial() {
+    CorvelBridge::LogEvent("trail_level_" + std::to_string(id));
+    const Ref<LevelItemUI> self(this);
+    ApplovinBridge::get(world()).ShowRewarAdsApplovin([self] {
+        if (LevelItemUI* row = self.get())
+            row->FreeTrialReward();
+    });
+}
+
+void LevelItemUI::FreeTrialReward() {
+    // Each free play counts toward today's limit of trial adverts.
+    CorvelBridge& bridge = CorvelBridge::get(world());
+    bridge.setRewardedLevelPlayToday(bridge.RewardedLevelPlayToday() + 1);
+    if (LevelPanel* menu = menuUI.get())
+        menu->LoadLevel(level, true);
+}
+
+std::string LevelItemUI::GetMissionDesc(const UnlockMission* mission) const {
+    return mission ? mission->ToString() : std::string();
+}
+
+void LevelItemUI::OnMissionAlertButton() {
+    LevelPanel* menu = menuUI.get();
+    LevelController* popup = menu ? menu->levelController.get() : nullptr;
+    if (!popup)
+        return;
+    popup->ShowMapQuest(GetMissionDesc(&um));
+    ShowMissionReward(um);
+    if (PanelMission* card = popup->panelMission.get())
+        card->ShowMission(um);
+}
+
+void LevelItemUI::ShowMissionReward(const UnlockMission& mission) const {
+    if (mission.missionType == MissionType::None)
+        return;
+    LevelPanel* menu = menuUI.get();
+    LevelController* popup = menu ? menu->levelController.get() : nullptr;
+    const GameFlowData* flow = GameFlowData::instance();
+    if (!popup || !flow)
+        return;
+    const auto reward = [&](SHOP_TYPE type, int rewardId, bool first) {
+        const CataloguePool* pool = rewardPool(*flow, type);
+        const char* prefix = type == SHOP_TYPE::DOLL      ? "doll"
+                             : type == SHOP_TYPE::VEHICLE ? "vehicle"
+                             : type == SHOP_TYPE::KIT     ? "kit"
+                                                          : "prop";
+        const CatalogueEntry* entry = pool ? getPrefab(*pool, rewardId) : nullptr;
+        if (!entry) {
+            if (pool)
+                log::warn("level ", id, ": mission reward ", toString(type), " ", rewardId,
+                          " is in no catalogue; shown as coins");
+            popup->GetMapQuestItem("Coin", false, "gold", rewardId);
+        } else if (type == SHOP_TYPE::LEVEL) {
+            ensureLevelPicture(world(), *entry);
+            popup->GetMapQuestItem(entry->itemName, true,
+                                   first ? std::to_string(rewardId) : levelPictureName(rewardId), 0);
+        } else {
+            popup->GetMapQuestItem(entry->itemName, false, prefix + std::to_string(rewardId), 0);
+        }
+    };
+    reward(mission.unlockTypeFirst, mission.unlockSIDFirst, true);
+    if (mission.unlockTypeSecond != SHOP_TYPE::NONE)
+        reward(mission.unlockTypeSecond, mission.unlockSIDSecond, false);
+}
+
+void LevelItemUI::ReCheckItem() {
+    setActive(locker, !owned());
+}
+
+void LevelItemUI::unlock() {
+    showOwnedLook(true);
+}
+
+void LevelItemUI::onDestroy() {
+    if (coinChange_) {
+        if (PlayerPersistentData* player = PlayerPersistentData::instance())
+            player->OnCoinChange.unsubscribe(coinChange_);
+        coinChange_ = 0;
+    }
+}
+
+// --- the row --------------------------------------------------------------------------------------
+
+LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
+    registerShopArt();
+    registerEndgameArt();
+    UISprite* face = ui::widget<UISprite>(world, parent, "levelItem", {0, 0}, {width, kRowHeight},
+                                          theme::kPanelPicture, UISprite::Type::Sliced);
+    face->setColor(ui::kStripe);
+    GameObject* r = &face->gameObject();
+    LevelItemUI* row = r->addComponent<LevelItemUI>();
+    const Ref<LevelItemUI> self(row);
+    const auto tapDoes = [self](Button* b, void (LevelItemUI::*what)()) {
+        b->onClick.subscribe([self, what] {
+            if (LevelItemUI* item = self.get())
+                (item->*what)();
+        });
+    };
+    tapDoes(r->addComponent<Button>(), &LevelItemUI::clickItem);
+
+    RowBox* parts = ui::widget<RowBox>(world, r, "parts", {0, 0}, {width, kRowHeight});
+    parts->setPadding({theme::kRowPadding, 0, theme::kRowPadding, 0});
+    parts->setGap(theme::kRowPadding);
+    GameObject* p = &parts->gameObject();
+
+    // The picture in a dark frame, the lock over it and the mission badge on its corner.
+    UISprite* frame = ui::widget<UISprite>(world, p, "pictureFrame", {0, 0}, kFrame, theme::kPanelPicture,
+                                           UISprite::Type::Sliced);
+    frame->setColor(ui::kFrame);
+    GameObject* f = &frame->gameObject();
+    row->sprItem = ui::widget<UISprite>(world, f, "sprItem", {0, 0}, {});
+    UISprite* lock = ui::widget<UISprite>(world, f, "locker", {0, 0}, kFrame - Vec2{8, 8},
+                                          theme::kPanelPicture, UISprite::Type::Sliced);
+    lock->setColor(Color(0, 0, 0, 0.45f));
+    ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock", {0, 0}, 64);
+    row->locker = &lock->gameObject();
+    Button* badge =
+        ui::faceButton(world, f, "missionAlert", kFrame * 0.5f - Vec2{kBadge / 4, kFrame.y - kBadge / 4},
+                       {kBadge, kBadge}, theme::kRoundPicture, ui::kRed);
+    ui::caption(world, &badge->gameObject(), "missionMark", {0, -2}, {}, theme::kFigureText, "!");
+    tapDoes(badge, &LevelItemUI::OnMissionAlertButton);
+    row->missionAlert = &badge->gameObject();
+
+    // Name, and below it the full price (or the hidden level's hint).
+    const float infoWidth = width - 4 * theme::kRowPadding - kFrame.x - kActionsWidth;
+    ColumnBox* info = ui::widget<ColumnBox>(world, p, "info", {0, 0}, {infoWidth, kFrame.y});
+    info->setAlign(BoxLayout::Align::Start);
+    info->setJustify(BoxLayout::Align::Center);
+    info->setGap(theme::kRowGap);
+    Label* name = ui::widget<Label>(world, &info->gameObject(), "labelName", {0, 0}, {infoWidth, 56}, "",
+                                    theme::kFigureText);
+    name->setColor(ui::kInk);
+    name->setBold(true);
+    name->setAlignment(TextAlign::Left);
+    name->setFitToBox(true);
+    name->setMaxLines(1);
+    name->setMinFontSize(theme::kMinText);
+    row->labelName = name;
+    Label* full =
+        ui::widget<Label>(world, &info->gameObject(), "labelPrice", {0, 0}, {infoWidth, 64}, "", 30);
+    full->setColor(ui::kInkMuted);
+    full->setAlignment(TextAlign::Left);
+    full->setFitToBox(true);
+    full->setMinFontSize(18);
+    full->setMaxLines(3);
+    row->labelPrice = full;
+
+    // The price (or play) button, and the free-trial advert below it.
+    ColumnBox* actions = ui::widget<ColumnBox>(world, p, "actions", {0, 0}, {kActionsWidth, kRowHeight});
+    actions->setJustify(BoxLayout::Align::Center);
+    actions->setGap(theme::kRowGap);
+    GameObject* a = &actions->gameObject();
+    const ui::PriceButton buy =
+        ui::priceButton(world, a, "priceButton", 0, true, {kActionsWidth, theme::kPrice.y});
+    tapDoes(buy.button, &LevelItemUI::clickItem);
+    row->priceButton = &buy.button->gameObject();
+    row->sprPrice = buy.button->target();
+    row->coin = buy.coin;
+    row->labelCharged = buy.price;
+    Button* play = ui::button(world, a, "playButton", {0, 0}, {kActionsWidth, theme::kPrice.y}, text("play"),
+                              theme::kButtonPicture, ui::kGreen, theme::kButtonText);
+    tapDoes(play, &LevelItemUI::clickItem);
+    row->playButton = &play->gameObject();
+    Button* video =
+        ui::faceButton(world, a, "videoButton", {0, 0}, kVideoButton, theme::kButtonPicture, ui::kBlue);
+    tapDoes(video, &LevelItemUI::watchVideoFreeTrial);
+    RowBox* videoRow = ui::widget<RowBox>(world, &video->gameObject(), "videoRow", {0, -3}, kVideoButton);
+    videoRow->setPadding({theme::kIconGap, 0, theme::kIconGap, 0});
+    videoRow->setGap(theme::kIconGap / 2);
+    ui::icon(world, &videoRow->gameObject(), "videoIcon", "tally/play", {0, 0}, 36);
+    row->lbWatchVideoFreeTrail =
+        ui::caption(world, &videoRow->gameObject(), "lbWatchVideoFreeTrail", {0, 0},
+                    {kVideoButton.x - 36 - theme::kIconGap * 2.5f, kVideoButton.y - 8}, 24);
+    row->lbWatchVideoFreeTrail->setMaxLines(2);
+    row->lbWatchVideoFreeTrail->setMinFontSize(16);
+    row->videoButton = &video->gameObject();
+    video->gameObject().setActive(false);
+    return row;
+}
+
+}  // namespace ts::game

@@ -1,0 +1,210 @@
+// The menu's level list: the rows' price rule and labels, the hidden level 40, the free-trial
+// advert and its daily limit, buying a level, and the rows built once a visit.
+#include "game/menu/level_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/store/storage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/grid.h"
+#include "engine/ui/label.h"
+#include "game/content/catalogue.h"
+#include "game/data/player_persistent_data.h"
+#include "game/game.h"
+#include "game/menu/alert_buy_item.h"
+#include "game/menu/level_item_ui.h"
+#include "game/menu/panel_mission.h"
+#include "game/run/game_flow_data.h"
+#include "game/services/applovin_bridge.h"
+#include "game/services/corvel_bridge.h"
+#include "game/ui/toast.h"
+
+namespace ts::game {
+namespace {
+
+struct Menu {
+    World world{5};
+    LevelPanel* panel = nullptr;
+    PlayerPersistentData* player = nullptr;
+    GameFlowData* flow = nullptr;
+    std::vector<std::pair<int, bool>> played;
+
+    // `levels`: (id, price) of the list; the ids name real levels of the catalogue.
+    explicit Menu(std::vector<std::pair<int, int>> levels, int coins = 0, int buyMap = 0,
+                  std::string adMode = "nofill") {
+        registerAll();
+        Prefs& prefs = world.system<Storage>().prefs();
+        prefs.setString("dev.adMode", adMode);
+        if (buyMap)
+            prefs.setInt("buy_map", buyMap);
+        ensureAppObjects(world);
+        flow = GameFlowData::instance(world);
+        player = PlayerPersistentData::instance(world);
+        flow->levelList.clear();
+        for (auto [id, price] : levels)
+            flow->levelList.push_back(
+                {"level" + std::to_string(id), id, price, "Level " + std::to_string(id)});
+        player->setCoin(coins);
+        GameObject* canvas = world.createObject("menuCanvas");
+        canvas->addComponent<Canvas>();
+        panel = buildLevelPanel(world, canvas);
+        panel->onPlay = [this](int id, bool trial) { played.push_back({id, trial}); };
+        world.runFrames(1);
+        panel->ShowLevels();
+        world.runFrames(1);
+    }
+
+    LevelItemUI* row(int id) const {
+        for (const Ref<LevelItemUI>& r : panel->lstLevelItem)
+            if (r && r->id == id)
+                return r.get();
+        return nullptr;
+    }
+    static bool shown(const Ref<GameObject>& go) { return go && go->activeSelf(); }
+    static void tap(const Ref<GameObject>& go) { go->getComponent<Button>()->onClick.raise(); }
+    int rows() const { return static_cast<int>(panel->levelGrid->transform().children().size()); }
+};
+
+TEST(LevelItemUI, PriceRuleAndLabels) {
+    struct Case {
+        int buyMap;
+        int configured;
+        int charged;
+        bool fullPriceShown;
+    };
+    for (const Case c : {Case{0, 1000, 500, true}, Case{2, 1000, 500, true}, Case{1, 1000, 1000, false},
+                         Case{0, 301, 150, true}}) {
+        SCOPED_TRACE(testing::Message() << "buy_map " << c.buyMap << ", price " << c.configured);
+        Menu m({{0, 0}, {3, c.configured}}, 0, c.buyMap);
+        LevelItemUI* r = m.row(3);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->price, c.charged);
+        EXPECT_EQ(r->labelPrice->text(), std::to_string(c.configured));
+        EXPECT_EQ(r->labelCharged->text(), std::to_string(c.charged));
+        EXPECT_EQ(r->labelPrice->gameObject().activeSelf(), c.fullPriceShown);
+        EXPECT_EQ(r->labelName->text(), "Level 3");
+        EXPECT_TRUE(Menu::shown(r->locker));
+    }
+}
+
+TEST(LevelPanel, NegativePricesAreNotListedAndRowsAreBuiltOnceAVisit) {
+    Menu m({{0, 0}, {1, 300}, {2, -1}});
+    EXPECT_EQ(m.panel->lstLevelItem.size(), 2u);
+    EXPECT_EQ(m.row(2), nullptr);
+    m.panel->HideLevels();
+    EXPECT_FALSE(m.panel->levelPanel->activeSelf());
+    m.panel->ShowLevels();
+    m.world.runFrames(1);
+    EXPECT_TRUE(m.panel->levelPanel->activeSelf());
+    EXPECT_EQ(m.rows(), 2);
+    EXPECT_EQ(m.panel->lstLevelItem.size(), 2u);
+}
+
+TEST(LevelPanel, BuyingALevelWithJustEnoughAndOneCoinTooFew) {
+    {
+        Menu m({{0, 0}, {1, 600}}, 300);  // costs 300 while "buy_map" is absent
+        LevelItemUI* r = m.row(1);
+        r->clickItem();
+        AlertBuyItem* alert = m.flow->alertBuyItem.get();
+        ASSERT_TRUE(alert->panel->activeSelf());
+        alert->OnYesButton();
+        EXPECT_EQ(m.player->Coin(), 0);
+        EXPECT_TRUE(m.player->hasShopItem("LEVEL1", 1));
+        EXPECT_FALSE(Menu::shown(r->locker));
+        EXPECT_TRUE(Menu::shown(r->playButton));
+        r->clickItem();  // owned now: it plays
+        EXPECT_EQ(m.played, (std::vector<std::pair<int, bool>>{{1, false}}));
+    }
+    {
+        Menu m({{0, 0}, {1, 600}}, 299);
+        m.row(1)->clickItem();
+        EXPECT_FALSE(m.flow->alertBuyItem->panel->activeSelf());
+        EXPECT_TRUE(m.panel->toast->showing());
+        EXPECT_EQ(m.panel->toast->text->text(), "Not enough coins");
+        EXPECT_EQ(m.player->Coin(), 299);
+        EXPECT_FALSE(m.player->hasShopItem("LEVEL1", 1));
+    }
+}
+
+TEST(LevelPanel, HiddenLevelOpensPastThirtySevenOwnedLevelEntries) {
+    Menu m({{0, 0}, {1, 200}, {40, 50000}}, 100000);
+    LevelItemUI* hidden = m.row(40);
+    EXPECT_EQ(hidden->labelName->text(), "??????");
+    EXPECT_EQ(hidden->labelPrice->text(), "You will unlock this when owned all of maps!");
+    EXPECT_FALSE(Menu::shown(hidden->videoButton));
+    EXPECT_FALSE(Menu::shown(hidden->priceButton));
+    // Level 0 and 36 more make 37 owned level entries: the next purchase makes 38, past the mark.
+    for (int i = 0; i < 36; ++i)
+        m.player->unlockItem("LEVEL" + std::to_string(100 + i));
+    ASSERT_EQ(m.player->getCountShopItemOfType("LEVEL"), 37);
+    EXPECT_FALSE(m.player->hasShopItem("LEVEL40", 40));
+    m.panel->ConfirmUnlock("LEVEL1", 100, m.row(1));
+    EXPECT_TRUE(m.player->hasShopItem("LEVEL40", 40));
+    EXPECT_EQ(hidden->labelName->text(), "Level 40");
+    EXPECT_FALSE(Menu::shown(hidden->locker));
+    EXPECT_EQ(m.player->ZEB_GetAMissionProgressCount(AvatarMissionType::OwnedAllMap, 20), 1);
+}
+
+TEST(LevelPanel, HiddenLevelStaysLockedAtThirtySevenOwnedLevelEntries) {
+    Menu m({{0, 0}, {1, 200}, {40, 50000}}, 100000);
+    for (int i = 0; i < 35; ++i)
+        m.player->unlockItem("LEVEL" + std::to_string(100 + i));
+    m.panel->ConfirmUnlock("LEVEL1", 100, m.row(1));
+    EXPECT_EQ(m.player->getCountShopItemOfType("LEVEL"), 37);
+    EXPECT_FALSE(m.player->hasShopItem("LEVEL40", 40));
+    EXPECT_TRUE(Menu::shown(m.row(40)->locker));
+}
+
+TEST(LevelItemUI, FreeTrialButtonHidesAtTheDailyLimit) {
+    for (const auto [used, shown] : {std::pair{0, true}, std::pair{14, true}, std::pair{15, false}}) {
+        SCOPED_TRACE(used);
+        Menu m({{0, 0}, {1, 1000}}, 0);
+        CorvelBridge::get(m.world).setRewardedLevelPlayToday(used);
+        LevelItemUI* r = m.row(1);
+        r->OnCoinAmountChange(0);
+        EXPECT_EQ(Menu::shown(r->videoButton), shown);
+    }
+}
+
+TEST(LevelItemUI, ACompletedAdvertStartsAFreeTrialAndCountsIt) {
+    Menu m({{0, 0}, {1, 1000}}, 0, 0, "fill");
+    ApplovinBridge::get(m.world).advertSeconds = 0;
+    LevelItemUI* r = m.row(1);
+    ASSERT_TRUE(Menu::shown(r->videoButton));
+    Menu::tap(r->videoButton);
+    for (int i = 0; i < 120 && m.played.empty(); ++i) {
+        m.world.frame(1.0 / 60);
+        if (GameObject* close = m.world.find("closeAdvert"); close && close->activeInHierarchy())
+            close->getComponent<Button>()->onClick.raise();
+    }
+    EXPECT_EQ(m.played, (std::vector<std::pair<int, bool>>{{1, true}}));
+    EXPECT_EQ(CorvelBridge::get(m.world).RewardedLevelPlayToday(), 1);
+    EXPECT_FALSE(m.player->hasShopItem("LEVEL1", 1));
+}
+
+TEST(LevelItemUI, MissionPopupListsEachRewardOnce) {
+    Menu m({{0, 0}, {5, 600}});
+    LevelItemUI* r = m.row(5);
+    r->um.missionType = MissionType::Play;
+    r->um.unlockTypeFirst = SHOP_TYPE::COIN;
+    r->um.unlockSIDFirst = 250;
+    r->um.unlockTypeSecond = SHOP_TYPE::NONE;
+    r->OnMissionAlertButton();
+    LevelController* popup = m.panel->levelController.get();
+    EXPECT_TRUE(popup->mapQuest->activeSelf());
+    EXPECT_EQ(popup->mapQuestItemList.size(), 1u);
+    EXPECT_EQ(popup->panelMission->lbReward->text(), "Reward : 250 Coins");
+    r->um.unlockTypeSecond = SHOP_TYPE::LEVEL;
+    r->um.unlockSIDSecond = 0;
+    r->OnMissionAlertButton();  // shown again: the old rows go
+    EXPECT_EQ(popup->mapQuestItemList.size(), 2u);
+    EXPECT_EQ(popup->panelMission->lbReward->text(), "Reward : 250 Coins + Level 0");
+    popup->OnCloseButton();
+    EXPECT_FALSE(popup->mapQuest->activeSelf());
+}
+
+}  // namespace
+}  // namespace ts::game
