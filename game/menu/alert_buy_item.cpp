@@ -20,7 +20,18 @@ constexpr int kLevelBoughtAchievement = 11;
 void AlertBuyItem::AlertBuyLevelItem(const std::string& mapString, int levelPrice, Component* row) {
     levelItemUI = row;
     shopItemUI.reset();
-    open(mapString, levelPrice, mapString, true);
+    // The question names the level as the list shows it ("LEVEL3" only for a level not listed).
+    std::string name = mapString;
+    const GameFlowData* flow = GameFlowData::instance();
+    if (flow && mapString.rfind("LEVEL", 0) == 0) {
+        const std::string digits = mapString.substr(5);
+        if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
+            digits.size() < 9) {
+            if (const CatalogueEntry* level = getPrefab(flow->levelList, std::stoi(digits)))
+                name = level->itemName;
+        }
+    }
+    open(mapString, levelPrice, name, true);
 }
 
 void AlertBuyItem::AlertBuyShopItem(const std::string& itemString, int itemPrice, ShopItemUI* row) {

@@ -110,6 +110,7 @@ TEST(LevelPanel, BuyingALevelWithJustEnoughAndOneCoinTooFew) {
         r->clickItem();
         AlertBuyItem* alert = m.flow->alertBuyItem.get();
         ASSERT_TRUE(alert->panel->activeSelf());
+        EXPECT_EQ(alert->lbMessage->text(), "Buy Level 1 for 300 coins?");  // by its name
         alert->OnYesButton();
         EXPECT_EQ(m.player->Coin(), 0);
         EXPECT_TRUE(m.player->hasShopItem("LEVEL1", 1));
@@ -159,7 +160,7 @@ TEST(LevelPanel, HiddenLevelStaysLockedAtThirtySevenOwnedLevelEntries) {
 }
 
 TEST(LevelItemUI, FreeTrialButtonHidesAtTheDailyLimit) {
-    for (const auto [used, shown] : {std::pair{0, true}, std::pair{14, true}, std::pair{15, false}}) {
+    for (const auto& [used, shown] : {std::pair{0, true}, std::pair{14, true}, std::pair{15, false}}) {
         SCOPED_TRACE(used);
         Menu m({{0, 0}, {1, 1000}}, 0);
         CorvelBridge::get(m.world).setRewardedLevelPlayToday(used);
