@@ -4,6 +4,7 @@
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/levels_scene.h"
+#include "game/content/menu_scene.h"
 #include "game/content/sandbox_scene.h"
 #include "game/content/shop_scene.h"
 #include "game/content/uikit_scene.h"
@@ -26,6 +27,7 @@ void registerAll() {
     registerUiKitScene();
     registerShopScene();
     registerLevelsScene();
+    registerMenuScene();
     registerBuilderScene();
     registerGameplayScene();
 }

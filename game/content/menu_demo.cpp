@@ -64,6 +64,11 @@ public:
 }  // namespace
 
 void registerMenuDemo() {
+    // The sandbox and the menu both show the demo.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
     // A loose stack of crates, five high.
     Templates::add("menuDemo/wall0", [](GameObject& root) {
         for (int row = 0; row < 5; ++row) {

@@ -518,13 +518,13 @@ void GameController::leaveScene(bool toLevelList) {
         t->normalTime();
     if (GameFlowData* flow = gFData.get())
         flow->loadLevelsList = toLevelList;
-    // The game has no menu scene to go back to: leaving starts the run scene over, behind the
-    // loading cover.
+    // Both choices go back to the menu, behind the loading cover; with the level-list choice
+    // the menu opens on the list.
     if (LoadUIAsync* loader = LoadUIAsync::instance()) {
-        loader->LoadGameplay();
+        loader->LoadMenu();
     } else {
-        log::warn("leaving the run: no scene loader; loading the run scene directly");
-        world().loadScene("gameplay");
+        log::warn("leaving the run: no scene loader; loading the menu directly");
+        world().loadScene("menu");
     }
 }
 

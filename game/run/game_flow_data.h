@@ -79,6 +79,8 @@ public:
     // --- catalogues (filled by whoever builds the object) --------------------------------
     // The level the next game scene spawns; the menu sets it when a level is chosen.
     CatalogueEntry levelPrefab;
+    // The chosen level is played as a free trial (an advert paid for it; it is not owned).
+    bool isFreeTrial = false;
     // Sorted by price when the object wakes (SortLevels).
     CataloguePool levelList;
     CataloguePool dollPoolPrefab, vehiclePoolPrefab, kitPoolPrefab, propPoolPrefab;

@@ -137,9 +137,9 @@ TEST(LoadUIAsync, OneLoaderForTheWholeApp) {
 TEST(LoadUIAsync, ASceneTheGameLacksIsOneLogLineAndTheSceneGoesOn) {
     LoaderWorld w;
     w.world.time().setTimeScale(1);
-    for (bool (LoadUIAsync::*request)() : {&LoadUIAsync::LoadMenu, &LoadUIAsync::LoadGameEditorMode}) {
+    for (const char* scene : {"gameplayeditormode", "no-such-scene"}) {
         ts::test::LogCapture log(LogLevel::Warning);
-        EXPECT_FALSE((w.loader->*request)());
+        EXPECT_FALSE(w.loader->load(scene));
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find("no scene"), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find("loader-here"), std::string::npos) << log.lines[0];
@@ -152,9 +152,9 @@ TEST(LoadUIAsync, ASceneTheGameLacksIsOneLogLineAndTheSceneGoesOn) {
     }
 }
 
-// Leaving a run goes through the loader: the cover shows "Loading…" while the run scene is
-// built again, then the new run sets its own pace.
-TEST(LoadUIAsync, LeavingTheRunLoadsItAgainBehindTheCover) {
+// Leaving a run goes through the loader: the cover shows "Loading…" while the menu is built,
+// then the menu sets its own pace.
+TEST(LoadUIAsync, LeavingTheRunLoadsTheMenuBehindTheCover) {
     World world;
     world.system<AppInfo>().language = "en";
     GameController* first = test::openGameplay(world);
@@ -170,10 +170,9 @@ TEST(LoadUIAsync, LeavingTheRunLoadsItAgainBehindTheCover) {
     EXPECT_TRUE(GameFlowData::instance()->loadLevelsList);
     world.runFrames(4);
     EXPECT_FALSE(loader->mask->activeInHierarchy());
-    GameController* next = GameController::instance();
-    ASSERT_NE(next, nullptr);
-    EXPECT_FALSE(firstRun);  // the run before went with its scene
-    EXPECT_EQ(next->State(), GAMESTATE::PREGAME_READY);
+    EXPECT_EQ(world.sceneName(), "menu");
+    EXPECT_FALSE(firstRun);  // the run went with its scene
+    EXPECT_EQ(GameController::instance(), nullptr);
     EXPECT_FLOAT_EQ(world.time().timeScale(), 1);
     EXPECT_EQ(LoadUIAsync::instance(), loader);
 }

@@ -1,0 +1,349 @@
+#include "game/menu/menu_ui_controller.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/picture.h"
+#include "engine/render/vector_canvas.h"
+#include "engine/store/storage.h"
+#include "engine/ui/box_layout.h"
+#include "engine/ui/widget.h"
+#include "game/data/player_persistent_data.h"
+#include "game/menu/level_panel.h"
+#include "game/menu/load_ui_async.h"
+#include "game/menu/menu_shop_ui.h"
+#include "game/run/game_data.h"
+#include "game/run/game_flow_data.h"
+#include "game/ui/panel.h"
+#include "game/ui/theme.h"
+#include "game/ui/ui_kit.h"
+
+namespace ts::game {
+namespace {
+
+const std::string kLogoFigure = "menu/logo_stick";
+
+// The logo's stick figure, mid-tumble: ink strokes over a white halo so it reads on the sky.
+void drawStickFigure(VectorCanvas& c) {
+    const Vec2 head{70, 40}, neck{78, 72}, hip{104, 142};
+    const std::vector<std::vector<Vec2>> limbs = {
+        {neck, hip},
+        {{86, 92}, {46, 78}, {20, 96}},    // an arm flung back
+        {{86, 92}, {124, 70}, {150, 44}},  // an arm thrown up
+        {hip, {76, 178}, {60, 214}},       // a leg folding under
+        {hip, {138, 170}, {170, 160}},     // a leg kicking out
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        const float width = pass == 0 ? 26.0f : 14.0f;
+        const Color color = pass == 0 ? Color::white() : ui::kInk;
+        for (const std::vector<Vec2>& limb : limbs)
+            c.strokePolyline(limb, width, color);
+        c.fillCircle(head, pass == 0 ? 30.0f : 23.0f, color);
+    }
+    c.fillCircle({62, 36}, 4, Color::white());
+    c.fillCircle({79, 38}, 4, Color::white());
+}
+
+void registerMenuArt() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Pictures::Drawing figure;
+    figure.width = 190;
+    figure.height = 230;
+    figure.draw = drawStickFigure;
+    Pictures::add(kLogoFigure, figure);
+}
+
+// The main panel's own rect: it draws nothing and takes no taps, but scripts and the layout see it.
+class MenuPanelFrame : public Widget {
+public:
+    MenuPanelFrame() : Widget(false) {}
+    const char* typeName() const override { return "Panel"; }
+};
+
+std::string text(const char* key) {
+    const GameFlowData* flow = GameFlowData::instance();
+    return flow ? flow->text(key) : "";
+}
+
+// A side panel whose contents come later: framed and titled, with a line saying it is on its way.
+ui::TitledPanel placeholderPanel(World& world, GameObject* root, const std::string& name,
+                                 const std::string& title, const std::string& closeName) {
+    const ui::TitledPanel p = ui::titledPanel(world, root, name, title, {1000, 520}, closeName);
+    p.content->setJustify(BoxLayout::Align::Center);
+    Label* body =
+        ui::widget<Label>(world, &p.content->gameObject(), name + "Text", {0, 0}, {p.content->size().x, 200},
+                          text("menu_comingsoon"), ui::theme::kBodyText);
+    body->setColor(ui::kInk);
+    body->setFitToBox(true);
+    body->setMaxLines(3);
+    body->setMinFontSize(ui::theme::kMinText);
+    return p;
+}
+
+}  // namespace
+
+void MenuUIController::show(const Ref<GameObject>& go, bool on) {
+    if (GameObject* g = go.get())
+        g->setActive(on);
+}
+
+void MenuUIController::ShowLevels() {
+    if (LevelPanel* p = levelPanel.get())
+        p->ShowLevels();
+}
+void MenuUIController::HideLevels() {
+    if (LevelPanel* p = levelPanel.get())
+        p->HideLevels();
+}
+void MenuUIController::ShowShop() {
+    if (MenuShopUI* s = shopUI.get())
+        s->ShowShopChar();
+}
+
+void MenuUIController::ShowEditorMode() {
+    // The map editor is not part of the game yet: its panel says so, and the mode stays as it is.
+    show(panelEditor, true);
+}
+void MenuUIController::HideEditorMode() {
+    show(panelEditor, false);
+}
+
+void MenuUIController::LoadLevel(int lv, bool isFreeTrial) {
+    world().time().setTimeScale(1);
+    GameFlowData* flow = GameFlowData::instance();
+    if (!flow) {
+        log::warn("menu: no game flow data; level ", lv, " not started");
+        return;
+    }
+    if (const CatalogueEntry* e = getPrefab(flow->levelList, lv)) {
+        flow->levelPrefab = *e;
+    } else {
+        log::warn("menu: level ", lv, " is not in the catalogue; playing ", flow->levelPrefab.templateName);
+    }
+    flow->isFreeTrial = isFreeTrial;
+    GameData::gameMode = GameMode::NORMAL;
+    if (LoadUIAsync* loader = LoadUIAsync::instance()) {
+        loader->LoadGameplay();
+    } else {
+        log::warn("menu: no scene loader; loading the run scene directly");
+        world().loadScene("gameplay");
+    }
+}
+
+void MenuUIController::ShowAchievements() {
+    show(panelAchie, true);
+    show(menuPanel, false);
+}
+void MenuUIController::HideAchie() {
+    show(panelAchie, false);
+    show(menuPanel, true);
+}
+void MenuUIController::ShowDailyMission() {
+    show(panelDailyMission, true);
+}
+void MenuUIController::HideDailyMission() {
+    show(panelDailyMission, false);
+}
+void MenuUIController::ShowBank() {
+    show(panelBank, true);
+}
+void MenuUIController::HideBank() {
+    show(panelBank, false);
+}
+void MenuUIController::ShowSpin() {
+    show(panelSpin, true);
+    show(menuPanel, false);
+}
+void MenuUIController::HideSpin() {
+    show(panelSpin, false);
+    show(menuPanel, true);
+}
+void MenuUIController::OpenPanelOnlineBonus() {
+    show(panelOnlineBonus, true);
+    show(menuPanel, false);
+}
+void MenuUIController::HideOnlineBonus() {
+    show(panelOnlineBonus, false);
+    show(menuPanel, true);
+}
+void MenuUIController::OpenGift() {
+    show(panelDailyLogin, true);
+}
+void MenuUIController::HideGift() {
+    show(panelDailyLogin, false);
+}
+void MenuUIController::ShowAvatarPanel() {
+    show(avatarInfoPanel, true);
+}
+void MenuUIController::HideAvatarPanel() {
+    show(avatarInfoPanel, false);
+}
+void MenuUIController::ShowRank() {
+    show(panelRank, true);
+}
+void MenuUIController::HideRank() {
+    show(panelRank, false);
+}
+void MenuUIController::ShowQuests() {
+    show(showQuests, true);
+    show(menuPanel, false);
+}
+void MenuUIController::HideQuests() {
+    show(showQuests, false);
+    show(menuPanel, true);
+}
+
+void MenuUIController::FreeUnlock() {
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    if (!player)
+        return;
+    for (const char* item : {"LEVEL0", "LEVEL1", "LEVEL2", "VEHICLE0"}) {
+        if (!player->hasShopItem(item, 0))
+            player->unlockItem(item);
+    }
+}
+
+void MenuUIController::awake() {
+    show(shopUI.get() ? Ref<GameObject>(&shopUI->gameObject()) : Ref<GameObject>(), true);
+    show(menuPanel, true);
+}
+
+void MenuUIController::start() {
+    // The loader leaves the game slowed; the menu runs at full pace.
+    world().time().setTimeScale(1);
+    // Back from a run with the level-list choice: the list opens without a tap. Its pictures are
+    // photographed from the levels' templates, which build only once the scene is up.
+    if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
+        ShowLevels();
+
+    Prefs& prefs = world().system<Storage>().prefs();
+    if (prefs.getInt(kFirstPlayGame, 0) == 0) {
+        if (GameFlowData* flow = GameFlowData::instance())
+            flow->UpdateAchievement(kFirstStartAchievement, 1);
+        prefs.setInt(kFirstPlayGame, 1);
+    }
+    prefs.setInt(kInEditorMode, 0);
+}
+
+MenuUIController* buildMenuUi(World& world, GameObject* root) {
+    registerMenuArt();
+    namespace th = ui::theme;
+    MenuUIController* menu = root->addComponent<MenuUIController>();
+    const Ref<MenuUIController> self(menu);
+    auto bind = [self](Button* b, void (MenuUIController::*op)()) {
+        b->onClick.subscribe([self, op] {
+            if (MenuUIController* m = self.get())
+                (m->*op)();
+        });
+    };
+
+    // The main panel spans the canvas from its top-left corner; its parts are placed in canvas units.
+    MenuPanelFrame* frame = ui::widget<MenuPanelFrame>(world, root, "menuPanel", {0, 0}, th::kCanvas);
+    frame->setPivot({0, 0});
+    GameObject* panel = &frame->gameObject();
+    menu->menuPanel = panel;
+
+    // The logo: the figure tumbling beside the game's name.
+    GameObject* logo = world.createObject("logo", panel);
+    logo->transform().setLocalPosition({960, 200, 0});
+    ui::icon(world, logo, "logoFigure", kLogoFigure, {-420, 0}, 210);
+    Label* name = ui::caption(world, logo, "logoTitle", {90, 0}, {820, 200}, 150, "Tumblestick");
+    name->setEffect(Label::Effect::Shadow, Color(0.1f, 0.12f, 0.2f, 0.55f), {0, 8});
+
+    // The main buttons, side by side along the bottom.
+    RowBox* main = ui::widget<RowBox>(world, panel, "mainButtons", {960, 955}, {1500, 170});
+    main->setGap(th::kButtonGap);
+    main->setJustify(BoxLayout::Align::Center);
+    GameObject* m = &main->gameObject();
+    bind(ui::button(world, m, "ShowShop", {0, 0}, {380, 140}, text("shop"), th::kButtonPicture, ui::kOrange,
+                    56),
+         &MenuUIController::ShowShop);
+    bind(ui::button(world, m, "ShowLevels", {0, 0}, {460, 170}, text("play"), th::kButtonPicture, ui::kGreen,
+                    72),
+         &MenuUIController::ShowLevels);
+    bind(ui::button(world, m, "ShowEditorMode", {0, 0}, {380, 140}, text("menu_mapeditor"),
+                    th::kButtonPicture, ui::kBlue, 52),
+         &MenuUIController::ShowEditorMode);
+
+    // The side buttons, a column on each side, each opening its panel.
+    struct Side {
+        const char* open;
+        const char* close;
+        const char* panel;
+        const char* key;
+        Ref<GameObject> MenuUIController::*ref;
+        void (MenuUIController::*show)();
+        void (MenuUIController::*hide)();
+    };
+    const std::vector<std::vector<Side>> columns = {
+        {{"ShowAchievements", "HideAchie", "panelAchie", "achievements", &MenuUIController::panelAchie,
+          &MenuUIController::ShowAchievements, &MenuUIController::HideAchie},
+         {"ShowDailyMission", "HideDailyMission", "panelDailyMission", "menu_dailymissions",
+          &MenuUIController::panelDailyMission, &MenuUIController::ShowDailyMission,
+          &MenuUIController::HideDailyMission},
+         {"ShowQuests", "HideQuests", "showQuests", "menu_quests", &MenuUIController::showQuests,
+          &MenuUIController::ShowQuests, &MenuUIController::HideQuests},
+         {"ShowRank", "HideRank", "panelRank", "menu_rank", &MenuUIController::panelRank,
+          &MenuUIController::ShowRank, &MenuUIController::HideRank},
+         {"ShowAvatarPanel", "HideAvatarPanel", "avatarInfoPanel", "menu_profile",
+          &MenuUIController::avatarInfoPanel, &MenuUIController::ShowAvatarPanel,
+          &MenuUIController::HideAvatarPanel}},
+        {{"ShowBank", "HideBank", "panelBank", "menu_bank", &MenuUIController::panelBank,
+          &MenuUIController::ShowBank, &MenuUIController::HideBank},
+         {"ShowSpin", "HideSpin", "panelSpin", "menu_luckyspin", &MenuUIController::panelSpin,
+          &MenuUIController::ShowSpin, &MenuUIController::HideSpin},
+         {"OpenPanelOnlineBonus", "HideOnlineBonus", "panelOnlineBonus", "menu_onlinegift",
+          &MenuUIController::panelOnlineBonus, &MenuUIController::OpenPanelOnlineBonus,
+          &MenuUIController::HideOnlineBonus},
+         {"OpenGift", "HideGift", "panelDailyLogin", "dailyloginreward", &MenuUIController::panelDailyLogin,
+          &MenuUIController::OpenGift, &MenuUIController::HideGift}},
+    };
+    const Vec2 sideButton{330, 96};
+    std::vector<Side> sides;
+    for (int c = 0; c < 2; ++c) {
+        ColumnBox* column = ui::widget<ColumnBox>(world, panel, c == 0 ? "leftButtons" : "rightButtons",
+                                                  {c == 0 ? 205.0f : 1715.0f, 560}, {sideButton.x, 560});
+        column->setGap(th::kRowGap * 2);
+        column->setJustify(BoxLayout::Align::Center);
+        for (const Side& s : columns[c]) {
+            bind(ui::button(world, &column->gameObject(), s.open, {0, 0}, sideButton, text(s.key),
+                            th::kButtonPicture, c == 0 ? ui::kBlue : ui::kOrange, 36),
+                 s.show);
+            sides.push_back(s);
+        }
+    }
+
+    // The screens the main panel opens.
+    MenuShopUI* shop = buildMenuShop(world, root);
+    shop->menuPanel = panel;
+    menu->shopUI = shop;
+    LevelPanel* levels = buildLevelPanel(world, root);
+    menu->levelPanel = levels;
+    levels->onPlay = [self](int levelId, bool isFreeTrial) {
+        if (MenuUIController* mc = self.get())
+            mc->LoadLevel(levelId, isFreeTrial);
+    };
+    const Ref<GameObject> panelRef(panel);
+    levels->onShow = [panelRef] { MenuUIController::show(panelRef, false); };
+    levels->onHide = [panelRef] { MenuUIController::show(panelRef, true); };
+
+    for (const Side& s : sides) {
+        const ui::TitledPanel p = placeholderPanel(world, root, s.panel, text(s.key), s.close);
+        menu->*s.ref = p.veil;
+        // The close button hides the panel itself; the operation also brings back what it hid.
+        bind(p.close, s.hide);
+    }
+    const ui::TitledPanel editor =
+        placeholderPanel(world, root, "panelEditor", text("menu_mapeditor"), "HideEditorMode");
+    menu->panelEditor = editor.veil;
+    bind(editor.close, &MenuUIController::HideEditorMode);
+    return menu;
+}
+
+}  // namespace ts::game

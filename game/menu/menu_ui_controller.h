@@ -1,0 +1,78 @@
+#pragma once
+// MenuUIController: drives the main menu scene. It shows the main panel, opens and closes the
+// side panels (the level list, the shop, achievements and daily missions, the coin bank, the
+// lucky spin, the online gift, the daily login, the profile, the rank board and the quests),
+// starts a level, and keeps the first-start markers. The panels whose own contents come later
+// are framed, titled panels with a close button until then.
+//
+// Created again with every visit of the menu scene. When the run was left for the level list
+// (GameFlowData::loadLevelsList), the list opens on the first frame by itself.
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace ts::game {
+
+class LevelPanel;
+class MenuShopUI;
+
+class MenuUIController : public Component {
+public:
+    // Saved markers of the menu.
+    static constexpr const char* kFirstPlayGame = "FirstPlayGame";
+    static constexpr const char* kInEditorMode = "InEditorMode";
+    // The achievement the first start counts towards.
+    static constexpr int kFirstStartAchievement = 11;
+
+    Ref<GameObject> menuPanel;  // the main panel: logo, main buttons and side buttons
+    Ref<LevelPanel> levelPanel;
+    Ref<MenuShopUI> shopUI;
+    // The side panels (each a titled panel's veil, hidden until opened).
+    Ref<GameObject> panelAchie, panelDailyMission, panelBank, panelSpin, panelOnlineBonus, panelDailyLogin,
+        avatarInfoPanel, panelRank, showQuests, panelEditor;
+
+    void ShowLevels();
+    void HideLevels();
+    // Opens the shop on its tab of dolls.
+    void ShowShop();
+    // The map editor; until it is part of the game, its panel says so.
+    void ShowEditorMode();
+    void HideEditorMode();
+    // Plays level `lv` (a levelID of the catalogue); a free trial when `isFreeTrial`.
+    void LoadLevel(int lv, bool isFreeTrial);
+
+    void ShowAchievements();
+    void HideAchie();
+    void ShowDailyMission();
+    void HideDailyMission();
+    void ShowBank();
+    void HideBank();
+    void ShowSpin();
+    void HideSpin();
+    void OpenPanelOnlineBonus();
+    void HideOnlineBonus();
+    void OpenGift();
+    void HideGift();
+    void ShowAvatarPanel();
+    void HideAvatarPanel();
+    void ShowRank();
+    void HideRank();
+    void ShowQuests();
+    void HideQuests();
+
+    // Grants the first three levels and the first vehicle, each only when not owned yet.
+    void FreeUnlock();
+
+    void awake() override;
+    void start() override;
+
+    // Shows or hides `go` when it is there.
+    static void show(const Ref<GameObject>& go, bool on);
+};
+
+// Builds the menu's screens under `canvasRoot` (an object on a Canvas): the main panel, the level
+// list, the shop and the side panels, wired to the returned controller.
+MenuUIController* buildMenuUi(World& world, GameObject* canvasRoot);
+
+}  // namespace ts::game
