@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
@@ -25,6 +26,7 @@ namespace ts::game {
 namespace {
 
 const std::string kLogoFigure = "menu/logo_stick";
+const std::string kEditorScene = "gameplayeditormode";
 
 // The logo's stick figure, mid-tumble: ink strokes over a white halo so it reads on the sky.
 void drawStickFigure(VectorCanvas& c) {
@@ -107,8 +109,17 @@ void MenuUIController::ShowShop() {
 }
 
 void MenuUIController::ShowEditorMode() {
-    // The map editor is not part of the game yet: its panel says so, and the mode stays as it is.
-    show(panelEditor, true);
+    if (!Scenes::find(kEditorScene)) {
+        show(panelEditor, true);
+        return;
+    }
+    GameData::gameMode = GameMode::EDITOR;
+    if (LoadUIAsync* loader = LoadUIAsync::instance()) {
+        loader->LoadGameEditorMode();
+    } else {
+        log::warn("menu: no scene loader; loading the map editor directly");
+        world().loadScene(kEditorScene);
+    }
 }
 void MenuUIController::HideEditorMode() {
     show(panelEditor, false);
@@ -180,6 +191,11 @@ void MenuUIController::HideGift() {
 }
 void MenuUIController::ShowAvatarPanel() {
     show(avatarInfoPanel, true);
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    if (player && player->FirstTimeAvatarTutorial()) {
+        player->setFirstTimeAvatarTutorial(false);
+        show(avatarTutorial, false);
+    }
 }
 void MenuUIController::HideAvatarPanel() {
     show(avatarInfoPanel, false);
@@ -221,6 +237,9 @@ void MenuUIController::start() {
     // photographed from the levels' templates, which build only once the scene is up.
     if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
         ShowLevels();
+
+    const PlayerPersistentData* player = PlayerPersistentData::instance();
+    show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
 
     Prefs& prefs = world().system<Storage>().prefs();
     if (prefs.getInt(kFirstPlayGame, 0) == 0) {
@@ -312,10 +331,19 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         column->setGap(th::kRowGap * 2);
         column->setJustify(BoxLayout::Align::Center);
         for (const Side& s : columns[c]) {
-            bind(ui::button(world, &column->gameObject(), s.open, {0, 0}, sideButton, text(s.key),
-                            th::kButtonPicture, c == 0 ? ui::kBlue : ui::kOrange, 36),
-                 s.show);
+            Button* b = ui::button(world, &column->gameObject(), s.open, {0, 0}, sideButton, text(s.key),
+                                   th::kButtonPicture, c == 0 ? ui::kBlue : ui::kOrange, 36);
+            bind(b, s.show);
             sides.push_back(s);
+            if (s.ref == &MenuUIController::avatarInfoPanel) {
+                // The hint: a red mark on the button's corner. It takes no taps of its own.
+                UISprite* hint = ui::widget<UISprite>(world, &b->gameObject(), "avatarTutorial",
+                                                      {sideButton.x / 2 - 14, -sideButton.y / 2 + 10},
+                                                      {52, 52}, th::kRoundPicture);
+                hint->setColor(ui::kRed);
+                ui::caption(world, &hint->gameObject(), "avatarTutorialMark", {0, -2}, {}, 36, "!");
+                menu->avatarTutorial = &hint->gameObject();
+            }
         }
     }
 

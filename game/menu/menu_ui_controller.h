@@ -31,12 +31,14 @@ public:
     // The side panels (each a titled panel's veil, hidden until opened).
     Ref<GameObject> panelAchie, panelDailyMission, panelBank, panelSpin, panelOnlineBonus, panelDailyLogin,
         avatarInfoPanel, panelRank, showQuests, panelEditor;
+    Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
 
     void ShowLevels();
     void HideLevels();
     // Opens the shop on its tab of dolls.
     void ShowShop();
-    // The map editor; until it is part of the game, its panel says so.
+    // The map editor: the editor mode and its scene. While the game has no editor scene, a panel
+    // says it is on its way and the mode stays as it is.
     void ShowEditorMode();
     void HideEditorMode();
     // Plays level `lv` (a levelID of the catalogue); a free trial when `isFreeTrial`.
@@ -54,6 +56,7 @@ public:
     void HideOnlineBonus();
     void OpenGift();
     void HideGift();
+    // Opens the profile; the first time, the hint on its button goes for good.
     void ShowAvatarPanel();
     void HideAvatarPanel();
     void ShowRank();

@@ -174,6 +174,25 @@ TEST(MenuUIController, FreeUnlockGrantsTheStartingItemsOnce) {
     EXPECT_EQ(player->getCountShopItemOfType("LEVEL0"), 1);
 }
 
+TEST(MenuUIController, TheProfileHintGoesAtTheFirstOpeningForGood) {
+    MenuWorld w;
+    MenuUIController* menu = w.openMenu();
+    ASSERT_NE(menu, nullptr);
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    EXPECT_TRUE(player->FirstTimeAvatarTutorial());
+    EXPECT_TRUE(MenuWorld::shown(menu->avatarTutorial));
+    for (int i = 0; i < 2; ++i) {
+        w.tap("ShowAvatarPanel");
+        EXPECT_TRUE(MenuWorld::shown(menu->avatarInfoPanel));
+        EXPECT_FALSE(MenuWorld::shown(menu->avatarTutorial));
+        EXPECT_FALSE(player->FirstTimeAvatarTutorial());
+        w.tap("HideAvatarPanel");
+    }
+    menu = w.openMenu();  // the menu again, as after a run or a restart
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(MenuWorld::shown(menu->avatarTutorial));
+}
+
 TEST(MenuUIController, EachSideButtonOpensItsTitledPanelAndItsCloseHidesIt) {
     struct Case {
         const char* open;
