@@ -226,7 +226,9 @@ void MenuUIController::FreeUnlock() {
 }
 
 void MenuUIController::awake() {
-    show(shopUI.get() ? Ref<GameObject>(&shopUI->gameObject()) : Ref<GameObject>(), true);
+    // The shop's root is live (its panel stays closed until a tab opens it); the main panel shows.
+    if (MenuShopUI* shop = shopUI.get())
+        shop->gameObject().setActive(true);
     show(menuPanel, true);
 }
 
