@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
     if (demo) {
         ts::game::startDemo(world, *settings);
     } else {
-        world.loadScene(ts::game::defaultScene(), true);
+        world.loadScene(script ? ts::game::scriptStartScene() : ts::game::defaultScene(), true);
     }
 
     if (script) {

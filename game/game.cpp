@@ -33,7 +33,12 @@ void registerAll() {
 }
 
 const std::string& defaultScene() {
-    // The game has no menu scene: the binary opens straight onto a run.
+    // The game opens on its main menu, with the physics demo playing behind it.
+    static const std::string name = "menu";
+    return name;
+}
+
+const std::string& scriptStartScene() {
     static const std::string name = "gameplay";
     return name;
 }

@@ -11,6 +11,9 @@ void registerAll();
 
 // The scene the binary opens first.
 const std::string& defaultScene();
+// The scene a scripted session starts on before its own `scene` command: the run, so that a
+// seeded session draws the same random numbers whatever the menu's demo does.
+const std::string& scriptStartScene();
 
 // What scripted sessions ask of the game: its run state and a JSON picture of it.
 Script::Hooks scriptHooks();

@@ -44,6 +44,15 @@ std::pair<int, std::string> runForErrors(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
+TEST(HeadlessBinary, OpensOnTheMainMenu) {
+    const auto dir = std::filesystem::temp_directory_path() / ("ts-e2e-menu-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const auto [code, err] = runForErrors("--headless --frames 30 --data-dir " + dir.string());
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(err.find("scene 'menu'"), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessBinary, ADemoChoiceOutsideTheCatalogueIsRefusedInOneLineNamingWhatIsValid) {
     struct Case {
         const char* flags;
