@@ -28,12 +28,12 @@ namespace {
 // The tabs in SHOP_TYPE order: the tab's object (named after the operation it calls), its
 // caption's object and the pack key of its caption. The menu's texts name the kit and prop
 // captions the other way round, so each tab still reads its own kind.
-struct TabSpec {
+struct TabDef {
     const char* button;
     const char* label;
     const char* key;
 };
-constexpr std::array<TabSpec, 4> kTabs{{
+constexpr std::array<TabDef, 4> kTabs{{
     {"ShowShopChar", "lbchar", "doll"},
     {"ShowShopVehicle", "lbveh", "vehicle"},
     {"ShowShopItem", "lbprop", "kit"},
@@ -163,8 +163,8 @@ MenuShopUI* buildMenuShop(World& world, GameObject* canvasRoot) {
     GameObject* content = &panel.content->gameObject();
 
     std::vector<ui::Tab> tabs;
-    for (const TabSpec& spec : kTabs)
-        tabs.push_back({spec.button, text(spec.key)});
+    for (const TabDef& tab : kTabs)
+        tabs.push_back({tab.button, text(tab.key)});
     ui::TabBar* bar = ui::tabBar(world, content, "buttonsCategory", tabs);
     for (size_t i = 0; i < kTabs.size(); ++i) {
         if (GameObject* l = bar->tabs[i]->transform().find(std::string(kTabs[i].button) + "Label"))

@@ -16,7 +16,7 @@ Solid disc(Vec2 center, float radius) {
 const std::vector<VehicleDef>& vehicleDefs() {
     static const std::vector<VehicleDef> defs = [] {
         std::vector<VehicleDef> all;
-        for (const std::vector<VehicleDef>& family : {carDefs(), bikeDefs(), specialDefs()})
+        for (const std::vector<VehicleDef>& family : {carDefs(), bikeDefs(), contraptionDefs()})
             all.insert(all.end(), family.begin(), family.end());
         std::sort(all.begin(), all.end(),
                   [](const VehicleDef& a, const VehicleDef& b) { return a.id < b.id; });

@@ -1,7 +1,7 @@
 #pragma once
 // The vehicle catalogue as data: each vehicle is a list of parts (bodies with their
 // shapes, joint and look) plus its tuning. vehicles.cpp turns a definition into a
-// template; the definitions themselves are in cars.cpp, bikes.cpp and specials.cpp.
+// template; the definitions themselves are in cars.cpp, bikes.cpp and contraptions.cpp.
 // Coordinates are vehicle units: the vehicle's root rests on the ground at
 // the origin, facing +x; the rider's root sits at `seat`.
 #include <string>

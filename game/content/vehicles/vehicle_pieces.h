@@ -1,5 +1,5 @@
 #pragma once
-// What the vehicle families (cars.cpp, bikes.cpp, specials.cpp) build their definitions
+// What the vehicle families (cars.cpp, bikes.cpp, contraptions.cpp) build their definitions
 // from: the house colours, a wheel, a hinged or fixed piece, a headlamp, and the
 // catalogue fields every vehicle starts with. Each family gives its vehicles in any
 // order; vehicleDefs() puts them in id order.
@@ -31,8 +31,8 @@ void lamp(P& p, Vec2 at, float r = 0.1f);
 VehicleDef base(int id, int price, const char* name, const char* prefix, float seatY);
 
 // The families.
-std::vector<VehicleDef> carDefs();      // four wheels or more: car()
-std::vector<VehicleDef> bikeDefs();     // two wheels: bike()
-std::vector<VehicleDef> specialDefs();  // the ball, the cannon, the rocket, the saucer
+std::vector<VehicleDef> carDefs();          // four wheels or more: car()
+std::vector<VehicleDef> bikeDefs();         // two wheels: bike()
+std::vector<VehicleDef> contraptionDefs();  // the ball, the cannon, the rocket, the saucer
 
 }  // namespace ts::game::vehicles

@@ -1,4 +1,4 @@
-// The special family: the four vehicles that launch in their own way instead of driving wheels.
+// The contraptions: the four vehicles that launch in their own way instead of driving wheels.
 #include <cmath>
 
 #include "engine/render/vector_canvas.h"
@@ -213,7 +213,7 @@ VehicleDef saucer() {
 
 }  // namespace
 
-std::vector<VehicleDef> specialDefs() {
+std::vector<VehicleDef> contraptionDefs() {
     return {ball(), cannon(), firework(), saucer()};
 }
 
