@@ -23,4 +23,15 @@ void Grid::reposition() {
     cells_ = i;
 }
 
+void Grid::repositionCentred() {
+    reposition();
+    const float span = static_cast<float>(cells_ > 0 ? cells_ - 1 : 0);
+    const Vec2 at = localPosition();
+    if (arrangement_ == Arrangement::Horizontal) {
+        setLocalPosition({-span * cellWidth_ / 2, at.y});
+    } else {
+        setLocalPosition({at.x, -span * cellHeight_ / 2});
+    }
+}
+
 }  // namespace ts

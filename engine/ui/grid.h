@@ -32,6 +32,9 @@ public:
     // Lays the children out now. Also runs on start; call it after adding,
     // removing, showing or hiding children.
     void reposition();
+    // reposition(), then moves the grid along its line so that one line of cells stands centred
+    // on the parent's origin (a row of rewards, a row of buttons).
+    void repositionCentred();
     // The cells laid out by the last reposition().
     int cellCount() const { return cells_; }
 

@@ -84,7 +84,7 @@ void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
     destroyRows();
     if (type != SHOP_TYPE::DOLL)
         addRow(-1, flow ? flow->text("none") : "", 0, type);
-    if (const CataloguePool* pool = flow ? poolOf(*flow, type) : nullptr) {
+    if (const CataloguePool* pool = flow ? flow->pool(type) : nullptr) {
         for (const CatalogueEntry& entry : *pool) {
             ensureItemPicture(world(), type, entry);
             addRow(entry.id, entry.itemName, entry.price, type);

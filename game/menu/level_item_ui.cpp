@@ -239,7 +239,7 @@ void LevelItemUI::ShowMissionReward(const UnlockMission& mission) const {
     if (!popup || !flow)
         return;
     const auto reward = [&](SHOP_TYPE type, int rewardId, bool first) {
-        const CataloguePool* pool = rewardPool(*flow, type);
+        const CataloguePool* pool = flow->pool(type);
         const char* prefix = type == SHOP_TYPE::DOLL      ? "doll"
                              : type == SHOP_TYPE::VEHICLE ? "vehicle"
                              : type == SHOP_TYPE::KIT     ? "kit"

@@ -39,13 +39,6 @@ std::string text(const char* key) {
     return flow ? flow->text(key) : std::string();
 }
 
-// Lays the reward tiles out in one line, centred in the popup.
-void centre(Grid& grid) {
-    grid.reposition();
-    const float n = static_cast<float>(grid.cellCount());
-    grid.setLocalPosition({-(n - 1) * kRewardTile.x / 2, grid.localPosition().y});
-}
-
 }  // namespace
 
 // --- the mission popup ----------------------------------------------------------------------------
@@ -60,16 +53,11 @@ void LevelController::ShowMapQuest(const std::string& name) {
 
 void LevelController::GetMapQuestItem(const std::string& itemName, bool map,
                                       const std::string& itemSpriteName, int coinAmount) {
-    Grid* g = grid.get();
-    if (!g)
-        return;
-    GameObject* row = world().spawn(mapQuestItemPrefab, &g->gameObject());
-    MapQuestItem* item = row ? row->getComponent<MapQuestItem>() : nullptr;
-    if (!item)
-        return;
-    item->SetItem(itemName, map, itemSpriteName, coinAmount);
-    mapQuestItemList.push_back(item);
-    centre(*g);
+    if (Grid* g = grid.get()) {
+        if (MapQuestItem* item =
+                addMapQuestItem(world(), *g, mapQuestItemPrefab, itemName, map, itemSpriteName, coinAmount))
+            mapQuestItemList.push_back(item);
+    }
 }
 
 void LevelController::OnCloseButton() {

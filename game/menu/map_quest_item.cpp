@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
+#include "engine/core/world.h"
 #include "engine/render/picture.h"
+#include "engine/ui/grid.h"
 #include "game/screens/endgame_art.h"
 #include "game/ui/ui_kit.h"
 
@@ -52,6 +54,17 @@ void registerMapQuestItem() {
         name->setSize({210, 44});
         item->itemName = name;
     });
+}
+
+MapQuestItem* addMapQuestItem(World& world, Grid& grid, const std::string& prefab, const std::string& name,
+                              bool map, const std::string& itemSpriteName, int amount) {
+    GameObject* row = world.spawn(prefab, &grid.gameObject());
+    MapQuestItem* item = row ? row->getComponent<MapQuestItem>() : nullptr;
+    if (!item)
+        return nullptr;
+    item->SetItem(name, map, itemSpriteName, amount);
+    grid.repositionCentred();
+    return item;
 }
 
 }  // namespace ts::game

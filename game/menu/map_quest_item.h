@@ -7,8 +7,10 @@
 #include "engine/core/object.h"
 
 namespace ts {
+class Grid;
 class Label;
 class UISprite;
+class World;
 }  // namespace ts
 
 namespace ts::game {
@@ -28,5 +30,10 @@ public:
 
 // Registers the row's template; repeated calls do nothing.
 void registerMapQuestItem();
+
+// Spawns a row from `prefab` at the end of `grid`, fills it (SetItem) and centres the grid's
+// line of rows; nullptr when the template builds no row.
+MapQuestItem* addMapQuestItem(World& world, Grid& grid, const std::string& prefab, const std::string& name,
+                              bool map, const std::string& itemSpriteName, int amount);
 
 }  // namespace ts::game

@@ -80,7 +80,7 @@ void MenuShopUI::show(SHOP_TYPE type) {
     t = type;
     Grid* g = grid.get();
     GameFlowData* flow = GameFlowData::instance();
-    const CataloguePool* pool = flow ? poolOf(*flow, type) : nullptr;
+    const CataloguePool* pool = flow ? flow->pool(type) : nullptr;
     if (g && pool) {
         for (const CatalogueEntry& entry : *pool) {
             if (entry.price == 0)  // free items are not for sale

@@ -26,7 +26,7 @@ constexpr float kSlide = 60;  // canvas units the card slides in from the left
 // One reward as the line names it; `first` puts a space before a level's name.
 std::string rewardName(SHOP_TYPE type, int id, bool first) {
     const GameFlowData* flow = GameFlowData::instance();
-    const CataloguePool* pool = flow ? rewardPool(*flow, type) : nullptr;
+    const CataloguePool* pool = flow ? flow->pool(type) : nullptr;
     if (const CatalogueEntry* e = pool ? getPrefab(*pool, id) : nullptr)
         return type == SHOP_TYPE::LEVEL && first ? " " + e->itemName : e->itemName;
     const std::string coins = flow ? flow->text("coinamount") : std::string();
@@ -48,23 +48,6 @@ void registerTick() {
 }
 
 }  // namespace
-
-const CataloguePool* rewardPool(const GameFlowData& flow, SHOP_TYPE type) {
-    switch (type) {
-        case SHOP_TYPE::DOLL:
-            return &flow.dollPoolPrefab;
-        case SHOP_TYPE::VEHICLE:
-            return &flow.vehiclePoolPrefab;
-        case SHOP_TYPE::KIT:
-            return &flow.kitPoolPrefab;
-        case SHOP_TYPE::PROP:
-            return &flow.propPoolPrefab;
-        case SHOP_TYPE::LEVEL:
-            return &flow.levelList;
-        default:
-            return nullptr;
-    }
-}
 
 std::string missionRewardText(const UnlockMission& um) {
     if (um.missionType == MissionType::None)

@@ -37,9 +37,6 @@ private:
     RoutineHandle slideBack_;
 };
 
-// The catalogue a mission reward of `type` comes from; nullptr for coins and none.
-const CataloguePool* rewardPool(const GameFlowData& flow, SHOP_TYPE type);
-
 // The text of the reward line of `um` in the selected language ("" for a None mission).
 std::string missionRewardText(const UnlockMission& um);
 

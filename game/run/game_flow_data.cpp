@@ -97,6 +97,23 @@ const CatalogueEntry* getPrefab(const CataloguePool& pool, int id) {
     return nullptr;
 }
 
+const CataloguePool* GameFlowData::pool(SHOP_TYPE type) const {
+    switch (type) {
+        case SHOP_TYPE::DOLL:
+            return &dollPoolPrefab;
+        case SHOP_TYPE::VEHICLE:
+            return &vehiclePoolPrefab;
+        case SHOP_TYPE::KIT:
+            return &kitPoolPrefab;
+        case SHOP_TYPE::PROP:
+            return &propPoolPrefab;
+        case SHOP_TYPE::LEVEL:
+            return &levelList;
+        default:
+            return nullptr;
+    }
+}
+
 // --- achievements ---------------------------------------------------------------------------
 
 std::int64_t GameAchievement::currentPlayingAmount(const Prefs& prefs) const {

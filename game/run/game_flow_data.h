@@ -27,6 +27,7 @@
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
 #include "engine/store/json.h"
+#include "game/data/shop_type.h"
 
 namespace ts {
 class Prefs;
@@ -84,6 +85,8 @@ public:
     // Sorted by price when the object wakes (SortLevels).
     CataloguePool levelList;
     CataloguePool dollPoolPrefab, vehiclePoolPrefab, kitPoolPrefab, propPoolPrefab;
+    // The pool of a kind of item: dolls, vehicles, kits, props or levels; nullptr for the others.
+    const CataloguePool* pool(SHOP_TYPE type) const;
     std::vector<GameAchievement> achievementPool;
 
     // Set by the game scene before it loads the menu: the menu then opens on the level list.

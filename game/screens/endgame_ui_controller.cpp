@@ -54,18 +54,6 @@ std::string levelItem(const Level& level) {
     return "LEVEL" + std::to_string(level.levelID);
 }
 
-// Lays the grid out and centres its row (or column) on the grid's parent.
-void relayCentred(Grid& g) {
-    g.reposition();
-    const float span = static_cast<float>(std::max(g.cellCount() - 1, 0));
-    const Vec2 at = g.localPosition();
-    if (g.arrangement() == Grid::Arrangement::Horizontal) {
-        g.setLocalPosition({-span * g.cellWidth() / 2, at.y});
-    } else {
-        g.setLocalPosition({at.x, -span * g.cellHeight() / 2});
-    }
-}
-
 }  // namespace
 
 void EndgameUIController::onEnable() {
@@ -237,7 +225,7 @@ void EndgameUIController::showEndButtons() {
 
 void EndgameUIController::relayButtons() {
     if (Grid* g = grdButton.get())
-        relayCentred(*g);
+        g->repositionCentred();
 }
 
 void EndgameUIController::X2Coin() {
@@ -300,16 +288,11 @@ void EndgameUIController::ShowMapQuest(const std::string& name) {
 
 void EndgameUIController::GetMapQuestItem(const std::string& itemName, bool map,
                                           const std::string& itemSpriteName, int coinAmount) {
-    Grid* g = grid.get();
-    if (!g)
-        return;
-    GameObject* row = world().spawn(mapQuestItemPrefab, &g->gameObject());
-    MapQuestItem* item = row ? row->getComponent<MapQuestItem>() : nullptr;
-    if (!item)
-        return;
-    item->SetItem(itemName, map, itemSpriteName, coinAmount);
-    mapQuestItemList.push_back(item);
-    relayCentred(*g);
+    if (Grid* g = grid.get()) {
+        if (MapQuestItem* item =
+                addMapQuestItem(world(), *g, mapQuestItemPrefab, itemName, map, itemSpriteName, coinAmount))
+            mapQuestItemList.push_back(item);
+    }
 }
 
 void EndgameUIController::OnCloseButton() {
