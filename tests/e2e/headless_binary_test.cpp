@@ -53,6 +53,26 @@ TEST(HeadlessBinary, OpensOnTheMainMenu) {
     std::filesystem::remove_all(dir);
 }
 
+// `make play` on a machine with no display: SDL would still offer its invisible stand-in
+// drivers; a plain start must not open one and run unseen, but play the demo and print its tally.
+TEST(HeadlessBinary, APlainStartWithoutADisplayPlaysTheDemoRun) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("ts-e2e-nodisplay-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 30 " +
+                            std::string(TS_BINARY) + " --seed 3 --data-dir " + dir.string() + " 2>/dev/null";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+    EXPECT_NE(out.find("\"total\":"), std::string::npos) << out;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(HeadlessBinary, ADemoChoiceOutsideTheCatalogueIsRefusedInOneLineNamingWhatIsValid) {
     struct Case {
         const char* flags;
