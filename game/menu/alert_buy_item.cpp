@@ -49,8 +49,10 @@ void AlertBuyItem::open(const std::string& itemString, int itemPrice, const std:
     // The texts are read as the dialog opens: it is built before the language packs are loaded.
     const GameFlowData* flow = GameFlowData::instance();
     auto text = [flow](const char* key) { return flow ? flow->text(key) : std::string(); };
+    // Something that costs nothing is offered, not sold: the same yes or no, without a price.
     if (Label* l = lbMessage.get())
-        l->setText(formatText(text("buyitemforcoins"), {name, std::to_string(itemPrice)}));
+        l->setText(itemPrice == 0 ? formatText(text("getitemforfree"), {name})
+                                  : formatText(text("buyitemforcoins"), {name, std::to_string(itemPrice)}));
     if (Label* l = lbYes.get())
         l->setText(text("yes"));
     if (Label* l = lbNo.get())

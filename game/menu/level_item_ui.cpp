@@ -1,5 +1,6 @@
 #include "game/menu/level_item_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
 #include "game/ui/price_button.h"
+#include "game/ui/strike_through.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
 
@@ -32,15 +34,21 @@ namespace {
 
 namespace theme = ui::theme;
 
-// The row's measures: the picture's frame, and the column of buttons on the right.
+// The row's measures: the picture's frame, the name and price column, and the column of buttons
+// on the right. The name may take two lines and the advert's caption three, so every language
+// reads in full.
 constexpr float kRowHeight = 160;
+constexpr float kPadding = 16;
 constexpr Vec2 kFrame{196, 130};
-constexpr float kActionsWidth = 210;
-constexpr Vec2 kVideoButton{210, 64};
+constexpr float kActionsWidth = 260;
+constexpr Vec2 kVideoButton{260, 80};
+constexpr float kVideoIcon = 36;
 constexpr float kBadge = 56;
+constexpr float kNameHeight = 84, kPriceHeight = 40, kHintHeight = 76;
 
-// The hidden level's stand-in picture, before it is owned.
+// The hidden level's stand-in picture, before it is owned; the training field's picture.
 const std::string kHiddenPicture = "hoicham";
+const std::string kStartPicture = "startlevel";
 
 std::string text(const char* key) {
     const GameFlowData* flow = GameFlowData::instance();
@@ -50,6 +58,42 @@ std::string text(const char* key) {
 void setActive(const Ref<GameObject>& go, bool on) {
     if (GameObject* g = go.get())
         g->setActive(on);
+}
+
+// The training field's picture: a sunny practice ground with a start line, a flag and cones,
+// 400 × 260 like the level pictures.
+void registerStartLevelPicture() {
+    if (Pictures::contains(kStartPicture))
+        return;
+    Pictures::Drawing d;
+    d.width = 400;
+    d.height = 260;
+    d.draw = [](VectorCanvas& c) {
+        c.fillRoundedRect(0, 0, 400, 260, 18,
+                          Paint::linear({0, 0}, {0, 190}, Color::hex(0x7cc8f0), Color::hex(0xd4f0fb)));
+        c.fillCircle({330, 52}, 26, Color::hex(0xffe27a));
+        c.fillRect(0, 180, 400, 80,
+                   Paint::linear({0, 180}, {0, 260}, Color::hex(0x6cc04a), Color::hex(0x3f8f2e)));
+        // Mown stripes and the white start line across the grass.
+        for (int i = 0; i < 4; ++i)
+            c.fillRect(static_cast<float>(20 + i * 100), 180, 50, 80, Color(1, 1, 1, 0.08f));
+        c.fillRect(96, 180, 10, 80, Color::white());
+        // A chequered flag on its pole beside the line.
+        c.fillRect(70, 84, 6, 100, Color::hex(0x5b4a3a));
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 4; ++col)
+                c.fillRect(static_cast<float>(76 + col * 14), static_cast<float>(86 + row * 14), 14, 14,
+                           (row + col) % 2 ? Color::hex(0x222222) : Color::white());
+        // Cones down the track, a ramp at its end.
+        for (const float x : {170.0f, 240.0f, 310.0f}) {
+            const std::vector<Vec2> cone = {{x - 12, 196}, {x, 168}, {x + 12, 196}};
+            c.fillPolygon(cone, Color::hex(0xf28b2e));
+            c.fillRect(x - 7, 182, 14, 4, Color::white());
+        }
+        const std::vector<Vec2> ramp = {{330, 182}, {396, 182}, {396, 140}};
+        c.fillPolygon(ramp, Color::hex(0xc89b62));
+    };
+    Pictures::add(kStartPicture, d);
 }
 
 // A dark card with a gold question mark, 400 × 260 like the level pictures.
@@ -105,8 +149,7 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
     setActive(missionAlert, um.missionType != MissionType::None && !um.doneMission());
     if (Label* l = labelPrice.get())
         l->setText(std::to_string(fullPrice));
-    if (Label* l = labelCharged.get())
-        l->setText(std::to_string(price));
+    showChargedPrice();
 
     const bool isOwned = owned();
     showOwnedLook(isOwned);
@@ -116,9 +159,13 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
         registerHiddenLevelPicture();
         showPicture(kHiddenPicture);
         if (Label* l = labelPrice.get()) {
+            // The hint takes the room of the price and of the buttons it stands for.
             l->setText(text("ZEB_hiddenlevel"));
+            l->setSize({l->size().x + kPadding + kActionsWidth, kHintHeight});
+            l->setMaxLines(3);
             l->gameObject().setActive(true);
         }
+        setActive(strike, false);
         // No price to pay and no trial: the level comes with owning all the others.
         setActive(priceButton, false);
         setActive(videoButton, false);
@@ -159,18 +206,43 @@ void LevelItemUI::showOwnedLook(bool isOwned) {
     if (Label* l = labelName.get())
         l->setText(level.itemName);
     std::string picture = std::to_string(id);
-    if (id == kStartLevelId && Pictures::contains("startlevel"))
-        picture = "startlevel";
-    else if (!Pictures::contains(picture))
+    if (id == kStartLevelId) {
+        registerStartLevelPicture();
+        picture = kStartPicture;
+    } else if (!Pictures::contains(picture)) {
         ensureLevelPicture(world(), level);
+    }
     showPicture(picture);
     setActive(priceButton, !isOwned);
     setActive(playButton, isOwned);
-    // The full price shows beside the button only when the level costs less than it.
-    if (Label* l = labelPrice.get())
+    // The full price shows, struck through, below the name only when the level costs less.
+    if (Label* l = labelPrice.get()) {
         l->gameObject().setActive(!isOwned && fullPrice != price);
+        setActive(strike, true);
+    }
     if (isOwned)
         setActive(videoButton, false);
+}
+
+// The charged price on the button; a level that costs nothing reads "Free", with no coin.
+void LevelItemUI::showChargedPrice() {
+    Label* l = labelCharged.get();
+    if (!l)
+        return;
+    const bool free = price == 0;
+    l->setText(free ? text("levelfree") : std::to_string(price));
+    if (UISprite* c = coin.get())
+        c->gameObject().setActive(!free);
+    if (free) {
+        l->setSize({kActionsWidth - 2 * theme::kRowPadding, theme::kPrice.y - 16});
+        l->setMaxLines(1);
+        l->setFitToBox(true);
+        l->setMinFontSize(theme::kMinText);
+    }
+    if (GameObject* parent = l->transform().parent()) {
+        if (BoxLayout* row = parent->getComponent<BoxLayout>())
+            row->layout();
+    }
 }
 
 void LevelItemUI::OnCoinAmountChange(std::int32_t coins) {
@@ -299,8 +371,8 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     tapDoes(r->addComponent<Button>(), &LevelItemUI::clickItem);
 
     RowBox* parts = ui::widget<RowBox>(world, r, "parts", {0, 0}, {width, kRowHeight});
-    parts->setPadding({theme::kRowPadding, 0, theme::kRowPadding, 0});
-    parts->setGap(theme::kRowPadding);
+    parts->setPadding({kPadding, 0, kPadding, 0});
+    parts->setGap(kPadding);
     GameObject* p = &parts->gameObject();
 
     // The picture in a dark frame, the lock over it and the mission badge on its corner.
@@ -321,29 +393,30 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     tapDoes(badge, &LevelItemUI::OnMissionAlertButton);
     row->missionAlert = &badge->gameObject();
 
-    // Name, and below it the full price (or the hidden level's hint).
-    const float infoWidth = width - 4 * theme::kRowPadding - kFrame.x - kActionsWidth;
-    ColumnBox* info = ui::widget<ColumnBox>(world, p, "info", {0, 0}, {infoWidth, kFrame.y});
+    // Name, and below it the full price struck through (or the hidden level's hint).
+    const float infoWidth = width - 4 * kPadding - kFrame.x - kActionsWidth;
+    ColumnBox* info = ui::widget<ColumnBox>(world, p, "info", {0, 0}, {infoWidth, kRowHeight});
     info->setAlign(BoxLayout::Align::Start);
     info->setJustify(BoxLayout::Align::Center);
     info->setGap(theme::kRowGap);
-    Label* name = ui::widget<Label>(world, &info->gameObject(), "labelName", {0, 0}, {infoWidth, 56}, "",
-                                    theme::kFigureText);
+    Label* name = ui::widget<Label>(world, &info->gameObject(), "labelName", {0, 0}, {infoWidth, kNameHeight},
+                                    "", theme::kBodyText);
     name->setColor(ui::kInk);
     name->setBold(true);
     name->setAlignment(TextAlign::Left);
     name->setFitToBox(true);
-    name->setMaxLines(1);
+    name->setMaxLines(2);
     name->setMinFontSize(theme::kMinText);
     row->labelName = name;
-    Label* full =
-        ui::widget<Label>(world, &info->gameObject(), "labelPrice", {0, 0}, {infoWidth, 64}, "", 30);
+    Label* full = ui::widget<Label>(world, &info->gameObject(), "labelPrice", {0, 0},
+                                    {infoWidth, kPriceHeight}, "", 30);
     full->setColor(ui::kInkMuted);
     full->setAlignment(TextAlign::Left);
     full->setFitToBox(true);
     full->setMinFontSize(18);
-    full->setMaxLines(3);
+    full->setMaxLines(1);
     row->labelPrice = full;
+    row->strike = &ui::strikeThrough(world, full, ui::kRed)->gameObject();
 
     // The price (or play) button, and the free-trial advert below it.
     ColumnBox* actions = ui::widget<ColumnBox>(world, p, "actions", {0, 0}, {kActionsWidth, kRowHeight});
@@ -367,11 +440,11 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     RowBox* videoRow = ui::widget<RowBox>(world, &video->gameObject(), "videoRow", {0, -3}, kVideoButton);
     videoRow->setPadding({theme::kIconGap, 0, theme::kIconGap, 0});
     videoRow->setGap(theme::kIconGap / 2);
-    ui::icon(world, &videoRow->gameObject(), "videoIcon", "tally/play", {0, 0}, 36);
+    ui::icon(world, &videoRow->gameObject(), "videoIcon", "tally/play", {0, 0}, kVideoIcon);
     row->lbWatchVideoFreeTrail =
         ui::caption(world, &videoRow->gameObject(), "lbWatchVideoFreeTrail", {0, 0},
-                    {kVideoButton.x - 36 - theme::kIconGap * 2.5f, kVideoButton.y - 8}, 24);
-    row->lbWatchVideoFreeTrail->setMaxLines(2);
+                    {kVideoButton.x - kVideoIcon - theme::kIconGap * 2.5f, kVideoButton.y - 10}, 24);
+    row->lbWatchVideoFreeTrail->setMaxLines(3);
     row->lbWatchVideoFreeTrail->setMinFontSize(16);
     row->videoButton = &video->gameObject();
     video->gameObject().setActive(false);

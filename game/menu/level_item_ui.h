@@ -48,6 +48,7 @@ public:
     // --- the row's widgets ----------------------------------------------------------------------
     Ref<Label> labelName, labelPrice, lbWatchVideoFreeTrail;
     Ref<Label> labelCharged;  // the charged price, on priceButton
+    Ref<GameObject> strike;   // the line through labelPrice: the full price is the old one
     Ref<UISprite> sprItem, sprPrice, coin;
     Ref<GameObject> locker, missionAlert, priceButton, videoButton, playButton;
 
@@ -75,6 +76,7 @@ public:
 private:
     void showPicture(const std::string& picture);
     void showOwnedLook(bool isOwned);
+    void showChargedPrice();
     Event<std::int32_t>::Handle coinChange_ = 0;
 };
 

@@ -70,6 +70,8 @@ void LevelController::OnCloseButton() {
     mapQuestItemList.clear();
     if (GameObject* q = mapQuest.get())
         q->setActive(false);
+    if (PanelMission* card = panelMission.get())
+        card->SlideBack();
 }
 
 // --- the level list -------------------------------------------------------------------------------

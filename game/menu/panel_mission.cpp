@@ -74,14 +74,22 @@ void PanelMission::ShowMission(const UnlockMission& um) {
         t->setActive(done);
     stopRoutine(slideBack_);
     if (TweenPosition* t = tweener.get()) {
-        t->resetToBeginning();
         t->playForward();
+        t->resetToBeginning();  // from its start also after a slide back
     }
 }
 
 void PanelMission::SlideBack() {
     stopRoutine(slideBack_);
-    slideBack_ = startRoutine(slideBackLater());
+    if (gameObject().activeInHierarchy()) {
+        slideBack_ = startRoutine(slideBackLater());
+        return;
+    }
+    // A hidden card has no one to wait for: it goes back at once, so its next show slides it in.
+    if (TweenPosition* t = tweener.get()) {
+        t->playForward();
+        t->resetToBeginning();
+    }
 }
 
 Routine PanelMission::slideBackLater() {

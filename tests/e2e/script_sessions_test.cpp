@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,11 +21,12 @@ struct Result {
     std::string output;
 };
 
-Result runScript(const fs::path& script, const fs::path& dataDir) {
+// `flags`: more of the command line, such as a language.
+Result runScript(const fs::path& script, const fs::path& dataDir, const std::string& flags = "") {
     const fs::path log = dataDir / "run.log";
     fs::create_directories(dataDir);
-    const std::string cmd = std::string(TS_BINARY) + " --headless --seed 1 --data-dir " + dataDir.string() +
-                            " --script " + script.string() + " >" + log.string() + " 2>&1";
+    const std::string cmd = std::string(TS_BINARY) + " --headless --seed 1 " + flags + " --data-dir " +
+                            dataDir.string() + " --script " + script.string() + " >" + log.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     Result r;
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -146,6 +150,38 @@ TEST(ScriptSessions, AVehicleChosenInTheListScoresItsWreck) {
     EXPECT_GT(json["score"]["vehicle"].get<long long>(), 0);
     EXPECT_LT(json["coins"].get<long long>(), 100000 + json["tally"]["coins"].get<long long>())
         << "the price was paid";
+}
+
+// Every row of the level list reads in full in every language, in a 1280×720 and a 1920×1080
+// window: no name, price, hint or advert caption of a row runs past its box.
+TEST(ScriptSessions, TheLevelListReadsInFullInEveryLanguage) {
+    const char* const languages[] = {"en", "de", "es", "it", "ru", "zh"};
+    std::vector<std::future<Result>> runs;
+    for (const char* lang : languages) {
+        runs.push_back(std::async(std::launch::async, [lang] {
+            const fs::path data = freshScratch(std::string("levelfit-") + lang);
+            const fs::path script = data / "fit.script";
+            std::ofstream(script) << "scene menu\nwait 0.5\ntap ShowLevels\nwait 0.5\n"
+                                  << "screenshot " << (data / "small.png").string() << " 1280 720\n"
+                                  << "screenshot " << (data / "large.png").string() << " 1920 1080\n";
+            Result r = runScript(script, data, std::string("--lang ") + lang);
+            fs::remove_all(data);
+            return r;
+        }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(languages[i]);
+        const Result r = runs[i].get();
+        EXPECT_EQ(r.code, 0) << r.output;
+        std::istringstream lines(r.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("is too long") == std::string::npos)
+                continue;
+            for (const char* label :
+                 {"labelName:", "labelPrice:", "lbWatchVideoFreeTrail:", "priceButtonPrice:"})
+                EXPECT_EQ(line.find(label), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

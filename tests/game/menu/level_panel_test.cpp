@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/ui_sprite.h"
 #include "game/content/catalogue.h"
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
@@ -20,6 +21,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
+#include "game/ui/strike_through.h"
 #include "game/ui/toast.h"
 
 namespace ts::game {
@@ -33,12 +35,14 @@ struct Menu {
     std::vector<std::pair<int, bool>> played;
 
     // `levels`: (id, price) of the list; the ids name real levels of the catalogue.
-    explicit Menu(std::vector<std::pair<int, int>> levels, int coins = 0, int buyMap = 0,
+    // `buyMap`: what "buy_map" holds; kAbsent leaves it unset.
+    static constexpr int kAbsent = -1;
+    explicit Menu(std::vector<std::pair<int, int>> levels, int coins = 0, int buyMap = kAbsent,
                   std::string adMode = "nofill") {
         registerAll();
         Prefs& prefs = world.system<Storage>().prefs();
         prefs.setString("dev.adMode", adMode);
-        if (buyMap)
+        if (buyMap != kAbsent)
             prefs.setInt("buy_map", buyMap);
         ensureAppObjects(world);
         flow = GameFlowData::instance(world);
@@ -73,21 +77,50 @@ TEST(LevelItemUI, PriceRuleAndLabels) {
         int buyMap;
         int configured;
         int charged;
-        bool fullPriceShown;
+        const char* button;   // what the price button reads
+        bool fullPriceShown;  // struck through beside it
     };
-    for (const Case c : {Case{0, 1000, 500, true}, Case{2, 1000, 500, true}, Case{1, 1000, 1000, false},
-                         Case{0, 301, 150, true}}) {
+    for (const Case c : {Case{Menu::kAbsent, 1000, 500, "500", true}, Case{0, 1000, 500, "500", true},
+                         Case{2, 1000, 500, "500", true}, Case{1, 1000, 1000, "1000", false},
+                         Case{Menu::kAbsent, 301, 150, "150", true}, Case{Menu::kAbsent, 0, 0, "Free", false},
+                         Case{1, 0, 0, "Free", false}}) {
         SCOPED_TRACE(testing::Message() << "buy_map " << c.buyMap << ", price " << c.configured);
         Menu m({{0, 0}, {3, c.configured}}, 0, c.buyMap);
         LevelItemUI* r = m.row(3);
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->price, c.charged);
         EXPECT_EQ(r->labelPrice->text(), std::to_string(c.configured));
-        EXPECT_EQ(r->labelCharged->text(), std::to_string(c.charged));
+        EXPECT_EQ(r->labelCharged->text(), c.button);
+        EXPECT_EQ(r->coin->gameObject().activeSelf(), c.configured != 0);
         EXPECT_EQ(r->labelPrice->gameObject().activeSelf(), c.fullPriceShown);
+        // The full price reads as the old one: a line runs through it, as wide as its figure.
+        ASSERT_TRUE(r->strike);
+        EXPECT_TRUE(r->strike->activeSelf());
+        if (c.fullPriceShown) {
+            EXPECT_NEAR(r->strike->getComponent<ui::StrikeThrough>()->lineWidth(),
+                        r->labelPrice->printedSize().x, 1);
+        }
         EXPECT_EQ(r->labelName->text(), "Level 3");
         EXPECT_TRUE(Menu::shown(r->locker));
     }
+}
+
+TEST(LevelItemUI, AFreeLevelIsTakenThroughTheSameConfirmation) {
+    Menu m({{0, 0}, {999, 0}}, 0);
+    LevelItemUI* r = m.row(999);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->sprItem->pictureName(), "startlevel");
+    EXPECT_TRUE(Menu::shown(r->priceButton));
+    EXPECT_FALSE(Menu::shown(r->videoButton));  // nothing to try for an advert
+    Menu::tap(r->priceButton);
+    AlertBuyItem* alert = m.flow->alertBuyItem.get();
+    ASSERT_TRUE(alert->panel->activeSelf());
+    EXPECT_EQ(alert->lbMessage->text(), "Get Level 999 for free?");
+    alert->OnYesButton();
+    EXPECT_TRUE(m.player->hasShopItem("LEVEL999", 999));
+    EXPECT_EQ(m.player->Coin(), 0);
+    EXPECT_TRUE(Menu::shown(r->playButton));
+    EXPECT_EQ(r->sprItem->pictureName(), "startlevel");  // owned, still its own picture
 }
 
 TEST(LevelPanel, NegativePricesAreNotListedAndRowsAreBuiltOnceAVisit) {
@@ -171,7 +204,7 @@ TEST(LevelItemUI, FreeTrialButtonHidesAtTheDailyLimit) {
 }
 
 TEST(LevelItemUI, ACompletedAdvertStartsAFreeTrialAndCountsIt) {
-    Menu m({{0, 0}, {1, 1000}}, 0, 0, "fill");
+    Menu m({{0, 0}, {1, 1000}}, 0, Menu::kAbsent, "fill");
     ApplovinBridge::get(m.world).advertSeconds = 0;
     LevelItemUI* r = m.row(1);
     ASSERT_TRUE(Menu::shown(r->videoButton));
@@ -204,6 +237,34 @@ TEST(LevelItemUI, MissionPopupListsEachRewardOnce) {
     EXPECT_EQ(popup->mapQuestItemList.size(), 2u);
     EXPECT_EQ(popup->panelMission->lbReward->text(), "Reward : 250 Coins + Level 0");
     popup->OnCloseButton();
+    EXPECT_FALSE(popup->mapQuest->activeSelf());
+}
+
+TEST(PanelMission, TheCardSlidesInWithThePopupAndBackWhenItCloses) {
+    Menu m({{0, 0}, {1, 600}});
+    LevelController* popup = m.panel->levelController.get();
+    PanelMission* card = popup->panelMission.get();
+    const auto x = [card] { return card->transform().localPosition().x; };
+    m.row(1)->OnMissionAlertButton();
+    m.world.runFrames(30);  // the slide takes a quarter of a second
+    EXPECT_FLOAT_EQ(x(), 0);
+    // A slide-back asked for while the card shows waits five seconds; a new show cancels it.
+    card->SlideBack();
+    m.world.runFrames(60 * 4);
+    EXPECT_FLOAT_EQ(x(), 0);
+    m.row(1)->OnMissionAlertButton();
+    m.world.runFrames(60 * 2);
+    EXPECT_FLOAT_EQ(x(), 0);
+    card->SlideBack();
+    m.world.runFrames(60 * 5 + 30);
+    EXPECT_LT(x(), -1);
+    // Closing the popup slides the card back, so the next show slides it in afresh.
+    m.row(1)->OnMissionAlertButton();
+    m.world.runFrames(30);
+    EXPECT_FLOAT_EQ(x(), 0);
+    popup->OnCloseButton();
+    EXPECT_LT(x(), -1);
+    m.world.runFrames(60 * 6);  // nothing left waiting on the hidden card
     EXPECT_FALSE(popup->mapQuest->activeSelf());
 }
 
