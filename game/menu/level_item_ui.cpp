@@ -184,6 +184,11 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
         l->setText(text("ZEB_watchvideofreetrial"));
 }
 
+std::string hiddenLevelPicture() {
+    registerHiddenLevelPicture();
+    return kHiddenPicture;
+}
+
 void LevelItemUI::showPicture(const std::string& picture) {
     UISprite* sprite = sprItem.get();
     if (!sprite)

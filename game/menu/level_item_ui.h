@@ -87,4 +87,8 @@ int chargedLevelPrice(int price, const Prefs& prefs);
 // Builds one row, `width` canvas units wide, below `parent`, named after its item string once set.
 LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width);
 
+// The hidden level's stand-in picture, drawn on first asking: its row and its quest card show it
+// until the level is owned.
+std::string hiddenLevelPicture();
+
 }  // namespace ts::game

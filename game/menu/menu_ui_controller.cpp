@@ -15,7 +15,10 @@
 #include "game/data/player_persistent_data.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
+#include "game/menu/menu_editor_markers.h"
+#include "game/menu/menu_name_editor.h"
 #include "game/menu/menu_shop_ui.h"
+#include "game/menu/quests_panel.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -209,6 +212,8 @@ void MenuUIController::HideRank() {
 void MenuUIController::ShowQuests() {
     show(showQuests, true);
     show(menuPanel, false);
+    if (QuestsPanel* q = questsPanel.get())
+        q->buildCards();
 }
 void MenuUIController::HideQuests() {
     show(showQuests, false);
@@ -242,6 +247,7 @@ void MenuUIController::start() {
 
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
+    ShowLockEditor();
 
     Prefs& prefs = world().system<Storage>().prefs();
     if (prefs.getInt(kFirstPlayGame, 0) == 0) {
@@ -288,9 +294,10 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     bind(ui::button(world, m, "ShowLevels", {0, 0}, {460, 170}, text("play"), th::kButtonPicture, ui::kGreen,
                     72),
          &MenuUIController::ShowLevels);
-    bind(ui::button(world, m, "ShowEditorMode", {0, 0}, {380, 140}, text("menu_mapeditor"),
-                    th::kButtonPicture, ui::kBlue, 52),
-         &MenuUIController::ShowEditorMode);
+    Button* editorButton = ui::button(world, m, "ShowEditorMode", {0, 0}, {380, 140}, text("menu_mapeditor"),
+                                      th::kButtonPicture, ui::kBlue, 52);
+    bind(editorButton, &MenuUIController::ShowEditorMode);
+    buildEditorMarkers(world, editorButton, menu);
 
     // The side buttons, a column on each side, each opening its panel.
     struct Side {
@@ -364,7 +371,11 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     levels->onHide = [panelRef] { MenuUIController::show(panelRef, true); };
 
     for (const Side& s : sides) {
-        const ui::TitledPanel p = placeholderPanel(world, root, s.panel, text(s.key), s.close);
+        const bool quests = s.ref == &MenuUIController::showQuests;
+        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, text(s.key), s.close)
+                                         : placeholderPanel(world, root, s.panel, text(s.key), s.close);
+        if (quests)
+            menu->questsPanel = p.veil->getComponent<QuestsPanel>();
         menu->*s.ref = p.veil;
         // The close button hides the panel itself; the operation also brings back what it hid.
         bind(p.close, s.hide);
@@ -373,6 +384,7 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         placeholderPanel(world, root, "panelEditor", text("menu_mapeditor"), "HideEditorMode");
     menu->panelEditor = editor.veil;
     bind(editor.close, &MenuUIController::HideEditorMode);
+    buildNameEditor(world, root, panel, menu);
     return menu;
 }
 

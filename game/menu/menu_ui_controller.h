@@ -10,12 +10,19 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/object.h"
+
+namespace ts {
+class Label;
+class TextInput;
+}  // namespace ts
 
 namespace ts::game {
 
 class LevelPanel;
 class MenuShopUI;
+class QuestsPanel;
 
 class MenuUIController : public Component {
 public:
@@ -32,6 +39,21 @@ public:
     Ref<GameObject> panelAchie, panelDailyMission, panelBank, panelSpin, panelOnlineBonus, panelDailyLogin,
         avatarInfoPanel, panelRank, showQuests, panelEditor;
     Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
+    Ref<QuestsPanel> questsPanel;    // fills showQuests with its cards
+
+    // --- the name editor (menu_name_editor.cpp) ---------------------------------------------------
+    Ref<GameObject> updateUsernamePanel;  // the editor's titled panel (its veil)
+    Ref<TextInput> nameInput;
+    Ref<GameObject> watchIcon;  // on the confirm button while a change costs a rewarded advert
+    Ref<Label> nameCost;        // says whether the change is free or costs an advert
+    Ref<Label> nameMessage;     // why the typed name was refused, or why it did not change
+    // Raised with the new name once it is stored: the menu's name tag follows it, and so does
+    // every other screen that shows the player's name.
+    Event<const std::string&> OnNameChange;
+
+    // --- the map editor button's markers ------------------------------------------------------------
+    Ref<GameObject> labelLockEditor;    // a padlock: the editor is closed
+    Ref<GameObject> lableUnlockEditor;  // a tag: the editor is open and free
 
     void ShowLevels();
     void HideLevels();
@@ -61,8 +83,22 @@ public:
     void HideAvatarPanel();
     void ShowRank();
     void HideRank();
+    // Opens the quests, their cards built afresh for the missions' progress.
     void ShowQuests();
     void HideQuests();
+
+    // Opens the name editor on the stored name; the advert marker shows once the free change is spent.
+    void ShowEditNamePanel();
+    void HideEditNamePanel();
+    // Changes the name to the typed one: a name the game cannot store or show is refused with a
+    // message first. The first change is free; every later one follows a rewarded advert watched
+    // to its end (otherwise nothing changes and the editor stays open).
+    void OnEditNameButton();
+    // The advert's reward: stores the typed name, closes the editor and raises OnNameChange.
+    void NonFirstTimeChangeNameReward();
+
+    // The map editor is always open: its padlock goes and its tag shows.
+    void ShowLockEditor();
 
     // Grants the first three levels and the first vehicle, each only when not owned yet.
     void FreeUnlock();

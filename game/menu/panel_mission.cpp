@@ -1,5 +1,7 @@
 #include "game/menu/panel_mission.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
@@ -20,6 +22,8 @@ constexpr Color kDoneInk = Color::hex(0x32bb8f);  // RGB 50, 187, 143
 constexpr Color kOpenInk = Color::hex(0x323232);  // RGB 50, 50, 50
 const std::string kTickPicture = "mission/tick";
 constexpr float kCardHeight = 150;
+constexpr float kTitledCardHeight = 190;  // with the level's name above the mission
+constexpr Vec2 kCardPicture{240, 160};    // the level's picture in its frame
 constexpr float kTickSide = 64;
 constexpr float kSlide = 60;  // canvas units the card slides in from the left
 
@@ -98,31 +102,48 @@ Routine PanelMission::slideBackLater() {
         t->playReverse();
 }
 
-PanelMission* buildPanelMission(World& world, GameObject* parent, float width) {
+PanelMission* buildPanelMission(World& world, GameObject* parent, float width, const MissionCardHead& head) {
     registerTick();
+    const bool titled = !head.title.empty();
+    const float height = titled ? kTitledCardHeight : kCardHeight;
     // The card slides inside a holder that keeps its place in the parent's layout.
     GameObject* holder = world.createObject("panelMissionHolder", parent);
     UISprite* room = holder->addComponent<UISprite>();
     room->setColor(Color::clear());
-    room->setSize({width, kCardHeight});
-    UISprite* card = ui::widget<UISprite>(world, holder, "panelMission", {0, 0}, {width, kCardHeight},
+    room->setSize({width, height});
+    UISprite* card = ui::widget<UISprite>(world, holder, "panelMission", {0, 0}, {width, height},
                                           ui::theme::kPanelPicture, UISprite::Type::Sliced);
     card->setColor(ui::kStripe);
     GameObject* c = &card->gameObject();
     PanelMission* mission = c->addComponent<PanelMission>();
 
-    RowBox* parts = ui::widget<RowBox>(world, c, "parts", {0, 0}, {width, kCardHeight});
+    RowBox* parts = ui::widget<RowBox>(world, c, "parts", {0, 0}, {width, height});
     parts->setPadding({ui::theme::kRowPadding, 0, ui::theme::kRowPadding, 0});
     parts->setGap(ui::theme::kIconGap);
-    const float textWidth = width - 2 * ui::theme::kRowPadding - kTickSide - ui::theme::kIconGap;
+    float textWidth = width - 2 * ui::theme::kRowPadding - kTickSide - parts->gap();
+    if (!head.picture.empty()) {
+        // The picture in a dark frame, scaled to fit it whole.
+        UISprite* frame =
+            ui::widget<UISprite>(world, &parts->gameObject(), "sprLevelFrame", {0, 0}, kCardPicture,
+                                 ui::theme::kPanelPicture, UISprite::Type::Sliced);
+        frame->setColor(ui::kFrame);
+        Vec2 size = kCardPicture - Vec2{12, 12};
+        if (const Picture* pic = Pictures::contains(head.picture) ? Pictures::find(head.picture) : nullptr) {
+            const float fit = std::min(size.x / static_cast<float>(pic->width()),
+                                       size.y / static_cast<float>(pic->height()));
+            size = Vec2{static_cast<float>(pic->width()), static_cast<float>(pic->height())} * fit;
+        }
+        ui::widget<UISprite>(world, &frame->gameObject(), "sprLevel", {0, 0}, size, head.picture);
+        textWidth -= kCardPicture.x + parts->gap();
+    }
     ColumnBox* texts =
-        ui::widget<ColumnBox>(world, &parts->gameObject(), "texts", {0, 0}, {textWidth, kCardHeight});
+        ui::widget<ColumnBox>(world, &parts->gameObject(), "texts", {0, 0}, {textWidth, height});
     texts->setAlign(BoxLayout::Align::Start);
     texts->setJustify(BoxLayout::Align::Center);
     texts->setGap(ui::theme::kRowGap);
-    const auto line = [&](const char* name, float size, float height, bool bold) {
+    const auto line = [&](const char* name, float size, float lineHeight, bool bold) {
         Label* l =
-            ui::widget<Label>(world, &texts->gameObject(), name, {0, 0}, {textWidth, height}, "", size);
+            ui::widget<Label>(world, &texts->gameObject(), name, {0, 0}, {textWidth, lineHeight}, "", size);
         l->setColor(ui::kInk);
         l->setBold(bold);
         l->setAlignment(TextAlign::Left);
@@ -131,7 +152,9 @@ PanelMission* buildPanelMission(World& world, GameObject* parent, float width) {
         l->setMinFontSize(ui::theme::kMinText);
         return l;
     };
-    mission->lbDesc = line("lbDesc", ui::theme::kBodyText, 60, true);
+    if (titled)
+        line("lbLevelName", ui::theme::kBodyText, 50, true)->setText(head.title);
+    mission->lbDesc = line("lbDesc", titled ? 36.0f : ui::theme::kBodyText, 60, !titled);
     mission->lbReward = line("lbReward", 34, 50, false);
     UISprite* tick = ui::icon(world, &parts->gameObject(), "tickicon", kTickPicture, {0, 0}, kTickSide);
     tick->gameObject().setActive(false);

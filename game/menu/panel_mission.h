@@ -40,7 +40,15 @@ private:
 // The text of the reward line of `um` in the selected language ("" for a None mission).
 std::string missionRewardText(const UnlockMission& um);
 
+// What a card may show beside its mission: the name and the picture of the level it belongs to
+// (the label "lbLevelName" above the mission's text, and the picture "sprLevel" on the left).
+struct MissionCardHead {
+    std::string title;    // "" for none
+    std::string picture;  // a picture name; "" for none
+};
+
 // A mission card `width` canvas units wide below `parent`, shown.
-PanelMission* buildPanelMission(World& world, GameObject* parent, float width);
+PanelMission* buildPanelMission(World& world, GameObject* parent, float width,
+                                const MissionCardHead& head = {});
 
 }  // namespace ts::game

@@ -148,6 +148,11 @@ std::string langText(const Json& pack, std::string_view key) {
     return it != pack.end() && it->is_string() ? it->get<std::string>() : "";
 }
 
+std::string selectedText(std::string_view key) {
+    const GameFlowData* flow = GameFlowData::instance();
+    return flow ? flow->text(key) : std::string();
+}
+
 std::string formatText(std::string_view format, std::initializer_list<std::string> args) {
     std::string out;
     out.reserve(format.size());

@@ -145,6 +145,8 @@ private:
 
 // The pack's text for `key`; "" when the pack lacks it or it is no string.
 std::string langText(const Json& pack, std::string_view key);
+// The selected pack's text for `key`; "" while there is no game flow data yet.
+std::string selectedText(std::string_view key);
 // `format` with each "{N}" replaced by args[N]; a placeholder with no argument stays as written.
 std::string formatText(std::string_view format, std::initializer_list<std::string> args);
 

@@ -7,6 +7,7 @@
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/game.h"
+#include "game/menu/menu_ui_controller.h"
 #include "game/run/game_controller.h"
 
 namespace ts::game::test {
@@ -35,6 +36,17 @@ inline bool playToTheEnd(World& world, GameController& gc, int seconds = 150) {
         world.frame(1.0 / 60);
     }
     return gc.State() == GAMESTATE::POSTGAME;
+}
+
+// Opens the menu scene the same way, in `adMode` ("fill", "nofill" or "fail"), and returns its
+// controller after two frames (nullptr if the scene built none).
+inline MenuUIController* openMenu(World& world, const char* adMode = "nofill") {
+    registerAll();
+    world.system<Storage>().prefs().setString("dev.adMode", adMode);
+    ensureAppObjects(world);
+    world.loadScene("menu", true);
+    world.runFrames(2);
+    return world.findObjectOfType<MenuUIController>();
 }
 
 }  // namespace ts::game::test
