@@ -184,6 +184,17 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
         l->setText(text("ZEB_watchvideofreetrial"));
 }
 
+std::string levelRowPicture(World& world, const CatalogueEntry& level) {
+    if (level.id == LevelItemUI::kStartLevelId) {
+        registerStartLevelPicture();
+        return kStartPicture;
+    }
+    const std::string picture = std::to_string(level.id);
+    if (!Pictures::contains(picture))
+        ensureLevelPicture(world, level);
+    return picture;
+}
+
 std::string hiddenLevelPicture() {
     registerHiddenLevelPicture();
     return kHiddenPicture;
@@ -210,14 +221,7 @@ void LevelItemUI::showOwnedLook(bool isOwned) {
     setActive(locker, !isOwned);
     if (Label* l = labelName.get())
         l->setText(level.itemName);
-    std::string picture = std::to_string(id);
-    if (id == kStartLevelId) {
-        registerStartLevelPicture();
-        picture = kStartPicture;
-    } else if (!Pictures::contains(picture)) {
-        ensureLevelPicture(world(), level);
-    }
-    showPicture(picture);
+    showPicture(levelRowPicture(world(), level));
     setActive(priceButton, !isOwned);
     setActive(playButton, isOwned);
     // The full price shows, struck through, below the name only when the level costs less.

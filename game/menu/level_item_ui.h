@@ -87,6 +87,10 @@ int chargedLevelPrice(int price, const Prefs& prefs);
 // Builds one row, `width` canvas units wide, below `parent`, named after its item string once set.
 LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width);
 
+// The picture a level's row shows once it is known: the training field's own drawing, else the
+// level's photograph (taken on first asking).
+std::string levelRowPicture(World& world, const CatalogueEntry& level);
+
 // The hidden level's stand-in picture, drawn on first asking: its row and its quest card show it
 // until the level is owned.
 std::string hiddenLevelPicture();

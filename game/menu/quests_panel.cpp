@@ -9,7 +9,6 @@
 #include "game/content/levels/levels.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/level_item_ui.h"
-#include "game/menu/level_pictures.h"
 #include "game/menu/panel_mission.h"
 #include "game/menu/shop_lists.h"
 #include "game/run/game_flow_data.h"
@@ -33,7 +32,7 @@ MissionCardHead levelHead(World& world, const CatalogueEntry& entry) {
                         !(player && player->hasShopItem("LEVEL" + std::to_string(entry.id), entry.id));
     if (hidden)
         return {"??????", hiddenLevelPicture()};
-    return {entry.itemName, ensureLevelPicture(world, entry)};
+    return {entry.itemName, levelRowPicture(world, entry)};
 }
 
 }  // namespace
