@@ -33,6 +33,7 @@
 #include "game/content/catalogue.h"
 #include "game/game.h"
 #include "game/menu/level_panel.h"
+#include "game/menu/level_pictures.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ long long nowNs() {
 
 // One cold start in this process; writes "<drawn ns> <main> <data> <catalogue> <scene> <frame> <rss kB>"
 // to `out`.
-int child(const fs::path& dataDir, FILE* out) {
+int child(const fs::path& dataDir, bool settle, FILE* out) {
     const Clock::time_point start = Clock::now();
     ts::World world(1);
     world.system<ts::Storage>().open(ts::DataFolder(dataDir));
@@ -83,7 +84,22 @@ int child(const fs::path& dataDir, FILE* out) {
         std::fprintf(stderr, "coldstart: the menu's first frame is mostly black\n");
         return 1;
     }
-    // Then Play: the level list's first opening builds its rows and photographs their levels.
+    // Settled: the menu stands while its level pictures are taken ahead, one a frame; the
+    // slowest of those frames is the hitch the player might see.
+    double slowestFrame = 0;
+    int settleFrames = 0;
+    if (settle) {
+        const ts::game::LevelPicturePrefetch* prefetch =
+            world.findObjectOfType<ts::game::LevelPicturePrefetch>();
+        while (prefetch && !prefetch->done() && settleFrames < 600) {
+            const Clock::time_point f = Clock::now();
+            world.frame(1.0 / 60.0);
+            slowestFrame = std::max(slowestFrame, ms(Clock::now() - f));
+            ++settleFrames;
+        }
+    }
+    // Then Play: the level list's first opening builds its rows (and photographs the levels not
+    // yet taken).
     const Clock::time_point tap = Clock::now();
     if (ts::game::LevelPanel* levels = world.findObjectOfType<ts::game::LevelPanel>())
         levels->ShowLevels();
@@ -91,9 +107,9 @@ int child(const fs::path& dataDir, FILE* out) {
     const Clock::time_point listed = Clock::now();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
-    std::fprintf(out, "%lld %.3f %.3f %.3f %.3f %.3f %ld %.3f %ld\n", drawnNs, ms(drawn - start),
+    std::fprintf(out, "%lld %.3f %.3f %.3f %.3f %.3f %ld %.3f %ld %d %.3f\n", drawnNs, ms(drawn - start),
                  ms(data - start), ms(catalogue - data), ms(scene - catalogue), ms(drawn - scene),
-                 usage.ru_maxrss, ms(listed - tap), after.ru_maxrss);
+                 usage.ru_maxrss, ms(listed - tap), after.ru_maxrss, settleFrames, slowestFrame);
     std::fflush(out);
     // Leave at once, as the measure is taken: tearing the world down is not part of a start.
     std::_Exit(0);
@@ -103,9 +119,11 @@ struct Sample {
     double fromExec = 0, inMain = 0, data = 0, catalogue = 0, scene = 0, frame = 0;
     double rssMb = 0;
     double levelList = 0, levelListRssMb = 0;  // Play tapped: the list's first frame
+    int settleFrames = 0;                      // settled: frames until every picture was taken
+    double slowestFrame = 0;                   // settled: the slowest of those frames
 };
 
-bool sample(const char* self, int index, Sample& s) {
+bool sample(const char* self, int index, bool settle, Sample& s) {
     const fs::path dir = fs::temp_directory_path() /
                          ("ts-coldstart-" + std::to_string(::getpid()) + "-" + std::to_string(index));
     fs::remove_all(dir);
@@ -117,20 +135,21 @@ bool sample(const char* self, int index, Sample& s) {
     if (pid == 0) {
         close(pipeFd[0]);
         dup2(pipeFd[1], 3);
-        execl(self, self, "--child", dir.c_str(), static_cast<char*>(nullptr));
+        execl(self, self, settle ? "--child-settled" : "--child", dir.c_str(), static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     close(pipeFd[1]);
     FILE* in = fdopen(pipeFd[0], "r");
     long long drawnNs = 0;
     long rssKb = 0, listRssKb = 0;
-    const int got = std::fscanf(in, "%lld %lf %lf %lf %lf %lf %ld %lf %ld", &drawnNs, &s.inMain, &s.data,
-                                &s.catalogue, &s.scene, &s.frame, &rssKb, &s.levelList, &listRssKb);
+    const int got = std::fscanf(in, "%lld %lf %lf %lf %lf %lf %ld %lf %ld %d %lf", &drawnNs, &s.inMain,
+                                &s.data, &s.catalogue, &s.scene, &s.frame, &rssKb, &s.levelList, &listRssKb,
+                                &s.settleFrames, &s.slowestFrame);
     std::fclose(in);
     int status = 0;
     waitpid(pid, &status, 0);
     fs::remove_all(dir);
-    if (got != 9 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (got != 11 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return false;
     s.fromExec = static_cast<double>(drawnNs - spawned) / 1e6;
     s.rssMb = static_cast<double>(rssKb) / 1024;
@@ -141,9 +160,9 @@ bool sample(const char* self, int index, Sample& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "--child") {
+    if (argc == 3 && (std::string(argv[1]) == "--child" || std::string(argv[1]) == "--child-settled")) {
         FILE* out = fdopen(3, "w");
-        return out ? child(argv[2], out) : 1;
+        return out ? child(argv[2], std::string(argv[1]) == "--child-settled", out) : 1;
     }
     int runs = 5;
     if (argc == 3 && std::string(argv[1]) == "--runs")
@@ -152,7 +171,7 @@ int main(int argc, char** argv) {
     std::vector<Sample> samples;
     for (int i = 0; i < runs; ++i) {
         Sample s;
-        if (!sample(self.c_str(), i, s)) {
+        if (!sample(self.c_str(), i, false, s)) {
             std::fprintf(stderr, "coldstart: run %d failed\n", i + 1);
             return 1;
         }
@@ -161,6 +180,15 @@ int main(int argc, char** argv) {
             "peak RSS %.1f MB; level list opened in %.1f ms, peak RSS then %.1f MB\n",
             i + 1, s.fromExec, s.inMain, s.data, s.catalogue, s.scene, s.frame, s.rssMb, s.levelList,
             s.levelListRssMb);
+        Sample settled;
+        if (!sample(self.c_str(), i, true, settled)) {
+            std::fprintf(stderr, "coldstart: run %d (settled) failed\n", i + 1);
+            return 1;
+        }
+        std::printf(
+            "       settled: pictures taken ahead over %d frames, the slowest %.1f ms; level list "
+            "opened in %.1f ms, peak RSS then %.1f MB\n",
+            settled.settleFrames, settled.slowestFrame, settled.levelList, settled.levelListRssMb);
         samples.push_back(s);
     }
     std::sort(samples.begin(), samples.end(),

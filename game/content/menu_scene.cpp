@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "game/content/catalogue.h"
 #include "game/content/menu_demo.h"
+#include "game/menu/level_pictures.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/menu/shop_coin_ui.h"
 
@@ -27,6 +28,7 @@ void buildUi(World& world) {
     GameObject* root = world.createObject("menuUI");
     root->addComponent<Canvas>();
     buildMenuUi(world, root);
+    root->addComponent<LevelPicturePrefetch>();
     if (ShopCoinUI* coin = ShopCoinUI::instance())
         coin->SetCoin(true);
 }

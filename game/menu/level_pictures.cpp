@@ -76,4 +76,23 @@ std::string ensureLevelPicture(World& world, const CatalogueEntry& entry) {
     return name;
 }
 
+void LevelPicturePrefetch::update() {
+    if (done_ || ++frames_ <= kSettleFrames)
+        return;
+    const GameFlowData* flow = GameFlowData::instance();
+    if (!flow) {
+        done_ = true;
+        return;
+    }
+    // The rows list the levels of price 0 or more; the training field draws its own picture.
+    while (next_ < flow->levelList.size()) {
+        const CatalogueEntry& entry = flow->levelList[next_++];
+        if (entry.price < 0 || Pictures::contains(levelPictureName(entry.id)))
+            continue;
+        ensureLevelPicture(world(), entry);
+        return;
+    }
+    done_ = true;
+}
+
 }  // namespace ts::game

@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -17,6 +18,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
 #include "game/menu/level_panel.h"
+#include "game/menu/level_pictures.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_data.h"
@@ -230,6 +232,20 @@ TEST(MenuUIController, EachSideButtonOpensItsTitledPanelAndItsCloseHidesIt) {
     }
     EXPECT_EQ(GameData::gameMode, GameMode::NORMAL);
     EXPECT_EQ(w.world.sceneName(), "menu");
+}
+
+TEST(MenuUIController, TheLevelPicturesAreTakenAheadOfTheListOneAFrame) {
+    MenuWorld w;
+    w.openMenu();
+    LevelPicturePrefetch* prefetch = w.world.findObjectOfType<LevelPicturePrefetch>();
+    ASSERT_NE(prefetch, nullptr);
+    const GameFlowData* flow = GameFlowData::instance();
+    w.world.runFrames(LevelPicturePrefetch::kSettleFrames + static_cast<int>(flow->levelList.size()) + 1);
+    EXPECT_TRUE(prefetch->done());
+    for (const CatalogueEntry& level : flow->levelList) {
+        if (level.price >= 0)
+            EXPECT_TRUE(Pictures::contains(levelPictureName(level.id))) << level.templateName;
+    }
 }
 
 }  // namespace
