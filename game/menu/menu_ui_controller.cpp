@@ -15,6 +15,8 @@
 #include "game/data/player_persistent_data.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
+#include "game/menu/menu_multilang.h"
+#include "game/menu/menu_presentation.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
@@ -240,6 +242,9 @@ void MenuUIController::start() {
     if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
         ShowLevels();
 
+    if (const GameFlowData* flow = GameFlowData::instance(); flow && menuLang)
+        menuLang->ChangeLanguage(flow->selectedLangpack);
+
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
 
@@ -339,11 +344,8 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
             sides.push_back(s);
             if (s.ref == &MenuUIController::avatarInfoPanel) {
                 // The hint: a red mark on the button's corner. It takes no taps of its own.
-                UISprite* hint = ui::widget<UISprite>(world, &b->gameObject(), "avatarTutorial",
-                                                      {sideButton.x / 2 - 14, -sideButton.y / 2 + 10},
-                                                      {52, 52}, th::kRoundPicture);
-                hint->setColor(ui::kRed);
-                ui::caption(world, &hint->gameObject(), "avatarTutorialMark", {0, -2}, {}, 36, "!");
+                UISprite* hint = ui::alertMark(world, &b->gameObject(), "avatarTutorial",
+                                               {sideButton.x / 2 - 14, -sideButton.y / 2 + 10});
                 menu->avatarTutorial = &hint->gameObject();
             }
         }
@@ -373,7 +375,11 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         placeholderPanel(world, root, "panelEditor", text("menu_mapeditor"), "HideEditorMode");
     menu->panelEditor = editor.veil;
     bind(editor.close, &MenuUIController::HideEditorMode);
+
+    buildMenuPresentation(world, *menu, root);
     return menu;
 }
+
+void MenuUIController::SetMusic(bool) {}
 
 }  // namespace ts::game

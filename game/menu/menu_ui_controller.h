@@ -15,6 +15,7 @@
 namespace ts::game {
 
 class LevelPanel;
+class MenuMultilang;
 class MenuShopUI;
 
 class MenuUIController : public Component {
@@ -32,6 +33,7 @@ public:
     Ref<GameObject> panelAchie, panelDailyMission, panelBank, panelSpin, panelOnlineBonus, panelDailyLogin,
         avatarInfoPanel, panelRank, showQuests, panelEditor;
     Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
+    Ref<MenuMultilang> menuLang;     // sets the menu's own texts as the menu starts
 
     void ShowLevels();
     void HideLevels();
@@ -66,6 +68,9 @@ public:
 
     // Grants the first three levels and the first vehicle, each only when not owned yet.
     void FreeUnlock();
+
+    // Plays or stops the menu music.
+    void SetMusic(bool on);
 
     void awake() override;
     void start() override;
