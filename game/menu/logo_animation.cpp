@@ -27,7 +27,7 @@ Routine ZEB_Logo::sequence() {
 
 ZEB_Logo* buildLoadingFigure(World& world, GameObject* cover) {
     registerMenuPresentationArt();
-    UISprite* figure = ui::icon(world, cover, "ZEB_Logo", menu_art::kTumbler, {0, -230}, 220);
+    UISprite* figure = ui::icon(world, cover, "ZEB_Logo", menu_art::kTumbler, {0, -250}, 270);
     GameObject* go = &figure->gameObject();
     UIAnimator* animator = go->addComponent<UIAnimator>();
     animator->setAutoAdvance(false);

@@ -26,6 +26,18 @@ void showSwitch(UIAnimator* animator, bool on, bool restart) {
         animator->play(clip, on);
 }
 
+// Turns a saved switch over and plays its new look; the new value (false with no player data).
+bool flip(bool (PlayerPersistentData::*read)() const, void (PlayerPersistentData::*write)(bool),
+          UIAnimator* look) {
+    PlayerPersistentData* player = PlayerPersistentData::instance();
+    if (!player)
+        return false;
+    const bool on = !(player->*read)();
+    (player->*write)(on);
+    showSwitch(look, on, true);
+    return on;
+}
+
 // The animator that folds a switch out: the one on the switch's parent.
 UIAnimator* holderOf(const Ref<UIAnimator>& switchAnimator) {
     const UIAnimator* a = switchAnimator.get();
@@ -61,23 +73,13 @@ void MenuButtonAnimation::SetNotification(int id, bool check) {
 }
 
 void MenuButtonAnimation::Sound() {
-    PlayerPersistentData* player = PlayerPersistentData::instance();
-    if (!player)
-        return;
-    const bool on = !player->Sound();
-    player->setSound(on);
-    showSwitch(volumeAnim.get(), on, true);
+    const bool on = flip(&PlayerPersistentData::Sound, &PlayerPersistentData::setSound, volumeAnim.get());
     if (MenuUIController* menu = menuUIController.get())
         menu->SetMusic(on);
 }
 
 void MenuButtonAnimation::Slow() {
-    PlayerPersistentData* player = PlayerPersistentData::instance();
-    if (!player)
-        return;
-    const bool on = !player->Slow();
-    player->setSlow(on);
-    showSwitch(slowAnim.get(), on, true);
+    flip(&PlayerPersistentData::Slow, &PlayerPersistentData::setSlow, slowAnim.get());
 }
 
 void MenuButtonAnimation::RunLogoAnim() {

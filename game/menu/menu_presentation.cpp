@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/store/storage.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_animator.h"
@@ -18,6 +19,7 @@
 #include "game/menu/menu_ui_controller.h"
 #include "game/menu/panel_animations.h"
 #include "game/menu/zeb_notification.h"
+#include "game/run/game_flow_data.h"
 #include "game/ui/tab_bar.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
@@ -193,6 +195,39 @@ void buildCoinButton(World& world, MenuButtonAnimation& anim, GameObject* panel)
     });
 }
 
+// The achievements panel's summary: how many of the achievements are complete, then the pack's
+// words for it. The count is taken each time the panel opens.
+class EarnedCount : public Component {
+public:
+    Ref<Label> count;
+    void onEnable() override {
+        const GameFlowData* flow = GameFlowData::instance();
+        Label* l = count.get();
+        if (!flow || !l)
+            return;
+        const Prefs& prefs = world().system<Storage>().prefs();
+        int complete = 0;
+        for (const GameAchievement& a : flow->achievementPool)
+            complete += a.CurrentState(prefs) == kAchievementComplete ? 1 : 0;
+        l->setText(std::to_string(complete) + "/" + std::to_string(flow->achievementPool.size()));
+    }
+
+private:
+    static constexpr int kAchievementComplete = 2;
+};
+
+Label* buildEarnedLine(World& world, GameObject* content) {
+    RowBox* row = ui::widget<RowBox>(world, content, "earnedLine", {0, 0}, {});
+    row->setFitContent(true);
+    GameObject* r = &row->gameObject();
+    EarnedCount* counter = r->addComponent<EarnedCount>();
+    Label* count = ui::label(world, r, "earnedCount", {0, 0}, "", theme::kBodyText, ui::kInk);
+    count->setBold(true);
+    counter->count = count;
+    // The pack's words start with their own space.
+    return ui::label(world, r, "lbearnedachie", {0, 0}, "", theme::kBodyText, ui::kInkMuted);
+}
+
 // The labels whose texts come from the language pack, gathered for MenuMultilang.
 MenuMultilang* buildMenuTexts(World& world, MenuUIController& menu, GameObject* root, GameObject* panel) {
     MenuMultilang* lang = root->addComponent<MenuMultilang>();
@@ -201,6 +236,8 @@ MenuMultilang* buildMenuTexts(World& world, MenuUIController& menu, GameObject* 
     if (GameObject* play = part(panel, "mainButtons/ShowLevels")) {
         const float top = -play->getComponent<UISprite>()->size().y / 2;
         Label* tap = ui::caption(world, play, "lbtap", {0, top - 38}, {520, 60}, 42);
+        // Outlined: the demo rides and crashes right behind it.
+        tap->setEffect(Label::Effect::Outline, Color(0.1f, 0.12f, 0.2f, 0.75f), {3, 3});
         beat(tap->gameObject(), 0.06f, 0.8f);
         lang->lbtap = tap;
     }
@@ -209,8 +246,7 @@ MenuMultilang* buildMenuTexts(World& world, MenuUIController& menu, GameObject* 
     if (GameObject* v = menu.panelAchie.get()) {
         const std::string& n = v->name();
         if (GameObject* content = part(v, n + "Panel/" + n + "Content"))
-            lang->lbearnedachie =
-                ui::label(world, content, "lbearnedachie", {0, 0}, "", theme::kBodyText, ui::kInkMuted);
+            lang->lbearnedachie = buildEarnedLine(world, content);
     }
     if (const LevelPanel* levels = menu.levelPanel.get())
         lang->lbtitleselectmap = titleOf(levels->levelPanel);

@@ -85,22 +85,14 @@ void drawSlowOff(VectorCanvas& c) {
 
 // The loading cover's figure, tucked into a ball for rolling: ink strokes on a white halo.
 void drawTumbler(VectorCanvas& c) {
-    const Vec2 head{78, 58}, neck{94, 84}, hip{106, 138};
+    const Vec2 neck{94, 84}, hip{106, 138};
     const std::vector<std::vector<Vec2>> limbs = {
         {neck, {104, 110}, hip},             // the back, bent
         {{100, 98}, {132, 112}, {146, 90}},  // an arm round the knees
         {hip, {146, 106}, {150, 148}},       // a leg tucked up
         {hip, {136, 124}, {128, 164}},       // the other, a little lower
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        const float width = pass == 0 ? 26.0f : 14.0f;
-        const Color color = pass == 0 ? Color::white() : ui::kInk;
-        for (const std::vector<Vec2>& limb : limbs)
-            c.strokePolyline(limb, width, color);
-        c.fillCircle(head, pass == 0 ? 30.0f : 23.0f, color);
-    }
-    c.fillCircle({72, 54}, 4, Color::white());
-    c.fillCircle({88, 58}, 4, Color::white());
+    drawInkFigure(c, limbs, {78, 58}, {72, 54}, {88, 58});
 }
 
 void addPicture(const std::string& name, int side, void (*draw)(VectorCanvas&)) {
@@ -143,6 +135,19 @@ void setAlpha(GameObject& object, float alpha) {
 }
 
 }  // namespace
+
+void drawInkFigure(VectorCanvas& c, const std::vector<std::vector<Vec2>>& limbs, Vec2 head, Vec2 leftEye,
+                   Vec2 rightEye) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const float width = pass == 0 ? 26.0f : 14.0f;
+        const Color color = pass == 0 ? Color::white() : ui::kInk;
+        for (const std::vector<Vec2>& limb : limbs)
+            c.strokePolyline(limb, width, color);
+        c.fillCircle(head, pass == 0 ? 30.0f : 23.0f, color);
+    }
+    c.fillCircle(leftEye, 4, Color::white());
+    c.fillCircle(rightEye, 4, Color::white());
+}
 
 void registerMenuPresentationArt() {
     static bool done = false;

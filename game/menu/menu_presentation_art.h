@@ -3,9 +3,13 @@
 // slow-motion switches and the loading cover's tumbler, and the animation clips that move the
 // logo, the switches and the tumbler. The clips' names are the ones the menu plays.
 #include <string>
+#include <vector>
+
+#include "engine/core/math.h"
 
 namespace ts {
 class GameObject;
+class VectorCanvas;
 class UIAnimator;
 class UISprite;
 }  // namespace ts
@@ -37,6 +41,11 @@ inline const std::string kTumblerRoll = "animation 1";
 }  // namespace menu_art
 
 void registerMenuPresentationArt();
+
+// A stick figure in the game's ink on a white halo, so that it reads on any sky: its limbs as
+// strokes, a round head and two white eyes (picture pixels).
+void drawInkFigure(VectorCanvas& c, const std::vector<std::vector<Vec2>>& limbs, Vec2 head, Vec2 leftEye,
+                   Vec2 rightEye);
 
 // The logo's drop and sway on `animator`, moving the logo `logo` (it sways), its figure
 // `figure` (it tumbles in after the title) and its title `title` (it falls and bounces).

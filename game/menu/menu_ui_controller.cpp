@@ -17,6 +17,7 @@
 #include "game/menu/load_ui_async.h"
 #include "game/menu/menu_multilang.h"
 #include "game/menu/menu_presentation.h"
+#include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
@@ -40,15 +41,7 @@ void drawStickFigure(VectorCanvas& c) {
         {hip, {76, 178}, {60, 214}},       // a leg folding under
         {hip, {138, 170}, {170, 160}},     // a leg kicking out
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        const float width = pass == 0 ? 26.0f : 14.0f;
-        const Color color = pass == 0 ? Color::white() : ui::kInk;
-        for (const std::vector<Vec2>& limb : limbs)
-            c.strokePolyline(limb, width, color);
-        c.fillCircle(head, pass == 0 ? 30.0f : 23.0f, color);
-    }
-    c.fillCircle({62, 36}, 4, Color::white());
-    c.fillCircle({79, 38}, 4, Color::white());
+    drawInkFigure(c, limbs, head, {62, 36}, {79, 38});
 }
 
 void registerMenuArt() {

@@ -278,7 +278,7 @@ TEST(MenuPresentation, TheMenuTextsComeFromThePackAndEachShopTabReadsItsOwnKind)
         {lang.lbtap, "Tap to start", "ShowLevels"},
         {lang.lbtitledaily, "Daily reward", "panelDailyLoginRibbon"},
         {lang.lbtitleachie, "Achievements", "panelAchieRibbon"},
-        {lang.lbearnedachie, " achievements earned", "panelAchieContent"},
+        {lang.lbearnedachie, " achievements earned", "earnedLine"},
         {lang.lbtitleselectmap, "Choose a level", "levelPanelRibbon"},
         {lang.lbchar, "Doll", "ShowShopChar"},
         {lang.lbveh, "Vehicle", "ShowShopVehicle"},
