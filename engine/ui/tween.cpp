@@ -17,6 +17,11 @@ float applyCurve(TweenCurve curve, float t) {
             return 1 - (1 - t) * (1 - t);
         case TweenCurve::EaseInOut:
             return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case TweenCurve::BackOut: {
+            constexpr float k = 1.70158f;  // the classic overshoot: peaks near 1.1
+            const float u = t - 1;
+            return 1 + (k + 1) * u * u * u + k * u * u;
+        }
     }
     return t;
 }

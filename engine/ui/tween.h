@@ -16,10 +16,11 @@
 
 namespace ts {
 
-enum class TweenCurve { Linear, EaseIn, EaseOut, EaseInOut };
+// BackOut runs a little past the end (about 10 %) and settles back: a lively arrival.
+enum class TweenCurve { Linear, EaseIn, EaseOut, EaseInOut, BackOut };
 enum class TweenStyle { Once, Loop, PingPong };
 
-// The curve applied to a factor 0..1 (quadratic eases).
+// The curve applied to a factor 0..1 (quadratic eases; BackOut a cubic with overshoot).
 float applyCurve(TweenCurve curve, float t);
 
 class Tweener : public Component {

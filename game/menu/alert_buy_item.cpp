@@ -7,6 +7,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/panel_animations.h"
 #include "game/menu/shop_art.h"
 #include "game/menu/shop_item_ui.h"
 #include "game/run/game_flow_data.h"
@@ -129,7 +130,8 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
 
     TweenScale* open = box->addComponent<TweenScale>(Vec3{0.7f, 0.7f, 1}, Vec3{1, 1, 1});
     open->setDuration(0.22f);
-    open->setCurve(TweenCurve::EaseOut);
+    open->setCurve(TweenCurve::BackOut);
+    box->addComponent<ScaleAnimation>()->Button = open;
     alert->ts = open;
     alert->panel = p;
     p->setActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/menu/logo_animation.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/ui_kit.h"
 
@@ -93,6 +94,7 @@ LoadUIAsync* buildLoadUIAsync(World& world) {
     fill->setPivot({0, 0.5f});
     fill->setColor(ui::kGold);
     loader->sprProg = fill;
+    buildLoadingFigure(world, coverObject);
     loader->mask = coverObject;
     coverObject->setActive(false);
     world.dontDestroyOnLoad(root);

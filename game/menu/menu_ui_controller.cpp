@@ -16,7 +16,10 @@
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
 #include "game/menu/menu_editor_markers.h"
+#include "game/menu/menu_multilang.h"
 #include "game/menu/menu_name_editor.h"
+#include "game/menu/menu_presentation.h"
+#include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
 #include "game/run/game_data.h"
@@ -41,15 +44,7 @@ void drawStickFigure(VectorCanvas& c) {
         {hip, {76, 178}, {60, 214}},       // a leg folding under
         {hip, {138, 170}, {170, 160}},     // a leg kicking out
     };
-    for (int pass = 0; pass < 2; ++pass) {
-        const float width = pass == 0 ? 26.0f : 14.0f;
-        const Color color = pass == 0 ? Color::white() : ui::kInk;
-        for (const std::vector<Vec2>& limb : limbs)
-            c.strokePolyline(limb, width, color);
-        c.fillCircle(head, pass == 0 ? 30.0f : 23.0f, color);
-    }
-    c.fillCircle({62, 36}, 4, Color::white());
-    c.fillCircle({79, 38}, 4, Color::white());
+    drawInkFigure(c, limbs, head, {62, 36}, {79, 38});
 }
 
 void registerMenuArt() {
@@ -245,6 +240,9 @@ void MenuUIController::start() {
     if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
         ShowLevels();
 
+    if (const GameFlowData* flow = GameFlowData::instance(); flow && menuLang)
+        menuLang->ChangeLanguage(flow->selectedLangpack);
+
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
     ShowLockEditor();
@@ -346,11 +344,8 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
             sides.push_back(s);
             if (s.ref == &MenuUIController::avatarInfoPanel) {
                 // The hint: a red mark on the button's corner. It takes no taps of its own.
-                UISprite* hint = ui::widget<UISprite>(world, &b->gameObject(), "avatarTutorial",
-                                                      {sideButton.x / 2 - 14, -sideButton.y / 2 + 10},
-                                                      {52, 52}, th::kRoundPicture);
-                hint->setColor(ui::kRed);
-                ui::caption(world, &hint->gameObject(), "avatarTutorialMark", {0, -2}, {}, 36, "!");
+                UISprite* hint = ui::alertMark(world, &b->gameObject(), "avatarTutorial",
+                                               {sideButton.x / 2 - 14, -sideButton.y / 2 + 10});
                 menu->avatarTutorial = &hint->gameObject();
             }
         }
@@ -385,7 +380,11 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     menu->panelEditor = editor.veil;
     bind(editor.close, &MenuUIController::HideEditorMode);
     buildNameEditor(world, root, panel, menu);
+
+    buildMenuPresentation(world, *menu, root);
     return menu;
 }
+
+void MenuUIController::SetMusic(bool) {}
 
 }  // namespace ts::game

@@ -21,6 +21,7 @@ class TextInput;
 namespace ts::game {
 
 class LevelPanel;
+class MenuMultilang;
 class MenuShopUI;
 class QuestsPanel;
 
@@ -54,6 +55,7 @@ public:
     // --- the map editor button's markers ------------------------------------------------------------
     Ref<GameObject> labelLockEditor;    // a padlock: the editor is closed
     Ref<GameObject> lableUnlockEditor;  // a tag: the editor is open and free
+    Ref<MenuMultilang> menuLang;        // sets the menu's own texts as the menu starts
 
     void ShowLevels();
     void HideLevels();
@@ -102,6 +104,9 @@ public:
 
     // Grants the first three levels and the first vehicle, each only when not owned yet.
     void FreeUnlock();
+
+    // Plays or stops the menu music.
+    void SetMusic(bool on);
 
     void awake() override;
     void start() override;

@@ -72,20 +72,14 @@ Button* tile(World& world, GameObject* parent, const std::string& name, Vec2 pos
 
 Button* roundButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
                     const std::string& picture, float diameter = kRound) {
-    Button* b = ui::faceButton(world, parent, name, position, {diameter, diameter}, skin::kCircle, tint);
-    ui::icon(world, &b->gameObject(), name + "Icon", picture, {0, -2}, diameter * 0.5f);
-    return b;
+    return ui::roundButton(world, parent, name, position, tint, picture, diameter);
 }
 
 // The red "!" in a tile's corner that marks new items behind it; hidden until the run
 // controller shows it.
 GameObject* badge(World& world, Button* onTile, const std::string& name) {
     const Vec2 s = onTile->gameObject().getComponent<UISprite>()->size();
-    UISprite* dot = ui::widget<UISprite>(world, &onTile->gameObject(), name, {s.x / 2 - 14, -s.y / 2 + 14},
-                                         {54, 54}, skin::kCircle);
-    dot->setColor(ui::kRed);
-    Label* mark = ui::label(world, &dot->gameObject(), name + "Mark", {0, -2}, "!", 38, Color::white());
-    mark->setBold(true);
+    UISprite* dot = ui::alertMark(world, &onTile->gameObject(), name, {s.x / 2 - 14, -s.y / 2 + 14}, 54);
     dot->gameObject().setActive(false);
     return &dot->gameObject();
 }

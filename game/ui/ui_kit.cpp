@@ -40,6 +40,21 @@ Button* button(World& world, GameObject* parent, const std::string& name, Vec2 p
     return b;
 }
 
+Button* roundButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
+                    const std::string& picture, float diameter) {
+    Button* b = faceButton(world, parent, name, position, {diameter, diameter}, skin::kCircle, tint);
+    icon(world, &b->gameObject(), name + "Icon", picture, {0, -2}, diameter * 0.5f);
+    return b;
+}
+
+UISprite* alertMark(World& world, GameObject* parent, const std::string& name, Vec2 position,
+                    float diameter) {
+    UISprite* dot = widget<UISprite>(world, parent, name, position, {diameter, diameter}, skin::kCircle);
+    dot->setColor(kRed);
+    caption(world, &dot->gameObject(), name + "Mark", {0, -2}, {}, diameter * 0.7f, "!");
+    return dot;
+}
+
 UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture,
                Vec2 position, float side) {
     return widget<UISprite>(world, parent, name, position, {side, side}, picture);

@@ -47,6 +47,16 @@ Button* button(World& world, GameObject* parent, const std::string& name, Vec2 p
                const std::string& caption, const std::string& picture = skin::kButton, Color tint = kGreen,
                float fontSize = 40);
 
+// A round face `diameter` canvas units across with a white picture on it (a settings cog, a pause
+// sign): the kit's small buttons.
+Button* roundButton(World& world, GameObject* parent, const std::string& name, Vec2 position, Color tint,
+                    const std::string& picture, float diameter);
+
+// The red round "!" that marks something waiting behind the part it sits on (set it on that part's
+// corner). It takes no taps.
+UISprite* alertMark(World& world, GameObject* parent, const std::string& name, Vec2 position,
+                    float diameter = 52);
+
 // A square picture `side` canvas units wide.
 UISprite* icon(World& world, GameObject* parent, const std::string& name, const std::string& picture,
                Vec2 position, float side);

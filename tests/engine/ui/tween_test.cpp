@@ -57,14 +57,15 @@ TEST(Tween, CurvesShapeTheFactor) {
     const Case cases[] = {{TweenCurve::Linear, 25, 50},
                           {TweenCurve::EaseIn, 6.25f, 25},
                           {TweenCurve::EaseOut, 43.75f, 75},
-                          {TweenCurve::EaseInOut, 12.5f, 50}};
+                          {TweenCurve::EaseInOut, 12.5f, 50},
+                          {TweenCurve::BackOut, 81.74f, 108.77f}};  // past the end by the middle
     for (const Case& c : cases) {
         TweenWorld w;
         w.slide(TweenStyle::Once)->setCurve(c.curve);
         w.run(1);
-        EXPECT_FLOAT_EQ(w.x(), c.at25) << static_cast<int>(c.curve);
+        EXPECT_NEAR(w.x(), c.at25, 0.01f) << static_cast<int>(c.curve);
         w.run(1);
-        EXPECT_FLOAT_EQ(w.x(), c.at50) << static_cast<int>(c.curve);
+        EXPECT_NEAR(w.x(), c.at50, 0.01f) << static_cast<int>(c.curve);
     }
 }
 
