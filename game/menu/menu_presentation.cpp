@@ -29,8 +29,8 @@ namespace {
 
 namespace theme = ui::theme;
 
-constexpr float kSideSlide = 420;  // canvas units a side column's buttons come in from, off the edge
-constexpr Vec2 kSettingsAt{100, 92};
+constexpr float kSideSlide = 420;       // canvas units a side column's buttons come in from, off the edge
+constexpr Vec2 kSettingsAt{1815, 190};  // under the coin counter; the switches fold out leftwards
 constexpr float kSettingsSide = 112;
 constexpr float kSwitchSide = 96;
 
@@ -159,7 +159,7 @@ void buildSwitches(World& world, MenuButtonAnimation& anim, GameObject* panel) {
          &MenuButtonAnimation::slowAnim, &MenuButtonAnimation::Slow},
     };
     // Built before the settings button, so that they fold in under it.
-    float reach = kSettingsSide / 2 + theme::kGap + kSwitchSide / 2;
+    float reach = -(kSettingsSide / 2 + theme::kGap + kSwitchSide / 2);
     for (const auto& s : switches) {
         // A clear holder: its alpha fades the switch in and out as it folds.
         UISprite* holder = ui::widget<UISprite>(world, panel, s.holder, kSettingsAt, {0, 0});
@@ -175,18 +175,18 @@ void buildSwitches(World& world, MenuButtonAnimation& anim, GameObject* panel) {
         UIAnimator* fold = holder->gameObject().addComponent<UIAnimator>();
         addFoldClips(*fold, holder->gameObject(), reach, s.foldOut, s.foldIn);
         fold->sample(s.foldIn, fold->clipLength(s.foldIn));  // folded in until the button is tapped
-        reach += kSwitchSide + theme::kRowGap * 2;
+        reach -= kSwitchSide + theme::kRowGap * 2;
     }
     bind(ui::roundButton(world, panel, "ShowSlowAndVolumeButton", kSettingsAt, ui::kBlue, menu_art::kCog,
                          kSettingsSide),
          &MenuButtonAnimation::ShowSlowAndVolumeButton);
 }
 
-// Development control: under the coin counter, a button that adds a million coins.
+// Development control: left of the coin counter, a button that adds a million coins.
 void buildCoinButton(World& world, MenuButtonAnimation& anim, GameObject* panel) {
     if (!world.system<AppInfo>().dev)
         return;
-    Button* b = ui::button(world, panel, "OnCoinButton", {1760, 165}, {240, 76}, "+1000000",
+    Button* b = ui::button(world, panel, "OnCoinButton", {1380, 52}, {240, 76}, "+1000000",
                            theme::kButtonPicture, ui::kGold, 32);
     const Ref<MenuButtonAnimation> self(&anim);
     b->onClick.subscribe([self] {
