@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/box_layout.h"
 #include "engine/ui/widget.h"
 #include "game/data/player_persistent_data.h"
+#include "game/data/sound_setting.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
+#include "game/menu/menu_music_player.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
@@ -225,6 +228,19 @@ void MenuUIController::FreeUnlock() {
     }
 }
 
+void MenuUIController::SetMusic(bool on) {
+    stopRoutine(musicLoad_);
+    AudioSource* player = bgMusic.get();
+    if (!player)
+        return;
+    if (!on) {
+        player->stop();
+        return;
+    }
+    if (!player->isPlaying() && !musicClip_.empty() && isActiveAndEnabled())
+        musicLoad_ = startRoutine(playMenuMusic(bgMusic, musicClip_));
+}
+
 void MenuUIController::awake() {
     // The shop's root is live (its panel stays closed until a tab opens it); the main panel shows.
     if (MenuShopUI* shop = shopUI.get())
@@ -242,6 +258,9 @@ void MenuUIController::start() {
 
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
+    // A tune for this visit, playing when the sound is on.
+    musicClip_ = pickMenuMusic(bgClip);
+    SetMusic(soundOn());
 
     Prefs& prefs = world().system<Storage>().prefs();
     if (prefs.getInt(kFirstPlayGame, 0) == 0) {
@@ -373,6 +392,7 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         placeholderPanel(world, root, "panelEditor", text("menu_mapeditor"), "HideEditorMode");
     menu->panelEditor = editor.veil;
     bind(editor.close, &MenuUIController::HideEditorMode);
+    buildMenuMusic(world, root, *menu);
     return menu;
 }
 

@@ -8,9 +8,15 @@
 // Created again with every visit of the menu scene. When the run was left for the level list
 // (GameFlowData::loadLevelsList), the list opens on the first frame by itself.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace ts {
+class AudioSource;
+}
 
 namespace ts::game {
 
@@ -31,7 +37,9 @@ public:
     // The side panels (each a titled panel's veil, hidden until opened).
     Ref<GameObject> panelAchie, panelDailyMission, panelBank, panelSpin, panelOnlineBonus, panelDailyLogin,
         avatarInfoPanel, panelRank, showQuests, panelEditor;
-    Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
+    Ref<GameObject> avatarTutorial;   // the hint on the profile button, until the profile is first opened
+    Ref<AudioSource> bgMusic;         // the menu music, looping (menu_music_player.h)
+    std::vector<std::string> bgClip;  // the clip names of the menu's tunes: one is picked each visit
 
     void ShowLevels();
     void HideLevels();
@@ -70,8 +78,17 @@ public:
     void awake() override;
     void start() override;
 
+    // Plays or stops the menu music.
+    void SetMusic(bool on);
+    // The tune picked for this visit: one of bgClip (empty while there is none).
+    const std::string& musicClip() const { return musicClip_; }
+
     // Shows or hides `go` when it is there.
     static void show(const Ref<GameObject>& go, bool on);
+
+private:
+    std::string musicClip_;
+    RoutineHandle musicLoad_;  // waiting for the tune to be made
 };
 
 // Builds the menu's screens under `canvasRoot` (an object on a Canvas): the main panel, the level
