@@ -2,8 +2,13 @@
 // sound is tuned.
 //   tumblestick_wavdump DIR [NAME …]
 // writes every registered clip (or only the named ones) as DIR/NAME.wav; a clip name with a
-// folder in it ("doll/breath") makes that folder. Exits 1 when a clip is unknown or a file could
-// not be written.
+// folder in it ("doll/breath") makes that folder. Each line says how long the clip is, how long
+// it took to synthesise, its peak and RMS level, and its seam: the step from its last sample to
+// its first (what a loop jumps by) beside the largest step inside it. Exits 1 when a clip is
+// unknown or a file could not be written.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +31,9 @@ int main(int argc, char** argv) {
         names = ts::AudioClips::names();
     int failed = 0;
     for (const std::string& name : names) {
+        const auto started = std::chrono::steady_clock::now();
         const auto clip = ts::AudioClips::find(name);  // logs an unknown name
+        const std::chrono::duration<double, std::milli> made = std::chrono::steady_clock::now() - started;
         if (!clip) {
             ++failed;
             continue;
@@ -41,7 +48,19 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        std::printf("%s  %.2f s\n", file.string().c_str(), static_cast<double>(clip->length()));
+        const std::vector<float>& s = clip->samples;
+        double energy = 0, peak = 0, largestStep = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            energy += static_cast<double>(s[i]) * s[i];
+            peak = std::max(peak, static_cast<double>(std::abs(s[i])));
+            if (i > 0)
+                largestStep = std::max(largestStep, static_cast<double>(std::abs(s[i] - s[i - 1])));
+        }
+        const double rms = s.empty() ? 0 : std::sqrt(energy / static_cast<double>(s.size()));
+        const double seam = s.empty() ? 0 : std::abs(static_cast<double>(s.back() - s.front()));
+        std::printf("%s  %.2f s  made in %.0f ms  peak %.3f  rms %.3f  seam %.4f (largest step %.4f)\n",
+                    file.string().c_str(), static_cast<double>(clip->length()), made.count(), peak, rms, seam,
+                    largestStep);
     }
     return failed == 0 ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clips.h"
 
+#include <chrono>
+#include <future>
 #include <map>
 #include <set>
 
@@ -11,7 +13,8 @@ namespace {
 
 struct Entry {
     AudioClips::Generator generator;
-    std::shared_ptr<const AudioClip> clip;  // empty until first use
+    std::shared_ptr<const AudioClip> clip;    // empty until first use
+    std::future<std::vector<float>> pending;  // a request's samples, while one is under way
 };
 
 struct Registry {
@@ -29,33 +32,66 @@ Registry& registry() {
     return r;
 }
 
+// The entry of `name`, or nullptr (logged the first time) when there is none.
+Entry* entry(const std::string& name) {
+    Registry& r = registry();
+    auto it = r.entries.find(name);
+    if (it != r.entries.end())
+        return &it->second;
+    if (r.missed.insert(name).second)
+        log::warn("no audio clip named '", name, "'");
+    return nullptr;
+}
+
+void keep(const std::string& name, Entry& e, std::vector<float> samples) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->name = name;
+    clip->samples = std::move(samples);
+    e.clip = std::move(clip);
+}
+
 }  // namespace
 
 void AudioClips::add(const std::string& name, Generator generator) {
     auto& entries = registry().entries;
     if (entries.count(name))
         log::warn("audio clip '", name, "' registered twice; the later one wins");
-    entries[name] = Entry{std::move(generator), nullptr};
+    // A request of the old generator still running is waited out here, as its future goes.
+    entries[name] = Entry{std::move(generator), nullptr, {}};
     registry().missed.erase(name);
 }
 
 std::shared_ptr<const AudioClip> AudioClips::find(const std::string& name) {
-    Registry& r = registry();
-    auto it = r.entries.find(name);
-    if (it == r.entries.end()) {
-        if (r.missed.insert(name).second)
-            log::warn("no audio clip named '", name, "'");
+    Entry* e = entry(name);
+    if (!e)
         return nullptr;
+    if (!e->clip) {
+        if (e->pending.valid()) {
+            keep(name, *e, e->pending.get());
+        } else {
+            keep(name, *e, e->generator ? e->generator() : std::vector<float>{});
+        }
     }
-    Entry& e = it->second;
-    if (!e.clip) {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = name;
-        if (e.generator)
-            clip->samples = e.generator();
-        e.clip = std::move(clip);
-    }
-    return e.clip;
+    return e->clip;
+}
+
+bool AudioClips::request(const std::string& name) {
+    Entry* e = entry(name);
+    if (!e)
+        return false;
+    if (!e->clip && !e->pending.valid() && e->generator)
+        e->pending = std::async(std::launch::async, e->generator);
+    return true;
+}
+
+std::shared_ptr<const AudioClip> AudioClips::ready(const std::string& name) {
+    Entry* e = entry(name);
+    if (!e)
+        return nullptr;
+    if (!e->clip && e->pending.valid() &&
+        e->pending.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        keep(name, *e, e->pending.get());
+    return e->clip;
 }
 
 bool AudioClips::contains(const std::string& name) {

@@ -53,6 +53,10 @@ void AudioSource::setLoop(bool loop) {
         m->setLoop(channel_, loop);
 }
 
+void AudioSource::setFade(float seconds) {
+    fade_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+}
+
 void AudioSource::setMute(bool mute) {
     settings_.mute = mute;
     pushSettings();
@@ -68,7 +72,7 @@ void AudioSource::play() {
         settings_.paused = false;
         m.configure(channel_, settings_);
     }
-    m.play(channel_, clip_, settings_, true, loop_);
+    m.play(channel_, clip_, settings_, true, loop_, 1, fade_);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
@@ -118,7 +122,9 @@ void AudioSource::onEnable() {
 }
 
 void AudioSource::onDisable() {
-    stop();
+    settings_.paused = false;
+    if (Mixer* m = mixer())
+        m->stop(channel_, fade_);
 }
 
 }  // namespace ts

@@ -6,7 +6,9 @@
 // asked for. Volume, pitch, mute and pause act on every voice of the source at
 // once, while they play. Stopping, disabling or destroying the source, or
 // deactivating its object, silences all of its voices (a few milliseconds' fade,
-// no click). With playOnAwake the clip starts each time the source comes live.
+// no click). With playOnAwake the clip starts each time the source comes live. A fade
+// (music) eases play() in, and eases the voices out when the source goes; stop() is
+// always quick.
 //
 // A null or empty clip plays nothing. play() on a source that is not live (its
 // object inactive, or not yet awake inside a template build) is refused with a
@@ -40,6 +42,12 @@ public:
     // Default on.
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool play) { playOnAwake_ = play; }
+    // Seconds over which play() rises from silence, and over which the voices die away
+    // when the source is disabled or destroyed or its object deactivated (a scene going):
+    // they play on in the mixer until the fade is done. 0 (the default): play() starts at
+    // full level and going takes a few milliseconds.
+    float fade() const { return fade_; }
+    void setFade(float seconds);
     // Muted voices go on playing unheard. Default off.
     bool mute() const { return settings_.mute; }
     void setMute(bool mute);
@@ -73,6 +81,7 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     Mixer::Settings settings_;
     Mixer::Channel channel_ = 0;  // given by the mixer on first play
+    float fade_ = 0;
     bool loop_ = false;
     bool playOnAwake_ = true;
 };

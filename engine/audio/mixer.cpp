@@ -16,10 +16,9 @@ const float kLimiterRelease = std::exp(-1.0f / (0.15f * kAudioSampleRate));
 // Above this the soft knee bends the signal toward (but never to) full scale.
 constexpr float kKnee = 0.8f;
 
-float approach(float value, float target) {
-    if (value < target)
-        return std::min(target, value + kGainStep);
-    return std::max(target, value - kGainStep);
+// `value` moved by `step` toward `target`, not past it.
+float approach(float value, float target, float step) {
+    return value < target ? std::min(target, value + step) : std::max(target, value - step);
 }
 
 float softKnee(float x) {
@@ -47,12 +46,21 @@ void Mixer::apply(Voice& voice, const Settings& settings) {
     voice.target = settings.mute ? 0.0f : std::clamp(settings.volume, 0.0f, 1.0f) * voice.volumeScale;
 }
 
-void Mixer::release(Voice& voice) {
-    voice.releasing = true;
-    voice.target = 0;
+void Mixer::release(Voice& voice, float fadeOut) {
+    if (!voice.releasing) {
+        voice.releasing = true;
+        voice.target = 0;
+        voice.step = fadeOut > 0 ? voice.gain / (fadeOut * kAudioSampleRate) : kGainStep;
+    }
     // A paused voice is not rendered, so it would never finish its fade.
     if (voice.paused)
         voice.ended = true;
+}
+
+void Mixer::glideGain(Voice& voice, float samples) {
+    voice.gain = approach(voice.gain, voice.target, voice.step * samples);
+    if (voice.gain == voice.target && !voice.releasing)
+        voice.step = kGainStep;
 }
 
 void Mixer::makeRoom() {
@@ -71,7 +79,7 @@ void Mixer::makeRoom() {
 }
 
 void Mixer::play(Channel channel, std::shared_ptr<const AudioClip> clip, const Settings& settings, bool main,
-                 bool loop, float volumeScale) {
+                 bool loop, float volumeScale, float fadeIn) {
     if (!clip || clip->samples.empty()) {
         if (main)
             stopMain(channel);
@@ -97,14 +105,19 @@ void Mixer::play(Channel channel, std::shared_ptr<const AudioClip> clip, const S
     apply(voice, settings);
     // Clips bring their own attack; starting at full gain keeps a sharp hit sharp.
     voice.gain = voice.target;
+    voice.step = kGainStep;
+    if (fadeIn > 0 && voice.target > 0) {
+        voice.gain = 0;
+        voice.step = voice.target / (fadeIn * kAudioSampleRate);
+    }
     voices_.push_back(std::move(voice));
 }
 
-void Mixer::stop(Channel channel) {
+void Mixer::stop(Channel channel, float fadeOut) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
         if (v.channel == channel) {
-            release(v);
+            release(v, fadeOut);
             v.main = false;
         }
     }
@@ -219,7 +232,7 @@ void Mixer::renderVoice(Voice& v, float* mono, std::size_t frames) {
     const std::size_t n = s.size();
     const double end = static_cast<double>(n);
     for (std::size_t f = 0; f < frames; ++f) {
-        v.gain = approach(v.gain, v.target);
+        glideGain(v, 1);
         // Linear interpolation between the two samples around the play position;
         // past the last sample a looping clip reads its first, a one-off silence.
         const auto i = static_cast<std::size_t>(v.position);
@@ -254,7 +267,7 @@ void Mixer::render(float* out, std::size_t frames) {
                 renderVoice(v, mono, count);
         }
         for (std::size_t f = 0; f < count; ++f) {
-            masterGain_ = approach(masterGain_, masterTarget);
+            masterGain_ = approach(masterGain_, masterTarget, kGainStep);
             const float x = mono[f] * masterGain_;
             // The limiter rides the gain down at once for a peak over full scale and
             // lets it back up slowly; the knee rounds off what comes near the top.
@@ -273,14 +286,12 @@ void Mixer::render(float* out, std::size_t frames) {
 void Mixer::advance(std::size_t frames) {
     std::lock_guard lock(mutex_);
     const float masterTarget = muted_ ? 0.0f : masterVolume_;
-    const float steps = static_cast<float>(frames) * kGainStep;
-    masterGain_ = masterGain_ < masterTarget ? std::min(masterTarget, masterGain_ + steps)
-                                             : std::max(masterTarget, masterGain_ - steps);
+    masterGain_ = approach(masterGain_, masterTarget, static_cast<float>(frames) * kGainStep);
     for (Voice& v : voices_) {
         if (v.ended || v.paused || held_)
             continue;
         // The same clock as render, without the samples: where each voice would be.
-        v.gain = v.gain < v.target ? std::min(v.target, v.gain + steps) : std::max(v.target, v.gain - steps);
+        glideGain(v, static_cast<float>(frames));
         if (v.releasing && v.gain <= 0) {
             v.ended = true;
             continue;

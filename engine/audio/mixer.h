@@ -44,11 +44,13 @@ public:
 
     // Starts `clip` on `channel`. A main voice replaces the channel's previous main
     // voice; a one-shot (main false) plays alongside, `volumeScale` times as loud.
-    // An empty clip starts nothing.
+    // An empty clip starts nothing. With `fadeIn` (seconds) above 0 the voice rises from
+    // silence over that long (music); otherwise it starts at full level.
     void play(Channel channel, std::shared_ptr<const AudioClip> clip, const Settings& settings, bool main,
-              bool loop, float volumeScale = 1);
-    // Every voice of the channel fades out over a few milliseconds.
-    void stop(Channel channel);
+              bool loop, float volumeScale = 1, float fadeIn = 0);
+    // Every voice of the channel fades out, over `fadeOut` seconds when above 0, else over
+    // a few milliseconds. A voice already fading out keeps its own fade.
+    void stop(Channel channel, float fadeOut = 0);
     void stopMain(Channel channel);
     void configure(Channel channel, const Settings& settings);
     void setLoop(Channel channel, bool loop);
@@ -91,6 +93,7 @@ private:
         float volumeScale = 1;
         float gain = 0;    // now, moving toward target a little every sample
         float target = 0;  // volume · volumeScale, or 0 when muted or fading out
+        float step = 0;    // the gain's move per sample: the quick step, or a slower fade's
         bool main = false;
         bool loop = false;
         bool paused = false;
@@ -100,7 +103,10 @@ private:
 
     static void apply(Voice& voice, const Settings& settings);
     void settleMaster();
-    static void release(Voice& voice);
+    static void release(Voice& voice, float fadeOut = 0);
+    // Moves the voice's gain `samples` steps toward its target; a fade over, the quick step
+    // is back.
+    static void glideGain(Voice& voice, float samples);
     void makeRoom();
     // Adds the voice into the mono mix; marks it ended when its clip is done.
     static void renderVoice(Voice& voice, float* mono, std::size_t frames);

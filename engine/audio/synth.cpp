@@ -161,36 +161,58 @@ void decay(Samples& s, float tau, float from) {
     }
 }
 
-void lowPass(Samples& s, float hz) {
-    lowPass(s, constant(hz));
-}
+namespace {
 
 // One-pole filters by the bilinear transform: flat where they pass, exactly at
-// unity gain at DC (low-pass) or at the top of the band (high-pass).
-void lowPass(Samples& s, const Curve& hz) {
+// unity gain at DC (low-pass) or at the top of the band (high-pass). `k(i)` is the
+// warped cutoff at sample i: worked out once for a fixed cutoff, every sample for a
+// moving one.
+template <class K>
+void onePoleLow(Samples& s, K&& k) {
     float x1 = 0, y = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        const float k = std::tan(std::numbers::pi_v<float> * clampHz(hz(secondsAt(i))) / kRate);
+        const float ki = k(i);
         const float x0 = s[i];
-        y = (k * (x0 + x1) - (k - 1.0f) * y) / (1.0f + k);
+        y = (ki * (x0 + x1) - (ki - 1.0f) * y) / (1.0f + ki);
         x1 = x0;
         s[i] = y;
     }
+}
+
+template <class K>
+void onePoleHigh(Samples& s, K&& k) {
+    float x1 = 0, y = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float ki = k(i);
+        const float x0 = s[i];
+        y = (x0 - x1 - (ki - 1.0f) * y) / (1.0f + ki);
+        x1 = x0;
+        s[i] = y;
+    }
+}
+
+float warped(float hz) {
+    return std::tan(std::numbers::pi_v<float> * clampHz(hz) / kRate);
+}
+
+}  // namespace
+
+void lowPass(Samples& s, float hz) {
+    const float k = warped(hz);
+    onePoleLow(s, [k](std::size_t) { return k; });
+}
+
+void lowPass(Samples& s, const Curve& hz) {
+    onePoleLow(s, [&hz](std::size_t i) { return warped(hz(secondsAt(i))); });
 }
 
 void highPass(Samples& s, float hz) {
-    highPass(s, constant(hz));
+    const float k = warped(hz);
+    onePoleHigh(s, [k](std::size_t) { return k; });
 }
 
 void highPass(Samples& s, const Curve& hz) {
-    float x1 = 0, y = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float k = std::tan(std::numbers::pi_v<float> * clampHz(hz(secondsAt(i))) / kRate);
-        const float x0 = s[i];
-        y = (x0 - x1 - (k - 1.0f) * y) / (1.0f + k);
-        x1 = x0;
-        s[i] = y;
-    }
+    onePoleHigh(s, [&hz](std::size_t i) { return warped(hz(secondsAt(i))); });
 }
 
 void bandPass(Samples& s, float hz, float q) {

@@ -2,11 +2,15 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace ts::log {
 namespace {
 
 struct LogState {
+    // Any thread may log (a clip synthesised on a worker reports its slips); recursive, so a
+    // sink that logs does not lock itself out.
+    std::recursive_mutex mutex;
     std::map<int, Sink> sinks;
     int nextHandle = 1;
     LogLevel stderrLevel = LogLevel::Info;
@@ -33,20 +37,26 @@ const char* prefix(LogLevel level) {
 
 int addSink(Sink sink) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     s.sinks.emplace(s.nextHandle, std::move(sink));
     return s.nextHandle++;
 }
 
 void removeSink(int handle) {
-    state().sinks.erase(handle);
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.sinks.erase(handle);
 }
 
 void setStderrLevel(LogLevel level) {
-    state().stderrLevel = level;
+    auto& s = state();
+    std::lock_guard lock(s.mutex);
+    s.stderrLevel = level;
 }
 
 void write(LogLevel level, std::string_view line) {
     auto& s = state();
+    std::lock_guard lock(s.mutex);
     if (level >= s.stderrLevel) {
         std::fprintf(stderr, "%s%.*s\n", prefix(level), static_cast<int>(line.size()), line.data());
     }

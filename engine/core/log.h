@@ -1,6 +1,6 @@
 #pragma once
 // The engine's debug log: one line per message, to stderr and to any sinks a
-// test or tool adds. Never shown to the player.
+// test or tool adds. Never shown to the player. Any thread may write to it.
 #include <functional>
 #include <sstream>
 #include <string>

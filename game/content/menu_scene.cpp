@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "game/content/catalogue.h"
 #include "game/content/menu_demo.h"
+#include "game/content/music/menu_music.h"
 #include "game/menu/level_pictures.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/menu/shop_coin_ui.h"
@@ -37,6 +38,7 @@ void buildUi(World& world) {
 
 void registerMenuScene() {
     registerMenuDemo();
+    registerMenuMusic();
     Scenes::add("menu", std::vector<Scenes::Builder>{buildWorld, buildUi});
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/box_layout.h"
 #include "engine/ui/widget.h"
 #include "game/data/player_persistent_data.h"
+#include "game/data/sound_setting.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
 #include "game/menu/menu_editor_markers.h"
 #include "game/menu/menu_multilang.h"
+#include "game/menu/menu_music_player.h"
 #include "game/menu/menu_name_editor.h"
 #include "game/menu/menu_presentation.h"
 #include "game/menu/menu_presentation_art.h"
@@ -225,6 +228,19 @@ void MenuUIController::FreeUnlock() {
     }
 }
 
+void MenuUIController::SetMusic(bool on) {
+    stopRoutine(musicLoad_);
+    AudioSource* player = bgMusic.get();
+    if (!player)
+        return;
+    if (!on) {
+        player->stop();
+        return;
+    }
+    if (!player->isPlaying() && !musicClip_.empty() && isActiveAndEnabled())
+        musicLoad_ = startRoutine(playMenuMusic(bgMusic, musicClip_));
+}
+
 void MenuUIController::awake() {
     // The shop's root is live (its panel stays closed until a tab opens it); the main panel shows.
     if (MenuShopUI* shop = shopUI.get())
@@ -246,6 +262,9 @@ void MenuUIController::start() {
     const PlayerPersistentData* player = PlayerPersistentData::instance();
     show(avatarTutorial, player && player->FirstTimeAvatarTutorial());
     ShowLockEditor();
+    // A tune for this visit, playing when the sound is on.
+    musicClip_ = pickMenuMusic(bgClip);
+    SetMusic(soundOn());
 
     Prefs& prefs = world().system<Storage>().prefs();
     if (prefs.getInt(kFirstPlayGame, 0) == 0) {
@@ -382,6 +401,7 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     buildNameEditor(world, root, panel, menu);
 
     buildMenuPresentation(world, *menu, root);
+    buildMenuMusic(world, root, *menu);
     return menu;
 }
 

@@ -8,12 +8,15 @@
 // Created again with every visit of the menu scene. When the run was left for the level list
 // (GameFlowData::loadLevelsList), the list opens on the first frame by itself.
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/object.h"
+#include "engine/core/routine.h"
 
 namespace ts {
+class AudioSource;
 class Label;
 class TextInput;
 }  // namespace ts
@@ -56,6 +59,8 @@ public:
     Ref<GameObject> labelLockEditor;    // a padlock: the editor is closed
     Ref<GameObject> lableUnlockEditor;  // a tag: the editor is open and free
     Ref<MenuMultilang> menuLang;        // sets the menu's own texts as the menu starts
+    Ref<AudioSource> bgMusic;           // the menu music, looping (menu_music_player.h)
+    std::vector<std::string> bgClip;    // the clip names of the menu's tunes: one is picked each visit
 
     void ShowLevels();
     void HideLevels();
@@ -111,8 +116,17 @@ public:
     void awake() override;
     void start() override;
 
+    // Plays or stops the menu music.
+    void SetMusic(bool on);
+    // The tune picked for this visit: one of bgClip (empty while there is none).
+    const std::string& musicClip() const { return musicClip_; }
+
     // Shows or hides `go` when it is there.
     static void show(const Ref<GameObject>& go, bool on);
+
+private:
+    std::string musicClip_;
+    RoutineHandle musicLoad_;  // waiting for the tune to be made
 };
 
 // Builds the menu's screens under `canvasRoot` (an object on a Canvas): the main panel, the level

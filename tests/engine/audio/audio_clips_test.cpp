@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -84,6 +88,55 @@ TEST(AudioClips, GeneratorRunsOnceUntilReplaced) {
     EXPECT_EQ(replaced->samples.size(), 10u);
     EXPECT_EQ(first->samples.size(), 100u);
     EXPECT_EQ(runs, 1);
+}
+
+TEST(AudioClips, RequestSynthesisesOnAWorkerAndReadyNeverWaits) {
+    // The generator waits at a gate the test opens, so "not ready yet" is certain.
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::atomic<int> runs = 0;
+    std::thread::id ranOn;
+    static int run = 0;  // a fresh name each run: the registry keeps what it has made
+    const std::string name = "test_requested_" + std::to_string(run++);
+    AudioClips::add(name, [&, open] {
+        ++runs;
+        ranOn = std::this_thread::get_id();
+        open.wait();
+        return std::vector<float>(50, 0.5f);
+    });
+    EXPECT_EQ(AudioClips::ready(name), nullptr);  // not asked for yet: not made either
+    EXPECT_TRUE(AudioClips::request(name));
+    EXPECT_TRUE(AudioClips::request(name));  // once under way, asking again starts nothing
+    EXPECT_EQ(AudioClips::ready(name), nullptr);
+    gate.set_value();
+    std::shared_ptr<const AudioClip> clip;
+    for (int i = 0; i < 500 && !clip; ++i) {
+        clip = AudioClips::ready(name);
+        if (!clip)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->samples.size(), 50u);
+    EXPECT_EQ(clip->name, name);
+    EXPECT_EQ(AudioClips::find(name), clip);
+    EXPECT_EQ(runs, 1);
+    EXPECT_NE(ranOn, std::this_thread::get_id());
+
+    // find() on a request under way waits for it rather than making the clip twice.
+    const std::string waited = name + "_waited";
+    AudioClips::add(waited, [&runs] {
+        ++runs;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::vector<float>(5, 0.25f);
+    });
+    ASSERT_TRUE(AudioClips::request(waited));
+    ASSERT_NE(AudioClips::find(waited), nullptr);
+    EXPECT_EQ(AudioClips::find(waited)->samples.size(), 5u);
+    EXPECT_EQ(runs, 2);
+
+    log::setStderrLevel(LogLevel::Error);  // the unknown name is logged, as it should be
+    EXPECT_FALSE(AudioClips::request(name + "_unknown"));
+    log::setStderrLevel(LogLevel::Info);
 }
 
 TEST(AudioClips, UnknownNameIsNullAndLoggedOnce) {

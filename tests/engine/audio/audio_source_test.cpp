@@ -107,6 +107,28 @@ TEST(AudioSource, StopDestroyAndDeactivateSilenceEveryVoice) {
     }
 }
 
+TEST(AudioSource, WithAFadeItsVoiceOutlivesItsObjectButStopIsQuick) {
+    SourceScene scene;
+    scene.source->setClip(steadyClip(2));
+    scene.source->setLoop(true);
+    scene.source->setFade(0.5f);
+    scene.source->play();
+    scene.world.frame(kFrame);
+    scene.source->stop();
+    scene.world.frame(kFrame);
+    EXPECT_EQ(scene.audio.voiceCount(), 0u);
+
+    scene.source->play();
+    scene.world.frame(kFrame);
+    scene.world.destroy(scene.object);
+    int frames = 0;
+    while (scene.audio.voiceCount() > 0 && frames < 100) {
+        scene.world.frame(kFrame);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 30, 2);  // half a second of dying away
+}
+
 TEST(AudioSource, OneShotsOverlapAndEndOnTheirOwn) {
     SourceScene scene;
     const auto clip = steadyClip(0.5f);

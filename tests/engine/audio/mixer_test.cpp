@@ -141,6 +141,32 @@ TEST(AudioMixer, StopFadesOutAndCollectDropsTheClip) {
     EXPECT_EQ(clip.use_count(), 1);
 }
 
+TEST(AudioMixer, SlowFadesInAndOutWhileAQuickStopKeepsTheSlowFade) {
+    // Half a second each way: 22050 samples of a steady 0.5.
+    Mixer mixer;
+    const auto ch = mixer.newChannel();
+    mixer.play(ch, clipOf(std::vector<float>(44100, 0.5f)), {}, true, true, 1, 0.5f);
+    auto out = renderLeft(mixer, 22050);
+    EXPECT_LT(out[0], 0.001f);
+    EXPECT_NEAR(out[11025], 0.25f, 0.01f);  // halfway up
+    EXPECT_NEAR(out.back(), 0.5f, 0.001f);
+    // Once up, a volume change moves at the quick pace again.
+    mixer.configure(ch, {0.5f, 1, false, false});
+    out = renderLeft(mixer, 300);
+    EXPECT_NEAR(out.back(), 0.25f, 1e-4);
+    mixer.configure(ch, {});
+    renderLeft(mixer, 300);
+
+    mixer.stop(ch, 0.5f);
+    mixer.stop(ch);  // the source going after it: the slow fade stands
+    EXPECT_FALSE(mixer.isPlaying(ch));
+    out = renderLeft(mixer, 22100);
+    EXPECT_NEAR(out[11025], 0.25f, 0.01f);
+    EXPECT_EQ(out.back(), 0.0f);
+    mixer.collect();
+    EXPECT_EQ(mixer.voiceCount(), 0u);
+}
+
 TEST(AudioMixer, FullMixerMakesRoomWithTheOldestOneShot) {
     Mixer mixer;
     const auto music = mixer.newChannel();
