@@ -405,6 +405,4 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     return menu;
 }
 
-void MenuUIController::SetMusic(bool) {}
-
 }  // namespace ts::game

@@ -110,9 +110,6 @@ public:
     // Grants the first three levels and the first vehicle, each only when not owned yet.
     void FreeUnlock();
 
-    // Plays or stops the menu music.
-    void SetMusic(bool on);
-
     void awake() override;
     void start() override;
 
