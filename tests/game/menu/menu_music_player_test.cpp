@@ -23,6 +23,7 @@
 #include "game/content/music/menu_music.h"
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
+#include "game/menu/menu_button_animation.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/run/game_flow_data.h"
 #include "tests/engine/audio/audio_test_support.h"
@@ -122,6 +123,28 @@ TEST(MenuMusic, SwitchesOffAtOnceOnAgainHoldsWithTheGameAndDiesAwayWithTheMenu) 
         ++frames;
     }
     EXPECT_NEAR(frames, kMenuMusicFade * 60, 3);
+}
+
+// The player's way: the sound switch on the main menu, folded out and tapped.
+TEST(MenuMusic, TheSoundSwitchStopsTheMusicAtOnceAndBringsItBack) {
+    MusicWorld w;
+    w.makeTunes();
+    MenuUIController* menu = w.openMenu(true);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(playingOneOfItsTunes(*menu));
+    MenuButtonAnimation* buttons = w.world.findObjectOfType<MenuButtonAnimation>();
+    ASSERT_NE(buttons, nullptr);
+    buttons->ShowSlowAndVolumeButton();
+
+    buttons->Sound();
+    EXPECT_FALSE(PlayerPersistentData::instance()->Sound());
+    EXPECT_FALSE(menu->bgMusic->isPlaying());
+    w.world.runFrames(1);
+    EXPECT_EQ(w.world.system<Audio>().voiceCount(), 0u);
+
+    buttons->Sound();
+    EXPECT_TRUE(PlayerPersistentData::instance()->Sound());
+    EXPECT_TRUE(playingOneOfItsTunes(*menu));
 }
 
 TEST(MenuMusic, HeadlessMakesNoTuneAndWithADeviceItIsMadeOnAWorker) {
