@@ -13,8 +13,17 @@ namespace {
 struct Entry {
     Pictures::Drawing drawing;
     bool drawn = false;  // the picture holds its current drawing
-    std::unique_ptr<Picture> picture;
+    std::shared_ptr<Picture> picture;
+    bool alias = false;  // `picture` is another name's (one image, two names)
 };
+
+// An alias given a drawing or an image of its own stops sharing its target's picture.
+void detach(Entry& e) {
+    if (e.alias) {
+        e.picture.reset();
+        e.alias = false;
+    }
+}
 
 // Pictures live as long as the program: a sprite may keep a Picture* for good.
 struct Registry {
@@ -43,6 +52,7 @@ Image rasterize(int width, int height, const std::function<void(VectorCanvas&)>&
 
 void Pictures::add(const std::string& name, Drawing drawing) {
     Entry& e = registry().entries[name];
+    detach(e);
     e.drawing = std::move(drawing);
     e.drawn = false;  // drawn again, into the same Picture, when next asked for
 }
@@ -53,7 +63,7 @@ namespace {
 // and bumps its version so textures made from it are refreshed.
 Picture& freshPicture(Entry& e, const std::string& name) {
     if (!e.picture) {
-        e.picture = std::make_unique<Picture>();
+        e.picture = std::make_shared<Picture>();
         e.picture->name = name;
     } else {
         ++e.picture->version;
@@ -65,6 +75,7 @@ Picture& freshPicture(Entry& e, const std::string& name) {
 
 Picture* Pictures::addImage(const std::string& name, Image image, float pixelsPerUnit) {
     Entry& e = registry().entries[name];
+    detach(e);
     e.drawing = {};
     e.drawn = true;
     Picture& p = freshPicture(e, name);
@@ -94,6 +105,21 @@ Picture* Pictures::find(const std::string& name) {
         e.drawn = true;
     }
     return e.picture.get();
+}
+
+bool Pictures::addAlias(const std::string& alias, const std::string& target) {
+    if (alias == target)
+        return contains(target);
+    Picture* picture = find(target);
+    if (!picture)
+        return false;
+    Registry& r = registry();
+    Entry& e = r.entries[alias];
+    e.drawing = {};
+    e.drawn = true;
+    e.picture = r.entries[target].picture;
+    e.alias = true;
+    return true;
 }
 
 bool Pictures::contains(const std::string& name) {

@@ -45,6 +45,10 @@ public:
     static void add(const std::string& name, Drawing drawing);
     // Adds a ready image (a rendered thumbnail, a level picture …), replacing one of the same name.
     static Picture* addImage(const std::string& name, Image image, float pixelsPerUnit = 100);
+    // Makes `alias` a second name of the picture `target` (one image, one texture). A drawing or
+    // an image later added under `alias` gives it a picture of its own again. False (and
+    // nothing added) when `target` is unknown.
+    static bool addAlias(const std::string& alias, const std::string& target);
     // The picture, rasterised on first use; nullptr (and one log line per name) when unknown.
     static Picture* find(const std::string& name);
     static bool contains(const std::string& name);

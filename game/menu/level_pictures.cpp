@@ -66,8 +66,9 @@ std::string ensureLevelPicture(World& world, const CatalogueEntry& entry) {
     camera->orthographicSize = std::max(halfHeight, 0.01f);
     studio->transform().setPosition({kStudio.x + centre.x, kStudio.y + centre.y, kStudio.z - 10});
     const Image image = camera->renderToImage(kPictureWidth, kPictureHeight);
+    // Both names show the one image.
     Pictures::addImage(name, image);
-    Pictures::addImage(std::to_string(entry.id), image);
+    Pictures::addAlias(std::to_string(entry.id), name);
     // Destruction waits for the end of the frame: hidden at once, the level stays out of the
     // next picture taken in this frame.
     root->setActive(false);

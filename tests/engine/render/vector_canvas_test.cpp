@@ -198,4 +198,32 @@ TEST(Pictures, DrawOnFirstUseAndRedrawIntoTheSamePicture) {
 }
 
 }  // namespace
+TEST(Pictures, AnAliasSharesItsTargetUntilItIsGivenAPictureOfItsOwn) {
+    Image image;
+    image.width = image.height = 2;
+    image.rgba.assign(16, 255);
+    Picture* target = Pictures::addImage("test/alias target", image);
+    ASSERT_TRUE(Pictures::addAlias("test/alias", "test/alias target"));
+    EXPECT_EQ(Pictures::find("test/alias"), target);
+    EXPECT_EQ(Pictures::find("test/alias")->serial, target->serial);  // one texture for both
+
+    // The target drawn anew: the alias shows the new image too.
+    image.width = 1;
+    image.rgba.assign(4, 0);
+    Pictures::addImage("test/alias target", image);
+    EXPECT_EQ(Pictures::find("test/alias")->width(), 1);
+
+    // The alias given its own image leaves the target as it was.
+    Image own;
+    own.width = own.height = 3;
+    own.rgba.assign(36, 128);
+    Picture* mine = Pictures::addImage("test/alias", own);
+    EXPECT_NE(mine, target);
+    EXPECT_EQ(Pictures::find("test/alias target")->width(), 1);
+    EXPECT_EQ(Pictures::find("test/alias")->width(), 3);
+
+    EXPECT_FALSE(Pictures::addAlias("test/alias of nothing", "test/no such target"));
+    EXPECT_FALSE(Pictures::contains("test/alias of nothing"));
+}
+
 }  // namespace ts
