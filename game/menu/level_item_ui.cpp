@@ -242,14 +242,8 @@ void LevelItemUI::showChargedPrice() {
     l->setText(free ? text("levelfree") : std::to_string(price));
     if (UISprite* c = coin.get())
         c->gameObject().setActive(!free);
-    if (free) {
-        l->setSize({kActionsWidth - 2 * theme::kRowPadding, theme::kPrice.y - 16});
-        l->setMaxLines(1);
-        l->setFitToBox(true);
-        l->setMinFontSize(theme::kMinText);
-    }
     if (GameObject* parent = l->transform().parent()) {
-        if (BoxLayout* row = parent->getComponent<BoxLayout>())
+        if (ui::PriceLayout* row = parent->getComponent<ui::PriceLayout>())
             row->layout();
     }
 }
