@@ -29,17 +29,28 @@ PriceButton priceButton(World& world, GameObject* parent, const std::string& nam
     r->transform().setLocalPosition({0, -4, 0});
     UISprite* coin = icon(world, r, name + "Coin", theme::kCoinPicture, {0, 0}, theme::kCoinSide);
     Label* p = caption(world, r, name + "Price", {0, 0}, {}, theme::kFigureText, std::to_string(price));
-    p->setMaxLines(1);
-    p->setMinFontSize(PriceLayout::kMinPriceText);
-    PriceLayout* lay = r->addComponent<PriceLayout>();
-    lay->coin = coin;
-    lay->price = p;
-    lay->width = size.x;
-    lay->height = size.y - 16;
-    lay->layout();
+    keepPriceBeside(*r, *coin, *p, size);
     const PriceButton out{b, coin, p};
     out.setAffordable(affordable);
     return out;
+}
+
+PriceLayout* keepPriceBeside(GameObject& holder, UISprite& coin, Label& price, Vec2 face) {
+    price.setFitToBox(true);
+    price.setMaxLines(1);
+    price.setMinFontSize(PriceLayout::kMinPriceText);
+    PriceLayout* lay = holder.addComponent<PriceLayout>();
+    lay->coin = &coin;
+    lay->price = &price;
+    lay->width = face.x;
+    lay->height = face.y - 16;
+    lay->layout();
+    return lay;
+}
+
+// Each keeps the height it was given: a face's lip sits below its middle.
+void PriceLayout::place(Widget& w, float x) const {
+    w.setLocalPosition({x, w.transform().localPosition().y});
 }
 
 void PriceLayout::layout() {
@@ -55,17 +66,17 @@ void PriceLayout::layout() {
     if (!withCoin) {
         p->setAlignment(TextAlign::Center);
         p->setSize({inner, height});
-        p->setLocalPosition({0, 0});
+        place(*p, 0);
         return;
     }
     const float lead = c->size().x + theme::kIconGap;  // the coin and the gap after it
     const float number = std::min(p->printedSize().x, inner - lead);
     const float left = -(lead + number) / 2;  // where the coin starts
-    c->setLocalPosition({left + c->size().x / 2, 0});
+    place(*c, left + c->size().x / 2);
     const float boxLeft = left + lead, boxRight = inner / 2;
     p->setAlignment(TextAlign::Left);
     p->setSize({std::max(boxRight - boxLeft, 0.0f), height});
-    p->setLocalPosition({(boxLeft + boxRight) / 2, 0});
+    place(*p, (boxLeft + boxRight) / 2);
 }
 
 void PriceLayout::lateUpdate() {

@@ -13,6 +13,7 @@ namespace ts {
 class Button;
 class GameObject;
 class Label;
+class Widget;
 class UISprite;
 class World;
 }  // namespace ts
@@ -54,9 +55,14 @@ public:
     void lateUpdate() override;
 
 private:
+    void place(Widget& w, float x) const;
     std::string laidOutText_;
     bool laidOutCoin_ = false;
     bool laidOut_ = false;
 };
+
+// Puts a PriceLayout on `holder` for the coin and the number below it, on a face `face` big, and
+// lays them out now; the number is fitted to one line. The holder sits at the face's centre.
+PriceLayout* keepPriceBeside(GameObject& holder, UISprite& coin, Label& price, Vec2 face);
 
 }  // namespace ts::game::ui
