@@ -24,6 +24,11 @@ std::string itemPictureName(SHOP_TYPE t, int id);
 // Returns the picture's name. An entry whose template builds nothing visible gets no picture.
 std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& entry);
 
+// Makes sure the picture of this name exists when it is one the game photographs on asking: an
+// item's ("prop5", as itemPictureName) or a level's ("level12" or plain "12"), built from the
+// catalogue entry of that id. Any other name is left as it is. True when the picture is there.
+bool ensureNamedPicture(World& world, const std::string& name);
+
 // Puts the item's picture on `sprite`, sized to the picture and shrunk to fit `box` (canvas
 // units). An item that has no picture hides the sprite rather than showing a blank tile.
 void showItemPicture(UISprite& sprite, SHOP_TYPE t, int id, Vec2 box);

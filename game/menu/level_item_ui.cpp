@@ -326,7 +326,6 @@ void LevelItemUI::ShowMissionReward(const UnlockMission& mission) const {
                           " is in no catalogue; shown as coins");
             popup->GetMapQuestItem("Coin", false, "gold", rewardId);
         } else if (type == SHOP_TYPE::LEVEL) {
-            ensureLevelPicture(world(), *entry);
             popup->GetMapQuestItem(entry->itemName, true,
                                    first ? std::to_string(rewardId) : levelPictureName(rewardId), 0);
         } else {

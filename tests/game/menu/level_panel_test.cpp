@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +18,7 @@
 #include "game/game.h"
 #include "game/menu/alert_buy_item.h"
 #include "game/menu/level_item_ui.h"
+#include "game/menu/map_quest_item.h"
 #include "game/menu/panel_mission.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
@@ -238,6 +240,39 @@ TEST(LevelItemUI, MissionPopupListsEachRewardOnce) {
     EXPECT_EQ(popup->panelMission->lbReward->text(), "Reward : 250 Coins + Level 0");
     popup->OnCloseButton();
     EXPECT_FALSE(popup->mapQuest->activeSelf());
+}
+
+// Every kind of reward shows its picture in its tile, even one no list has photographed yet.
+TEST(LevelItemUI, EveryRewardTileShowsItsPicture) {
+    struct Case {
+        SHOP_TYPE type;
+        int id;
+        bool first;
+        const char* picture;
+    };
+    for (const Case c :
+         {Case{SHOP_TYPE::PROP, 0, false, "prop0"}, Case{SHOP_TYPE::DOLL, 3, true, "doll3"},
+          Case{SHOP_TYPE::VEHICLE, 1, false, "vehicle1"}, Case{SHOP_TYPE::KIT, 2, true, "kit2"},
+          Case{SHOP_TYPE::LEVEL, 2, true, "2"}, Case{SHOP_TYPE::LEVEL, 2, false, "level2"},
+          Case{SHOP_TYPE::COIN, 300, true, "gold"}}) {
+        SCOPED_TRACE(c.picture);
+        Menu m({{0, 0}, {1, 300}, {2, 600}});
+        LevelItemUI* r = m.row(1);
+        r->um.missionType = MissionType::Play;
+        r->um.unlockTypeFirst = c.first ? c.type : SHOP_TYPE::COIN;
+        r->um.unlockSIDFirst = c.first ? c.id : 300;
+        r->um.unlockTypeSecond = c.first ? SHOP_TYPE::NONE : c.type;
+        r->um.unlockSIDSecond = c.first ? 0 : c.id;
+        r->OnMissionAlertButton();
+        LevelController* popup = m.panel->levelController.get();
+        ASSERT_FALSE(popup->mapQuestItemList.empty());
+        const MapQuestItem* tile = popup->mapQuestItemList.back().get();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->itemSprite->pictureName(), c.picture);
+        EXPECT_TRUE(tile->itemSprite->gameObject().activeSelf()) << "the picture shows";
+        EXPECT_TRUE(Pictures::contains(c.picture));
+        EXPECT_GT(tile->itemSprite->size().y, 0);
+    }
 }
 
 TEST(PanelMission, TheCardSlidesInWithThePopupAndBackWhenItCloses) {
