@@ -45,6 +45,12 @@ constexpr Vec2 kVideoButton{260, 80};
 constexpr float kVideoIcon = 36;
 constexpr float kBadge = 56;
 constexpr float kNameHeight = 84, kPriceHeight = 40, kHintHeight = 76;
+// The hidden level's "??????" takes one line, so the hint's three fit below it in the row.
+constexpr float kHiddenNameHeight = 52;
+// The padlock over a locked picture, and over the hidden level's, small in its lower right corner
+// (the mission badge has the upper one); the shade over each.
+constexpr float kLock = 64, kCornerLock = 40, kCornerInset = 10;
+constexpr float kDim = 0.45f, kHiddenDim = 0.15f;
 
 // The hidden level's stand-in picture, before it is owned; the training field's picture.
 const std::string kHiddenPicture = "hoicham";
@@ -158,11 +164,9 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
             l->setText("??????");
         registerHiddenLevelPicture();
         showPicture(kHiddenPicture);
+        showHiddenLook(true);
         if (Label* l = labelPrice.get()) {
-            // The hint takes the room of the price and of the buttons it stands for.
             l->setText(text("ZEB_hiddenlevel"));
-            l->setSize({l->size().x + kPadding + kActionsWidth, kHintHeight});
-            l->setMaxLines(3);
             l->gameObject().setActive(true);
         }
         setActive(strike, false);
@@ -215,9 +219,36 @@ void LevelItemUI::showPicture(const std::string& picture) {
     sprite->setSize(size);
 }
 
+// The hidden level before it is owned: the name and the hint centred in the room beside the
+// picture (the room of the price and of the buttons they stand for), and the padlock small in the
+// picture's free corner so the question mark reads. Otherwise the row's own look.
+void LevelItemUI::showHiddenLook(bool hidden) {
+    Label* name = labelName.get();
+    Label* hint = labelPrice.get();
+    if (!name || !hint)
+        return;
+    if (nameBox_.x <= 0)
+        nameBox_ = name->size();
+    const float room = nameBox_.x + kPadding + kActionsWidth;
+    name->setAlignment(hidden ? TextAlign::Center : TextAlign::Left);
+    name->setSize(hidden ? Vec2{room, kHiddenNameHeight} : nameBox_);
+    hint->setAlignment(hidden ? TextAlign::Center : TextAlign::Left);
+    hint->setSize({hidden ? room : nameBox_.x, hidden ? kHintHeight : kPriceHeight});
+    hint->setMaxLines(hidden ? 3 : 1);
+    if (UISprite* lock = lockIcon.get()) {
+        const float side = hidden ? kCornerLock : kLock;
+        lock->setSize({side, side});
+        lock->setLocalPosition(hidden ? (kFrame - Vec2{side, side}) * 0.5f - Vec2{kCornerInset, kCornerInset}
+                                      : Vec2{0, 0});
+    }
+    if (UISprite* dim = locker ? locker->getComponent<UISprite>() : nullptr)
+        dim->setColor(Color(0, 0, 0, hidden ? kHiddenDim : kDim));
+}
+
 // The row as the level stands: its own name and picture, the lock and price while not owned,
 // the play button once owned.
 void LevelItemUI::showOwnedLook(bool isOwned) {
+    showHiddenLook(false);
     setActive(locker, !isOwned);
     if (Label* l = labelName.get())
         l->setText(level.itemName);
@@ -385,8 +416,8 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     row->sprItem = ui::widget<UISprite>(world, f, "sprItem", {0, 0}, {});
     UISprite* lock = ui::widget<UISprite>(world, f, "locker", {0, 0}, kFrame - Vec2{8, 8},
                                           theme::kPanelPicture, UISprite::Type::Sliced);
-    lock->setColor(Color(0, 0, 0, 0.45f));
-    ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock", {0, 0}, 64);
+    lock->setColor(Color(0, 0, 0, kDim));
+    row->lockIcon = ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock", {0, 0}, kLock);
     row->locker = &lock->gameObject();
     Button* badge =
         ui::faceButton(world, f, "missionAlert", kFrame * 0.5f - Vec2{kBadge / 4, kFrame.y - kBadge / 4},

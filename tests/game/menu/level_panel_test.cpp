@@ -184,6 +184,42 @@ TEST(LevelPanel, HiddenLevelOpensPastThirtySevenOwnedLevelEntries) {
     EXPECT_EQ(m.player->ZEB_GetAMissionProgressCount(AvatarMissionType::OwnedAllMap, 20), 1);
 }
 
+// The hidden level's row: the hint centred beside the picture, within the row, and the lock small in
+// a corner of the picture, clear of its question mark.
+TEST(LevelItemUI, TheHiddenLevelsHintIsCentredAndItsLockClearsTheQuestionMark) {
+    Menu m({{0, 0}, {1, 200}, {40, 50000}});
+    m.world.runFrames(2);
+    LevelItemUI* hidden = m.row(40);
+    const UiRect row = hidden->gameObject().getComponent<UISprite>()->canvasRect();
+    const UiRect frame =
+        hidden->sprItem->gameObject().transform().parent()->getComponent<UISprite>()->canvasRect();
+    const UiRect hint = hidden->labelPrice->canvasRect(), name = hidden->labelName->canvasRect();
+    const float beside = (frame.right() + row.right()) / 2;  // the middle of the room beside the picture
+    EXPECT_EQ(hidden->labelPrice->alignment(), TextAlign::Center);
+    EXPECT_NEAR(hint.center().x, beside, 1);
+    EXPECT_EQ(hidden->labelName->alignment(), TextAlign::Center) << "\"??????\" above it, centred alike";
+    EXPECT_NEAR(name.center().x, beside, 1);
+    EXPECT_GT(hint.left(), frame.right());
+    EXPECT_LT(hint.right(), row.right());
+    EXPECT_GE(name.top(), row.top()) << "name and hint keep inside the row";
+    EXPECT_LE(hint.bottom(), row.bottom());
+    // The question mark stands in the middle third of the picture; the lock keeps out of it.
+    const UiRect picture = hidden->sprItem->canvasRect();
+    const UiRect lock =
+        hidden->locker->transform().children().front()->getComponent<UISprite>()->canvasRect();
+    EXPECT_TRUE(hidden->locker->activeSelf());
+    EXPECT_GT(lock.left(), picture.left() + picture.w * 2 / 3);
+    EXPECT_LT(lock.right(), frame.right());
+    EXPECT_LT(lock.bottom(), frame.bottom());
+
+    // An ordinary locked row keeps its name to the left and its lock in the middle.
+    LevelItemUI* locked = m.row(1);
+    EXPECT_EQ(locked->labelName->alignment(), TextAlign::Left);
+    const UiRect lock1 =
+        locked->locker->transform().children().front()->getComponent<UISprite>()->canvasRect();
+    EXPECT_NEAR(lock1.center().x, locked->sprItem->canvasRect().center().x, 1);
+}
+
 TEST(LevelPanel, HiddenLevelStaysLockedAtThirtySevenOwnedLevelEntries) {
     Menu m({{0, 0}, {1, 200}, {40, 50000}}, 100000);
     for (int i = 0; i < 35; ++i)
