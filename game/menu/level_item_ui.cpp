@@ -47,10 +47,11 @@ constexpr float kBadge = 56;
 constexpr float kNameHeight = 84, kPriceHeight = 40, kHintHeight = 76;
 // The hidden level's "??????" takes one line, so the hint's three fit below it in the row.
 constexpr float kHiddenNameHeight = 52;
-// The padlock over a locked picture, and over the hidden level's, small in its lower right corner
-// (the mission badge has the upper one); the shade over each.
-constexpr float kLock = 64, kCornerLock = 40, kCornerInset = 10;
-constexpr float kDim = 0.45f, kHiddenDim = 0.15f;
+// A locked level's picture: lightly shaded, the padlock small in its upper left corner, in the sky
+// (the mission badge has the upper right one, the level's pieces stand along the bottom), so the
+// level's shapes and the hidden level's question mark read through it, as on the shop's cards.
+constexpr float kLock = 44, kLockInset = 8;
+constexpr float kDim = 0.2f;
 
 // The hidden level's stand-in picture, before it is owned; the training field's picture.
 const std::string kHiddenPicture = "hoicham";
@@ -220,8 +221,7 @@ void LevelItemUI::showPicture(const std::string& picture) {
 }
 
 // The hidden level before it is owned: the name and the hint centred in the room beside the
-// picture (the room of the price and of the buttons they stand for), and the padlock small in the
-// picture's free corner so the question mark reads. Otherwise the row's own look.
+// picture (the room of the price and of the buttons they stand for). Otherwise the row's own look.
 void LevelItemUI::showHiddenLook(bool hidden) {
     Label* name = labelName.get();
     Label* hint = labelPrice.get();
@@ -235,14 +235,6 @@ void LevelItemUI::showHiddenLook(bool hidden) {
     hint->setAlignment(hidden ? TextAlign::Center : TextAlign::Left);
     hint->setSize({hidden ? room : nameBox_.x, hidden ? kHintHeight : kPriceHeight});
     hint->setMaxLines(hidden ? 3 : 1);
-    if (UISprite* lock = lockIcon.get()) {
-        const float side = hidden ? kCornerLock : kLock;
-        lock->setSize({side, side});
-        lock->setLocalPosition(hidden ? (kFrame - Vec2{side, side}) * 0.5f - Vec2{kCornerInset, kCornerInset}
-                                      : Vec2{0, 0});
-    }
-    if (UISprite* dim = locker ? locker->getComponent<UISprite>() : nullptr)
-        dim->setColor(Color(0, 0, 0, hidden ? kHiddenDim : kDim));
 }
 
 // The row as the level stands: its own name and picture, the lock and price while not owned,
@@ -417,7 +409,8 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     UISprite* lock = ui::widget<UISprite>(world, f, "locker", {0, 0}, kFrame - Vec2{8, 8},
                                           theme::kPanelPicture, UISprite::Type::Sliced);
     lock->setColor(Color(0, 0, 0, kDim));
-    row->lockIcon = ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock", {0, 0}, kLock);
+    row->lockIcon = ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock",
+                             (Vec2{kLock, kLock} - kFrame) * 0.5f + Vec2{kLockInset, kLockInset}, kLock);
     row->locker = &lock->gameObject();
     Button* badge =
         ui::faceButton(world, f, "missionAlert", kFrame * 0.5f - Vec2{kBadge / 4, kFrame.y - kBadge / 4},

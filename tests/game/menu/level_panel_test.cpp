@@ -184,8 +184,8 @@ TEST(LevelPanel, HiddenLevelOpensPastThirtySevenOwnedLevelEntries) {
     EXPECT_EQ(m.player->ZEB_GetAMissionProgressCount(AvatarMissionType::OwnedAllMap, 20), 1);
 }
 
-// The hidden level's row: the hint centred beside the picture, within the row, and the lock small in
-// a corner of the picture, clear of its question mark.
+// The hidden level's row: the hint centred beside the picture, within the row, and (as on every
+// locked row) the lock small in a corner of the picture, clear of its question mark.
 TEST(LevelItemUI, TheHiddenLevelsHintIsCentredAndItsLockClearsTheQuestionMark) {
     Menu m({{0, 0}, {1, 200}, {40, 50000}});
     m.world.runFrames(2);
@@ -203,21 +203,19 @@ TEST(LevelItemUI, TheHiddenLevelsHintIsCentredAndItsLockClearsTheQuestionMark) {
     EXPECT_LT(hint.right(), row.right());
     EXPECT_GE(name.top(), row.top()) << "name and hint keep inside the row";
     EXPECT_LE(hint.bottom(), row.bottom());
-    // The question mark stands in the middle third of the picture; the lock keeps out of it.
-    const UiRect picture = hidden->sprItem->canvasRect();
-    const UiRect lock =
-        hidden->locker->transform().children().front()->getComponent<UISprite>()->canvasRect();
-    EXPECT_TRUE(hidden->locker->activeSelf());
-    EXPECT_GT(lock.left(), picture.left() + picture.w * 2 / 3);
-    EXPECT_LT(lock.right(), frame.right());
-    EXPECT_LT(lock.bottom(), frame.bottom());
-
-    // An ordinary locked row keeps its name to the left and its lock in the middle.
-    LevelItemUI* locked = m.row(1);
-    EXPECT_EQ(locked->labelName->alignment(), TextAlign::Left);
-    const UiRect lock1 =
-        locked->locker->transform().children().front()->getComponent<UISprite>()->canvasRect();
-    EXPECT_NEAR(lock1.center().x, locked->sprItem->canvasRect().center().x, 1);
+    // The question mark stands in the middle third of the picture, an ordinary level's pieces along
+    // its bottom: the lock keeps to the upper left corner, inside the frame.
+    for (const LevelItemUI* r : {hidden, m.row(1)}) {
+        const UiRect picture = r->sprItem->canvasRect(), lock = r->lockIcon->canvasRect();
+        const UiRect box =
+            r->sprItem->gameObject().transform().parent()->getComponent<UISprite>()->canvasRect();
+        EXPECT_TRUE(r->locker->activeSelf());
+        EXPECT_LT(lock.right(), picture.left() + picture.w / 3);
+        EXPECT_LT(lock.bottom(), picture.top() + picture.h / 2);
+        EXPECT_GT(lock.left(), box.left());
+        EXPECT_GT(lock.top(), box.top());
+    }
+    EXPECT_EQ(m.row(1)->labelName->alignment(), TextAlign::Left) << "an ordinary name keeps to the left";
 }
 
 TEST(LevelPanel, HiddenLevelStaysLockedAtThirtySevenOwnedLevelEntries) {
