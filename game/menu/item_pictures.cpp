@@ -25,6 +25,8 @@ constexpr int kPictureWidth = 200, kPictureHeight = 260;
 // Empty space kept around the item, as a share of its larger side.
 constexpr float kMargin = 0.08f;
 
+}  // namespace
+
 Bounds spriteBounds(GameObject& root) {
     Bounds b = Bounds::none();
     for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>()) {
@@ -36,8 +38,6 @@ Bounds spriteBounds(GameObject& root) {
     }
     return b;
 }
-
-}  // namespace
 
 std::string itemPictureName(SHOP_TYPE t, int id) {
     const char* word = nullptr;

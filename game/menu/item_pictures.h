@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/render/bounds.h"
 #include "game/data/shop_type.h"
 
 namespace ts {
+class GameObject;
 class UISprite;
 class World;
 }  // namespace ts
@@ -15,6 +17,9 @@ class World;
 namespace ts::game {
 
 struct CatalogueEntry;
+
+// What the sprites below `root` cover, world units; empty when none draws.
+Bounds spriteBounds(GameObject& root);
 
 // "doll", "vehicle", "kit" or "prop" followed by the id in decimal; "" for the other types.
 std::string itemPictureName(SHOP_TYPE t, int id);

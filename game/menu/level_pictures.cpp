@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
-#include "engine/render/sprite_renderer.h"
+#include "game/menu/item_pictures.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
 
@@ -37,18 +37,6 @@ constexpr float kFirstShown = 24;
 constexpr float kLaunchArea = 12;
 // The share of the picture's height the tallest piece in shot may reach; sky above it.
 constexpr float kContentShare = 0.7f;
-
-Bounds spriteBounds(GameObject& object) {
-    Bounds b = Bounds::none();
-    for (SpriteRenderer* s : object.getComponentsInChildren<SpriteRenderer>()) {
-        const Bounds sb = s->bounds();
-        if (sb.empty())
-            continue;
-        b.encapsulate(sb.min);
-        b.encapsulate(sb.max);
-    }
-    return b;
-}
 
 // The boxes of the objects, joined where they touch: the planks of one curve, the steps of one
 // flight of stairs, a spinner and its post each come out as one.
