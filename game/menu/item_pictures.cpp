@@ -1,6 +1,7 @@
 #include "game/menu/item_pictures.h"
 
 #include <algorithm>
+#include <charconv>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/menu/level_pictures.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_flow_data.h"
 
@@ -23,6 +25,8 @@ constexpr int kPictureWidth = 200, kPictureHeight = 260;
 // Empty space kept around the item, as a share of its larger side.
 constexpr float kMargin = 0.08f;
 
+}  // namespace
+
 Bounds spriteBounds(GameObject& root) {
     Bounds b = Bounds::none();
     for (SpriteRenderer* s : root.getComponentsInChildren<SpriteRenderer>()) {
@@ -34,8 +38,6 @@ Bounds spriteBounds(GameObject& root) {
     }
     return b;
 }
-
-}  // namespace
 
 std::string itemPictureName(SHOP_TYPE t, int id) {
     const char* word = nullptr;
@@ -97,6 +99,36 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     world.destroy(item);
     world.destroy(studio);
     return name;
+}
+
+bool ensureNamedPicture(World& world, const std::string& name) {
+    if (Pictures::contains(name))
+        return true;
+    // The type word, then the id in decimal ("vehicle-1" included).
+    const size_t digits = name.find_first_of("-0123456789");
+    if (digits == std::string::npos)
+        return false;
+    int id = 0;
+    const char* end = name.data() + name.size();
+    const auto [ptr, ec] = std::from_chars(name.data() + digits, end, id);
+    if (ec != std::errc() || ptr != end)
+        return false;
+    const std::string word = name.substr(0, digits);
+    SHOP_TYPE type = SHOP_TYPE::NONE;
+    for (const SHOP_TYPE t : {SHOP_TYPE::DOLL, SHOP_TYPE::VEHICLE, SHOP_TYPE::KIT, SHOP_TYPE::PROP})
+        type = itemPictureName(t, id) == name ? t : type;
+    if (type == SHOP_TYPE::NONE && (word.empty() || word == "level"))
+        type = SHOP_TYPE::LEVEL;
+    const GameFlowData* flow = GameFlowData::instance();
+    const CataloguePool* pool = flow ? flow->pool(type) : nullptr;
+    const CatalogueEntry* entry = pool ? getPrefab(*pool, id) : nullptr;
+    if (!entry)
+        return false;
+    if (type == SHOP_TYPE::LEVEL)
+        ensureLevelPicture(world, *entry);
+    else
+        ensureItemPicture(world, type, *entry);
+    return Pictures::contains(name);
 }
 
 void showItemPicture(UISprite& sprite, SHOP_TYPE t, int id, Vec2 box) {

@@ -45,6 +45,13 @@ constexpr Vec2 kVideoButton{260, 80};
 constexpr float kVideoIcon = 36;
 constexpr float kBadge = 56;
 constexpr float kNameHeight = 84, kPriceHeight = 40, kHintHeight = 76;
+// The hidden level's "??????" takes one line, so the hint's three fit below it in the row.
+constexpr float kHiddenNameHeight = 52;
+// A locked level's picture: lightly shaded, the padlock small in its upper left corner, in the sky
+// (the mission badge has the upper right one, the level's pieces stand along the bottom), so the
+// level's shapes and the hidden level's question mark read through it, as on the shop's cards.
+constexpr float kLock = 44, kLockInset = 8;
+constexpr float kDim = 0.2f;
 
 // The hidden level's stand-in picture, before it is owned; the training field's picture.
 const std::string kHiddenPicture = "hoicham";
@@ -158,11 +165,9 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
             l->setText("??????");
         registerHiddenLevelPicture();
         showPicture(kHiddenPicture);
+        showHiddenLook(true);
         if (Label* l = labelPrice.get()) {
-            // The hint takes the room of the price and of the buttons it stands for.
             l->setText(text("ZEB_hiddenlevel"));
-            l->setSize({l->size().x + kPadding + kActionsWidth, kHintHeight});
-            l->setMaxLines(3);
             l->gameObject().setActive(true);
         }
         setActive(strike, false);
@@ -215,9 +220,27 @@ void LevelItemUI::showPicture(const std::string& picture) {
     sprite->setSize(size);
 }
 
+// The hidden level before it is owned: the name and the hint centred in the room beside the
+// picture (the room of the price and of the buttons they stand for). Otherwise the row's own look.
+void LevelItemUI::showHiddenLook(bool hidden) {
+    Label* name = labelName.get();
+    Label* hint = labelPrice.get();
+    if (!name || !hint)
+        return;
+    if (nameBox_.x <= 0)
+        nameBox_ = name->size();
+    const float room = nameBox_.x + kPadding + kActionsWidth;
+    name->setAlignment(hidden ? TextAlign::Center : TextAlign::Left);
+    name->setSize(hidden ? Vec2{room, kHiddenNameHeight} : nameBox_);
+    hint->setAlignment(hidden ? TextAlign::Center : TextAlign::Left);
+    hint->setSize({hidden ? room : nameBox_.x, hidden ? kHintHeight : kPriceHeight});
+    hint->setMaxLines(hidden ? 3 : 1);
+}
+
 // The row as the level stands: its own name and picture, the lock and price while not owned,
 // the play button once owned.
 void LevelItemUI::showOwnedLook(bool isOwned) {
+    showHiddenLook(false);
     setActive(locker, !isOwned);
     if (Label* l = labelName.get())
         l->setText(level.itemName);
@@ -242,14 +265,8 @@ void LevelItemUI::showChargedPrice() {
     l->setText(free ? text("levelfree") : std::to_string(price));
     if (UISprite* c = coin.get())
         c->gameObject().setActive(!free);
-    if (free) {
-        l->setSize({kActionsWidth - 2 * theme::kRowPadding, theme::kPrice.y - 16});
-        l->setMaxLines(1);
-        l->setFitToBox(true);
-        l->setMinFontSize(theme::kMinText);
-    }
     if (GameObject* parent = l->transform().parent()) {
-        if (BoxLayout* row = parent->getComponent<BoxLayout>())
+        if (ui::PriceLayout* row = parent->getComponent<ui::PriceLayout>())
             row->layout();
     }
 }
@@ -332,7 +349,6 @@ void LevelItemUI::ShowMissionReward(const UnlockMission& mission) const {
                           " is in no catalogue; shown as coins");
             popup->GetMapQuestItem("Coin", false, "gold", rewardId);
         } else if (type == SHOP_TYPE::LEVEL) {
-            ensureLevelPicture(world(), *entry);
             popup->GetMapQuestItem(entry->itemName, true,
                                    first ? std::to_string(rewardId) : levelPictureName(rewardId), 0);
         } else {
@@ -392,8 +408,9 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     row->sprItem = ui::widget<UISprite>(world, f, "sprItem", {0, 0}, {});
     UISprite* lock = ui::widget<UISprite>(world, f, "locker", {0, 0}, kFrame - Vec2{8, 8},
                                           theme::kPanelPicture, UISprite::Type::Sliced);
-    lock->setColor(Color(0, 0, 0, 0.45f));
-    ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock", {0, 0}, 64);
+    lock->setColor(Color(0, 0, 0, kDim));
+    row->lockIcon = ui::icon(world, &lock->gameObject(), "lockIcon", "shop/lock",
+                             (Vec2{kLock, kLock} - kFrame) * 0.5f + Vec2{kLockInset, kLockInset}, kLock);
     row->locker = &lock->gameObject();
     Button* badge =
         ui::faceButton(world, f, "missionAlert", kFrame * 0.5f - Vec2{kBadge / 4, kFrame.y - kBadge / 4},

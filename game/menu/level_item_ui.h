@@ -51,6 +51,7 @@ public:
     Ref<GameObject> strike;   // the line through labelPrice: the full price is the old one
     Ref<UISprite> sprItem, sprPrice, coin;
     Ref<GameObject> locker, missionAlert, priceButton, videoButton, playButton;
+    Ref<UISprite> lockIcon;  // the padlock on locker
 
     void setItem(int id, const std::string& name, int price, const UnlockMission& um, LevelPanel* menuUI,
                  const CatalogueEntry& lv);
@@ -76,8 +77,10 @@ public:
 private:
     void showPicture(const std::string& picture);
     void showOwnedLook(bool isOwned);
+    void showHiddenLook(bool hidden);
     void showChargedPrice();
     Event<std::int32_t>::Handle coinChange_ = 0;
+    Vec2 nameBox_;  // the name's box as built, while the row is not the hidden level
 };
 
 // The price a level of configured price `price` costs: the whole of it when "buy_map" is 1,

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
 #include "engine/ui/grid.h"
+#include "game/menu/item_pictures.h"
 #include "game/screens/endgame_art.h"
 #include "game/ui/ui_kit.h"
 
@@ -18,8 +19,9 @@ void MapQuestItem::SetItem(const std::string& name, bool map, const std::string&
     UISprite* sprite = itemSprite.get();
     if (!sprite)
         return;
+    // Item and level pictures are photographed on first asking, whichever screen asks first.
     std::string picture = itemSpriteName;
-    if (!Pictures::contains(picture) && map)
+    if (!ensureNamedPicture(world(), picture) && map)
         picture = "tally/level_thumb";
     const Picture* p = Pictures::contains(picture) ? Pictures::find(picture) : nullptr;
     sprite->gameObject().setActive(p != nullptr);

@@ -11,6 +11,7 @@
 #include "game/menu/item_pictures.h"
 #include "game/menu/shop_art.h"
 #include "game/run/game_controller.h"
+#include "game/ui/price_button.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -129,8 +130,10 @@ void buildRow(GameObject& root) {
     UISprite* tagSprite = ui::widget<UISprite>(world, locker, "sprPrice", {0, 140}, {236, 66}, "shop_green",
                                                UISprite::Type::Sliced);
     row->sprPrice = tagSprite;
-    ui::widget<UISprite>(world, &tagSprite->gameObject(), "priceCoin", {-82, -3}, {50, 50}, "shop/coin");
-    Label* labelPrice = ui::caption(world, &tagSprite->gameObject(), "labelPrice", {18, -5}, {}, 36);
+    UISprite* coin =
+        ui::widget<UISprite>(world, &tagSprite->gameObject(), "priceCoin", {0, -3}, {50, 50}, "shop/coin");
+    Label* labelPrice = ui::caption(world, &tagSprite->gameObject(), "labelPrice", {0, -5}, {}, 36);
+    ui::keepPriceBeside(tagSprite->gameObject(), *coin, *labelPrice, tagSprite->size());
     row->labelPrice = labelPrice;
     row->locker = locker;
 

@@ -8,7 +8,6 @@
 #include "engine/physics/collider.h"
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
-#include "game/menu/item_pictures.h"
 #include "game/props/boxing.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
@@ -195,9 +194,6 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
         for (const CatalogueEntry& e : flow->*kind->pool) {
             if (e.id != id)
                 continue;
-            // An item's picture is its template photographed on first asking, as the shop does.
-            if (!map)
-                ensureItemPicture(world(), type, e);
             tally->GetMapQuestItem(e.itemName, map, kind->sprite + std::to_string(id), 0);
         }
     };

@@ -60,6 +60,9 @@ public:
     UnlockMission specialUnlock;
     Vec2 xBound{-50, 50}, yBound{-10, 40};  // (min, max) of the play area
     std::vector<Ref<GameObject>> points;    // what the overview camera keeps in view
+    // The level's own ground pieces and hazards as built: not the floor, the end walls, the
+    // placers or the sky and hills (the level's picture is framed on them).
+    std::vector<Ref<GameObject>> pieces;
 
     bool hasPlacers() const { return !placers.empty(); }
     void ResetLevel();

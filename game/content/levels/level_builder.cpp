@@ -323,9 +323,17 @@ void buildLevel(GameObject& root, const LevelData& d) {
     const auto isHazard = [](const LevelPiece& p) {
         return p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::Tornado;
     };
+    // Every object a piece adds below the root is one of the level's own pieces.
+    const auto build = [&](std::size_t i) {
+        const std::size_t before = root.transform().children().size();
+        piece(world, root, d.pieces[i], i, d.file);
+        const std::vector<GameObject*>& children = root.transform().children();
+        for (std::size_t c = before; c < children.size(); ++c)
+            level->pieces.push_back(children[c]);
+    };
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         if (!isHazard(d.pieces[i]))
-            piece(world, root, d.pieces[i], i, d.file);
+            build(i);
     }
     endWalls(world, root, d);
     for (std::size_t i = 0; i < d.placers.size(); ++i)
@@ -335,7 +343,7 @@ void buildLevel(GameObject& root, const LevelData& d) {
     }
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         if (isHazard(d.pieces[i]))
-            piece(world, root, d.pieces[i], i, d.file);
+            build(i);
     }
     level->noVehicleSpawn = point(world, &root, "noVehicleSpawn", d.noVehicleSpawn);
     level->vehicleSpawn = point(world, &root, "vehicleSpawn", d.vehicleSpawn);

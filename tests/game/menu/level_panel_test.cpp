@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/picture.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -17,6 +18,7 @@
 #include "game/game.h"
 #include "game/menu/alert_buy_item.h"
 #include "game/menu/level_item_ui.h"
+#include "game/menu/map_quest_item.h"
 #include "game/menu/panel_mission.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
@@ -182,6 +184,40 @@ TEST(LevelPanel, HiddenLevelOpensPastThirtySevenOwnedLevelEntries) {
     EXPECT_EQ(m.player->ZEB_GetAMissionProgressCount(AvatarMissionType::OwnedAllMap, 20), 1);
 }
 
+// The hidden level's row: the hint centred beside the picture, within the row, and (as on every
+// locked row) the lock small in a corner of the picture, clear of its question mark.
+TEST(LevelItemUI, TheHiddenLevelsHintIsCentredAndItsLockClearsTheQuestionMark) {
+    Menu m({{0, 0}, {1, 200}, {40, 50000}});
+    m.world.runFrames(2);
+    LevelItemUI* hidden = m.row(40);
+    const UiRect row = hidden->gameObject().getComponent<UISprite>()->canvasRect();
+    const UiRect frame =
+        hidden->sprItem->gameObject().transform().parent()->getComponent<UISprite>()->canvasRect();
+    const UiRect hint = hidden->labelPrice->canvasRect(), name = hidden->labelName->canvasRect();
+    const float beside = (frame.right() + row.right()) / 2;  // the middle of the room beside the picture
+    EXPECT_EQ(hidden->labelPrice->alignment(), TextAlign::Center);
+    EXPECT_NEAR(hint.center().x, beside, 1);
+    EXPECT_EQ(hidden->labelName->alignment(), TextAlign::Center) << "\"??????\" above it, centred alike";
+    EXPECT_NEAR(name.center().x, beside, 1);
+    EXPECT_GT(hint.left(), frame.right());
+    EXPECT_LT(hint.right(), row.right());
+    EXPECT_GE(name.top(), row.top()) << "name and hint keep inside the row";
+    EXPECT_LE(hint.bottom(), row.bottom());
+    // The question mark stands in the middle third of the picture, an ordinary level's pieces along
+    // its bottom: the lock keeps to the upper left corner, inside the frame.
+    for (const LevelItemUI* r : {hidden, m.row(1)}) {
+        const UiRect picture = r->sprItem->canvasRect(), lock = r->lockIcon->canvasRect();
+        const UiRect box =
+            r->sprItem->gameObject().transform().parent()->getComponent<UISprite>()->canvasRect();
+        EXPECT_TRUE(r->locker->activeSelf());
+        EXPECT_LT(lock.right(), picture.left() + picture.w / 3);
+        EXPECT_LT(lock.bottom(), picture.top() + picture.h / 2);
+        EXPECT_GT(lock.left(), box.left());
+        EXPECT_GT(lock.top(), box.top());
+    }
+    EXPECT_EQ(m.row(1)->labelName->alignment(), TextAlign::Left) << "an ordinary name keeps to the left";
+}
+
 TEST(LevelPanel, HiddenLevelStaysLockedAtThirtySevenOwnedLevelEntries) {
     Menu m({{0, 0}, {1, 200}, {40, 50000}}, 100000);
     for (int i = 0; i < 35; ++i)
@@ -238,6 +274,39 @@ TEST(LevelItemUI, MissionPopupListsEachRewardOnce) {
     EXPECT_EQ(popup->panelMission->lbReward->text(), "Reward : 250 Coins + Level 0");
     popup->OnCloseButton();
     EXPECT_FALSE(popup->mapQuest->activeSelf());
+}
+
+// Every kind of reward shows its picture in its tile, even one no list has photographed yet.
+TEST(LevelItemUI, EveryRewardTileShowsItsPicture) {
+    struct Case {
+        SHOP_TYPE type;
+        int id;
+        bool first;
+        const char* picture;
+    };
+    for (const Case c :
+         {Case{SHOP_TYPE::PROP, 0, false, "prop0"}, Case{SHOP_TYPE::DOLL, 3, true, "doll3"},
+          Case{SHOP_TYPE::VEHICLE, 1, false, "vehicle1"}, Case{SHOP_TYPE::KIT, 2, true, "kit2"},
+          Case{SHOP_TYPE::LEVEL, 2, true, "2"}, Case{SHOP_TYPE::LEVEL, 2, false, "level2"},
+          Case{SHOP_TYPE::COIN, 300, true, "gold"}}) {
+        SCOPED_TRACE(c.picture);
+        Menu m({{0, 0}, {1, 300}, {2, 600}});
+        LevelItemUI* r = m.row(1);
+        r->um.missionType = MissionType::Play;
+        r->um.unlockTypeFirst = c.first ? c.type : SHOP_TYPE::COIN;
+        r->um.unlockSIDFirst = c.first ? c.id : 300;
+        r->um.unlockTypeSecond = c.first ? SHOP_TYPE::NONE : c.type;
+        r->um.unlockSIDSecond = c.first ? 0 : c.id;
+        r->OnMissionAlertButton();
+        LevelController* popup = m.panel->levelController.get();
+        ASSERT_FALSE(popup->mapQuestItemList.empty());
+        const MapQuestItem* tile = popup->mapQuestItemList.back().get();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->itemSprite->pictureName(), c.picture);
+        EXPECT_TRUE(tile->itemSprite->gameObject().activeSelf()) << "the picture shows";
+        EXPECT_TRUE(Pictures::contains(c.picture));
+        EXPECT_GT(tile->itemSprite->size().y, 0);
+    }
 }
 
 TEST(PanelMission, TheCardSlidesInWithThePopupAndBackWhenItCloses) {

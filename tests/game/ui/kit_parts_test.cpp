@@ -3,6 +3,8 @@
 // whether the player can afford it.
 #include <gtest/gtest.h>
 
+#include "engine/render/render_system.h"
+#include "engine/store/image.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -117,6 +119,44 @@ TEST(KitParts, AListRowAndAPriceButtonBuildTheirPiecesInsideTheRow) {
     EXPECT_EQ(price.button->target()->color(), kGrey) << "out of reach";
     price.setAffordable(true);
     EXPECT_EQ(price.button->target()->color(), kGreen);
+}
+
+// The price button as drawn: whatever the digits measure when they are drawn (headless, the layout
+// only estimates them), the number starts clear of the coin and ends inside the face, whether the
+// price is set as the button is built or later (the level list and the shop change it).
+TEST(KitParts, APriceReadsWithAGapAfterTheCoinUpToAMillion) {
+    struct Case {
+        int built;  // the price the button is built with
+        const char* shown;
+        float width;
+    };
+    for (const Case c : {Case{10075, "10075", 260}, Case{0, "10075", 260}, Case{0, "1000000", 260},
+                         Case{1000000, "1000000", 210}, Case{99999, "1500", 200}, Case{0, "150", 260}}) {
+        SCOPED_TRACE(c.shown);
+        test::UiScene scene;
+        const PriceButton p = priceButton(scene.world, scene.root, "buy", c.built, true, {c.width, 68});
+        p.button->setLocalPosition({960, 540});
+        p.price->setText(c.shown);
+        p.price->setColor(Color(1, 0, 1));  // magenta: no other part of the button is
+        scene.frames(2);
+        const Image img = scene.world.system<Renderer>().capture(1920, 1080);  // a pixel a canvas unit
+        const UiRect coin = p.coin->canvasRect(), face = p.button->canvasRect();
+        int first = img.width, last = -1;
+        for (int y = static_cast<int>(face.top()); y < static_cast<int>(face.bottom()); ++y) {
+            for (int x = static_cast<int>(face.left()); x < static_cast<int>(face.right()); ++x) {
+                const unsigned char* px = &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4];
+                if (px[0] > 150 && px[2] > 150 && px[0] - px[1] > 80) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        ASSERT_GE(last, 0) << "the number is drawn";
+        EXPECT_GE(first, coin.right() + theme::kIconGap / 2) << "a gap between the coin and the number";
+        EXPECT_LE(last, face.right() - theme::kRowPadding / 2) << "the number keeps inside the face";
+        // Centred as one: the coin as far from the face's left as the number's end from its right.
+        EXPECT_NEAR(coin.left() - face.left(), face.right() - last, 24);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/picture.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/game.h"
@@ -204,6 +205,29 @@ TEST(LevelPictures, ALevelIsPhotographedOnceUnderBothItsNamesStandingOnItsFloor)
     };
     EXPECT_GT(pixel(im.width / 2, 2).b, 0.6f);
     EXPECT_LT(pixel(im.width / 2, im.height - 2).b, 0.3f);
+}
+
+// The level's picture is framed on its own pieces: each object a piece builds, props included,
+// and none of the floor, the end walls, the placers or the sky and hills.
+TEST(LevelPictures, ALevelKnowsItsOwnPiecesFromItsFloorAndSky) {
+    ASSERT_TRUE(catalogueLevel(8));
+    World world{5};
+    GameObject* root = world.spawn(catalogueLevel(8)->templateName, Vec3{}, Vec3{});
+    ASSERT_NE(root, nullptr);
+    const Level* level = root->getComponent<Level>();
+    std::vector<std::string> names;
+    for (const Ref<GameObject>& p : level->pieces)
+        names.push_back(p ? p->name() : "");
+    // A launch block, four props and a wall, ground pieces first and the props last.
+    ASSERT_EQ(names.size(), 6u);
+    EXPECT_EQ(names[0], "piece0");
+    EXPECT_EQ(names[1], "piece3");
+    for (std::size_t i = 2; i < names.size(); ++i)
+        EXPECT_NE(level->pieces[i]->getComponentInChildren<SpriteRenderer>(), nullptr) << names[i];
+    EXPECT_FALSE(std::ranges::any_of(names, [](const std::string& n) {
+        return n.starts_with("ground") || n == "farWall" || n == "backWall" || n == "sky" || n == "hills" ||
+               n.starts_with("propPlacer");
+    }));
 }
 
 class EveryLevel : public ::testing::TestWithParam<int> {};
