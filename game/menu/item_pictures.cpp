@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <set>
 
 #include "engine/core/game_object.h"
@@ -20,8 +21,10 @@ namespace {
 
 // Where the templates are photographed: far outside any level, so nothing else is in shot.
 constexpr Vec3 kStudio{-20000, 20000, 0};
-// Picture size in pixels: tall enough for a standing doll, and sharp on a 1080-line canvas.
-constexpr int kPictureWidth = 200, kPictureHeight = 260;
+// The picture's longer side in pixels (a standing doll's height, a vehicle's length): sharp on
+// a 1080-line canvas. The other side follows the item's own shape, so that a card or a row fits
+// a long, low vehicle as large as a tall, thin doll.
+constexpr int kTallest = 260, kLongest = 300, kShortestSide = 48;
 // Empty space kept around the item, as a share of its larger side.
 constexpr float kMargin = 0.08f;
 
@@ -86,13 +89,18 @@ std::string ensureItemPicture(World& world, SHOP_TYPE t, const CatalogueEntry& e
     studio->setActive(false);
     Camera* camera = studio->addComponent<Camera>();
     camera->backgroundColor = Color::clear();
-    const Vec2 size = b.size();
-    const float aspect = static_cast<float>(kPictureWidth) / kPictureHeight;
+    const Vec2 size{std::max(b.size().x, 0.01f), std::max(b.size().y, 0.01f)};
+    const float shape = size.x / size.y;
+    const int width =
+        shape >= 1 ? kLongest : std::max(kShortestSide, static_cast<int>(std::lround(kTallest * shape)));
+    const int height =
+        shape >= 1 ? std::max(kShortestSide, static_cast<int>(std::lround(kLongest / shape))) : kTallest;
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float halfHeight = std::max(size.y, size.x / aspect) * (0.5f + kMargin);
-    camera->orthographicSize = std::max(halfHeight, 0.01f);
+    camera->orthographicSize = halfHeight;
     const Vec2 c = b.center();
     studio->transform().setPosition({c.x, c.y, kStudio.z - 10});
-    Pictures::addImage(name, camera->renderToImage(kPictureWidth, kPictureHeight));
+    Pictures::addImage(name, camera->renderToImage(width, height));
     // Destruction waits for the end of the frame: hidden at once, the item stays out of the
     // next picture taken in this frame.
     item->setActive(false);
