@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -67,15 +68,21 @@ void setActive(const Ref<GameObject>& go, bool on) {
         g->setActive(on);
 }
 
-// The training field's picture: a sunny practice ground with a start line, a flag and cones,
-// 400 × 260 like the level pictures.
-void registerStartLevelPicture() {
-    if (Pictures::contains(kStartPicture))
+// Registers `name` as a drawing the size of a level picture (400 × 260), once.
+void addLevelSizedDrawing(const std::string& name, std::function<void(VectorCanvas&)> draw) {
+    if (Pictures::contains(name))
         return;
     Pictures::Drawing d;
     d.width = 400;
     d.height = 260;
-    d.draw = [](VectorCanvas& c) {
+    d.draw = std::move(draw);
+    Pictures::add(name, d);
+}
+
+// The training field's picture: a sunny practice ground with a start line, a flag and cones,
+// 400 × 260 like the level pictures.
+void registerStartLevelPicture() {
+    addLevelSizedDrawing(kStartPicture, [](VectorCanvas& c) {
         c.fillRoundedRect(0, 0, 400, 260, 18,
                           Paint::linear({0, 0}, {0, 190}, Color::hex(0x7cc8f0), Color::hex(0xd4f0fb)));
         c.fillCircle({330, 52}, 26, Color::hex(0xffe27a));
@@ -99,18 +106,12 @@ void registerStartLevelPicture() {
         }
         const std::vector<Vec2> ramp = {{330, 182}, {396, 182}, {396, 140}};
         c.fillPolygon(ramp, Color::hex(0xc89b62));
-    };
-    Pictures::add(kStartPicture, d);
+    });
 }
 
 // A dark card with a gold question mark, 400 × 260 like the level pictures.
 void registerHiddenLevelPicture() {
-    if (Pictures::contains(kHiddenPicture))
-        return;
-    Pictures::Drawing d;
-    d.width = 400;
-    d.height = 260;
-    d.draw = [](VectorCanvas& c) {
+    addLevelSizedDrawing(kHiddenPicture, [](VectorCanvas& c) {
         c.fillRoundedRect(0, 0, 400, 260, 18,
                           Paint::linear({0, 0}, {0, 260}, Color::hex(0x34405e), Color::hex(0x161b2a)));
         const Color gold = Color::hex(0xf5c542);
@@ -126,8 +127,7 @@ void registerHiddenLevelPicture() {
         c.fillCircle({200, 214}, 14, gold);
         for (const Vec2 p : {Vec2{70, 60}, Vec2{330, 70}, Vec2{90, 200}, Vec2{320, 196}})
             c.fillCircle(p, 5, Color(1, 1, 1, 0.35f));
-    };
-    Pictures::add(kHiddenPicture, d);
+    });
 }
 
 }  // namespace
