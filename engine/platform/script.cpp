@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/store/png.h"
+#include "engine/store/read_file.h"
 #include "engine/store/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_dump.h"
@@ -350,14 +351,12 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
 }
 
 std::optional<Script> Script::load(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file.string() + ": cannot read the script";
+    const FileText read = readWholeFile(file);
+    if (!read.text) {
+        error = file.string() + ": cannot read the script: " + read.problem;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse(text.str(), file.string(), error);
+    return parse(*read.text, file.string(), error);
 }
 
 int Script::run(World& world, const std::function<void()>& runFrame, const Hooks& hooks) const {

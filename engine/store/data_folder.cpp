@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/store/read_file.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +20,8 @@ namespace ts {
 namespace {
 
 constexpr const char* kAppFolder = "tumblestick";
+// Far above any file the game saves; a larger one is not ours.
+constexpr std::size_t kSavedFileLimit = std::size_t{64} << 20;
 
 // Owns a file descriptor; closes it unless released.
 class Fd {
@@ -144,33 +147,14 @@ std::optional<std::vector<uint8_t>> DataFolder::readBytes(std::string_view name,
     auto file = resolve(name, folder);
     if (!file)
         return std::nullopt;
-    Fd fd(::open(file->c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            log::warn("could not open ", *file, ": ", errnoText(errno));
+    FileText read = readWholeFile(*file, kSavedFileLimit);
+    if (!read.text) {
+        // Missing is the normal first run; anything else is worth a line.
+        if (!read.missing)
+            log::warn("could not read ", *file, ": ", read.problem);
         return std::nullopt;
     }
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        log::warn("could not read ", *file, ": not a regular file");
-        return std::nullopt;
-    }
-    std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(info.st_size));
-    uint8_t chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            log::warn("could not read ", *file, ": ", errnoText(errno));
-            return std::nullopt;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + n);
-    }
-    return bytes;
+    return std::vector<uint8_t>(read.text->begin(), read.text->end());
 }
 
 std::optional<std::string> DataFolder::readText(std::string_view name, Folder folder) const {

@@ -1,5 +1,6 @@
 #include "game/content/catalogue.h"
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/content/dolls/dolls.h"
 #include "game/content/kits/kits.h"
@@ -40,6 +41,18 @@ void registerCatalogueContent() {
     registerLevels();
 }
 
+CatalogueEntry defaultLevel(const CataloguePool& levels) {
+    if (const CatalogueEntry* first = getPrefab(levels, 0))
+        return *first;
+    if (levels.empty()) {
+        log::error("levels: there are no levels at all; no run can be played");
+        return {};
+    }
+    log::warn("levels: there is no level 0; the default level is ", levels.front().id, " (\"",
+              levels.front().itemName, "\") instead");
+    return levels.front();
+}
+
 void ensureAppObjects(World& world) {
     // Fields first, then awake (GameFlowData sorts its levels as it wakes).
     World::BuildScope scope(world);
@@ -53,11 +66,7 @@ void ensureAppObjects(World& world) {
         GameFlowData* flow = go->addComponent<GameFlowData>();
         flow->levelList = levelCatalogue();
         // The first level unless the menu chooses another.
-        if (const CatalogueEntry* first = getPrefab(flow->levelList, 0)) {
-            flow->levelPrefab = *first;
-        } else if (!flow->levelList.empty()) {
-            flow->levelPrefab = flow->levelList.front();
-        }
+        flow->levelPrefab = defaultLevel(flow->levelList);
         flow->dollPoolPrefab.assign(std::begin(kDolls), std::end(kDolls));
         flow->vehiclePoolPrefab = vehicleCatalogue();
         flow->kitPoolPrefab = kitCatalogue();

@@ -109,6 +109,13 @@ void DemoRun::update() {
         case Phase::Waiting:
             if (gc->State() != GAMESTATE::PREGAME_READY)
                 return;
+            if (!gc->currentLevel) {
+                // No level to launch on (the line that says so is already written): no tally.
+                phase_ = Phase::Done;
+                world().system<AppInfo>().exitCode = 1;
+                world().system<AppInfo>().quitRequested = true;
+                return;
+            }
             if (settings_.doll)
                 gc->createDoll(*settings_.doll, false);
             if (settings_.vehicle)

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clips.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_info.h"
@@ -91,10 +92,13 @@ void GameController::spawnLevel() {
     GameFlowData* flow = gFData.get();
     const std::string level =
         flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName : "level0";
-    GameObject* go = world().spawn(level, Vec3{}, Vec3{});
+    // Asked first, so a missing level gives the one line below and not a second.
+    GameObject* go = Templates::contains(level) ? world().spawn(level, Vec3{}, Vec3{}) : nullptr;
     currentLevel = go ? go->getComponent<Level>() : nullptr;
     if (!currentLevel) {
-        log::error("level '", level, "' did not build a Level; the run has no field");
+        log::error("level '", level,
+                   "' is missing or builds no level; with no ground to play on, the launch is refused "
+                   "and nothing is scored or saved");
         return;
     }
     if (camera)
@@ -406,6 +410,10 @@ void GameController::prevPose() {
 // --- the launch and the run -------------------------------------------------------------------------
 
 void GameController::startSimulate(float amount) {
+    // A run needs its level: without one the doll would fall for ever and its score, past any
+    // level's, would be saved as a best. spawnLevel has said why.
+    if (!currentLevel)
+        return;
     Prefs::Batch saves(world().system<Storage>().prefs());  // the launch's counters commit together
     show(viewMapButton, false);
     if (PlayerPersistentData* p = PlayerPersistentData::instance()) {

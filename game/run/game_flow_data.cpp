@@ -1,6 +1,5 @@
 #include "game/run/game_flow_data.h"
 
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/store/read_file.h"
 #include "engine/store/storage.h"
 #include "game/data/player_persistent_data.h"
 
@@ -184,15 +184,13 @@ std::string formatText(std::string_view format, std::initializer_list<std::strin
 }
 
 Json loadLanguagePack(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        log::warn("language pack ", file.string(), ": missing; its texts will be blank");
+    const FileText read = readWholeFile(file);
+    if (!read.text) {
+        log::warn("language pack ", file.string(), ": ", read.problem, "; its texts will be blank");
         return Json::object();
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     // parseJson logs the one line: the file and where it stopped making sense.
-    std::optional<Json> parsed = parseJson(text.str(), "language pack " + file.string());
+    std::optional<Json> parsed = parseJson(*read.text, "language pack " + file.string());
     if (!parsed)
         return Json::object();
     if (!parsed->is_object()) {

@@ -1,14 +1,13 @@
 #include "game/services/applovin_bridge.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/json.h"
+#include "engine/store/read_file.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -48,10 +47,10 @@ namespace {
 // The deployment's fill setting, read once from content/deploy.json ("fill" without one).
 const std::string& deployedAdMode() {
     static const std::string mode = [] {
-        std::ifstream in(contentFolder() / "deploy.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        const auto json = in ? parseJson(text.str(), "content/deploy.json") : std::nullopt;
+        const FileText read = readWholeFile(contentFolder() / "deploy.json");
+        if (!read.text && !read.missing)
+            log::warn("content/deploy.json: cannot be read: ", read.problem, "; adverts \"fill\"");
+        const auto json = read.text ? parseJson(*read.text, "content/deploy.json") : std::nullopt;
         return json && json->contains("adverts") && (*json)["adverts"].is_string()
                    ? (*json)["adverts"].get<std::string>()
                    : std::string("fill");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -43,6 +44,66 @@ std::string joined(const std::vector<std::string>& names) {
     return out;
 }
 
+// The range each kind of number in a level file keeps to (docs/LEVELS.md lists them). They
+// lie far beyond what any level uses and keep what is built sound: a number past them would
+// overflow a float, give the physics a shape too large or too thin to solve, or tile a piece
+// with millions of pictures.
+struct Bounds {
+    double lo, hi;
+};
+constexpr Bounds kPlace{-5000, 5000};     // positions, spans and offsets, in units
+constexpr Bounds kSize{0.05, 250};        // sizes, lengths, radii, depths and heights
+constexpr Bounds kThickness{0.05, 20};    // planks and bars
+constexpr Bounds kStep{-50, 50};          // one stair's run and rise
+constexpr Bounds kAngle{-3600, 3600};     // degrees
+constexpr Bounds kTurning{-3600, 3600};   // degrees per second
+constexpr Bounds kPeriod{0.1, 600};       // seconds
+constexpr Bounds kSuction{-100, 100};     // a tornado's pull
+constexpr Bounds kScale{0.05, 20};        // a tornado's size
+constexpr Bounds kHexRadius{0.1, 20};     // a floating hexagon
+constexpr Bounds kHexCount{0, 100};       // hexagons in one group
+constexpr Bounds kSegments{2, 256};       // an arc's planks
+constexpr Bounds kSteps{1, 200};          // a flight of stairs
+constexpr Bounds kId{0, 1000000};         // a level's id
+constexpr Bounds kAmount{0, 1000000000};  // prices and mission amounts
+constexpr Bounds kTimes{1, 1000000};      // how often a mission must be done
+constexpr Bounds kRewardId{-1, 1000000};  // the item a mission rewards
+
+std::string shown(double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+std::string between(Bounds b) {
+    return "from " + shown(b.lo) + " to " + shown(b.hi);
+}
+
+// A JSON number inside the bounds, checked as a double before it becomes a float: a value
+// beyond float's range must never be converted.
+float boundedNumber(const Json& v, const std::string& path, Bounds b) {
+    if (!v.is_number())
+        throw BadField{path, "must be a number"};
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d < b.lo || d > b.hi)
+        throw BadField{path, "must be a number " + between(b)};
+    return static_cast<float>(d);
+}
+
+// A whole JSON number inside the bounds, checked before it becomes an int.
+int boundedInteger(const Json& v, const std::string& path, Bounds b) {
+    if (!v.is_number_integer())
+        throw BadField{path, "must be a whole number"};
+    // An unsigned value past int64's range is refused before the signed read could wrap it.
+    const bool huge = v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(b.hi);
+    const std::int64_t n = huge ? 0 : v.get<std::int64_t>();
+    if (huge || n < static_cast<std::int64_t>(b.lo) || n > static_cast<std::int64_t>(b.hi))
+        throw BadField{path, "must be a whole number " + between(b)};
+    return static_cast<int>(n);
+}
+
 // Reads the members of one JSON object, each by its path for the messages.
 class Fields {
 public:
@@ -65,24 +126,13 @@ public:
                 throw BadField{pathOf(key), "is not a field of " + of};
         }
     }
-    float number(const std::string& key) const {
-        const Json& v = get(key);
-        if (!v.is_number() || !std::isfinite(v.get<double>()))
-            throw BadField{pathOf(key), "must be a number"};
-        return v.get<float>();
+    float number(const std::string& key, Bounds b) const { return boundedNumber(get(key), pathOf(key), b); }
+    float number(const std::string& key, Bounds b, float fallback) const {
+        return has(key) ? number(key, b) : fallback;
     }
-    float number(const std::string& key, float fallback) const { return has(key) ? number(key) : fallback; }
-    float positive(const std::string& key, float fallback) const {
-        const float v = number(key, fallback);
-        if (v <= 0)
-            throw BadField{pathOf(key), "must be above 0"};
-        return v;
-    }
-    int integer(const std::string& key) const {
-        const Json& v = get(key);
-        if (!v.is_number_integer())
-            throw BadField{pathOf(key), "must be a whole number"};
-        return v.get<int>();
+    int integer(const std::string& key, Bounds b) const { return boundedInteger(get(key), pathOf(key), b); }
+    int integer(const std::string& key, Bounds b, int fallback) const {
+        return has(key) ? integer(key, b) : fallback;
     }
     std::string text(const std::string& key) const {
         const Json& v = get(key);
@@ -99,8 +149,10 @@ public:
             throw BadField{pathOf(key), "must be one of " + joined(names)};
         return v;
     }
-    Vec2 pair(const std::string& key) const { return pairAt(get(key), pathOf(key)); }
-    Vec2 pair(const std::string& key, Vec2 fallback) const { return has(key) ? pair(key) : fallback; }
+    Vec2 pair(const std::string& key, Bounds b = kPlace) const { return pairAt(get(key), pathOf(key), b); }
+    Vec2 pair(const std::string& key, Bounds b, Vec2 fallback) const {
+        return has(key) ? pair(key, b) : fallback;
+    }
     // A (min, max) pair.
     Vec2 range(const std::string& key) const {
         const Vec2 r = pair(key);
@@ -109,14 +161,19 @@ public:
         return r;
     }
     std::vector<Vec2> pairs(const std::string& key, std::size_t least) const {
+        const Json& v = list(key, least);
+        std::vector<Vec2> out;
+        for (std::size_t i = 0; i < v.size(); ++i)
+            out.push_back(pairAt(v[i], pathOf(key) + "[" + std::to_string(i) + "]", kPlace));
+        return out;
+    }
+    // A list of at least `least` pairs, their numbers not yet read.
+    const Json& list(const std::string& key, std::size_t least) const {
         const Json& v = get(key);
         if (!v.is_array() || v.size() < least)
             throw BadField{pathOf(key),
                            "must be a list of at least " + std::to_string(least) + " pairs of numbers"};
-        std::vector<Vec2> out;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            out.push_back(pairAt(v[i], pathOf(key) + "[" + std::to_string(i) + "]"));
-        return out;
+        return v;
     }
     const Json& list(const std::string& key) const {
         const Json& v = get(key);
@@ -131,10 +188,19 @@ public:
             throw BadField{path, path.empty() ? "must hold one JSON object" : "must be an object"};
         return Fields(v, path);
     }
-    static Vec2 pairAt(const Json& v, const std::string& path) {
+    static void checkPair(const Json& v, const std::string& path) {
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             throw BadField{path, "must be a pair of numbers"};
-        return {v[0].get<float>(), v[1].get<float>()};
+    }
+    static Vec2 pairAt(const Json& v, const std::string& path, Bounds b) {
+        checkPair(v, path);
+        if (!inside(v[0], b) || !inside(v[1], b))
+            throw BadField{path, "must be a pair of numbers " + between(b)};
+        return {static_cast<float>(v[0].get<double>()), static_cast<float>(v[1].get<double>())};
+    }
+    static bool inside(const Json& n, Bounds b) {
+        const double d = n.get<double>();
+        return std::isfinite(d) && d >= b.lo && d <= b.hi;
     }
 
 private:
@@ -164,14 +230,12 @@ SHOP_TYPE shopType(const Fields& f, const std::string& key) {
 UnlockMission readMission(const Fields& f) {
     UnlockMission m;
     m.missionType = named(f, "missionType", kMissionTypes);
-    m.amount = f.integer("amount");
-    m.requireTime = f.integer("requireTime");
-    if (m.requireTime < 1)
-        throw BadField{f.pathOf("requireTime"), "must be at least 1"};
+    m.amount = f.integer("amount", kAmount);
+    m.requireTime = f.integer("requireTime", kTimes);
     m.unlockTypeFirst = shopType(f, "unlockTypeFirst");
-    m.unlockSIDFirst = f.integer("unlockSIDFirst");
+    m.unlockSIDFirst = f.integer("unlockSIDFirst", kRewardId);
     m.unlockTypeSecond = shopType(f, "unlockTypeSecond");
-    m.unlockSIDSecond = f.integer("unlockSIDSecond");
+    m.unlockSIDSecond = f.integer("unlockSIDSecond", kRewardId);
     f.noOtherKeys("a mission");
     return m;
 }
@@ -192,32 +256,28 @@ LevelPiece readPiece(const Fields& f) {
     switch (p.kind) {
         case LevelPiece::Kind::Block:
             p.at = f.pair("at");
-            p.size = f.pair("size");
-            if (p.size.x <= 0 || p.size.y <= 0)
-                throw BadField{f.pathOf("size"), "must be above 0 both ways"};
+            p.size = f.pair("size", kSize);
             break;
         case LevelPiece::Kind::Wall:
-            p.x = f.number("x");
-            p.width = f.positive("width", 2);
-            p.height = f.positive("height", 4);
+            p.x = f.number("x", kPlace);
+            p.width = f.number("width", kSize, 2);
+            p.height = f.number("height", kSize, 4);
             break;
         case LevelPiece::Kind::Ramp:
             p.at = f.pair("at");
-            p.width = f.positive("width", 8);
-            p.height = f.positive("height", 2.5f);
+            p.width = f.number("width", kSize, 8);
+            p.height = f.number("height", kSize, 2.5f);
             p.facingLeft = f.oneOf("rises", {"right", "left"}, "right") == "left";
             break;
         case LevelPiece::Kind::Stairs: {
             const Vec2 top = f.pair("from");
             p.at = top;
-            p.steps = f.integer("steps");
-            if (p.steps < 1)
-                throw BadField{f.pathOf("steps"), "must be at least 1"};
-            p.run = f.number("run", 1.5f);
-            p.rise = f.number("rise", 1.25f);
+            p.steps = f.integer("steps", kSteps);
+            p.run = f.number("run", kStep, 1.5f);
+            p.rise = f.number("rise", kStep, 1.25f);
             if (p.run == 0)
                 throw BadField{f.pathOf("run"), "must not be 0"};
-            p.base = f.number("base", 0);
+            p.base = f.number("base", kPlace, 0);
             break;
         }
         case LevelPiece::Kind::Curve:
@@ -226,48 +286,48 @@ LevelPiece readPiece(const Fields& f) {
             } else {
                 // An arc: a part of a circle, as a chain of straight segments.
                 const Vec2 c = f.pair("center");
-                const float r = f.positive("radius", 1);
-                const float a0 = f.number("fromAngle"), a1 = f.number("toAngle");
-                const int n = std::max(2, static_cast<int>(f.number("segments", 16)));
+                const float r = f.number("radius", kSize, 1);
+                const float a0 = f.number("fromAngle", kAngle), a1 = f.number("toAngle", kAngle);
+                const int n = f.integer("segments", kSegments, 16);
                 for (int i = 0; i <= n; ++i) {
                     const float a = (a0 + (a1 - a0) * i / n) * 3.14159265f / 180;
                     p.points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
                 }
             }
-            p.thickness = f.positive("thickness", 0.5f);
+            p.thickness = f.number("thickness", kThickness, 0.5f);
             p.material = f.oneOf("material", levelMaterials(), "wood");
             break;
         case LevelPiece::Kind::Pit:
-            p.from = f.number("from");
-            p.to = f.number("to");
+            p.from = f.number("from", kPlace);
+            p.to = f.number("to", kPlace);
             if (p.to <= p.from)
                 throw BadField{f.pathOf("to"), "must be past \"from\""};
-            p.height = f.positive("depth", 4);
+            p.height = f.number("depth", kSize, 4);
             break;
         case LevelPiece::Kind::Mover:
             p.at = f.pair("at");
-            p.size = f.pair("size", {4, 0.6f});
+            p.size = f.pair("size", kSize, {4, 0.6f});
             p.travel = f.pair("travel");
-            p.period = f.positive("period", 4);
+            p.period = f.number("period", kPeriod, 4);
             p.material = f.oneOf("material", levelMaterials(), "metal");
             break;
         case LevelPiece::Kind::Spinner:
             p.at = f.pair("at");
-            p.length = f.positive("length", 6);
-            p.thickness = f.positive("thickness", 0.5f);
-            p.speed = f.number("speed", 90);
+            p.length = f.number("length", kSize, 6);
+            p.thickness = f.number("thickness", kThickness, 0.5f);
+            p.speed = f.number("speed", kTurning, 90);
             p.material = f.oneOf("material", levelMaterials(), "metal");
             break;
         case LevelPiece::Kind::Prop:
             p.templateName = f.text("template");
             p.at = f.pair("at");
-            p.angle = f.number("angle", 0);
+            p.angle = f.number("angle", kAngle, 0);
             break;
         case LevelPiece::Kind::Tornado:
             p.at = f.pair("at");
-            p.speed = f.number("speed", 240);
-            p.suction = f.number("suction", 6);
-            p.scale = f.positive("scale", 1.6f);
+            p.speed = f.number("speed", kTurning, 240);
+            p.suction = f.number("suction", kSuction, 6);
+            p.scale = f.number("scale", kScale, 1.6f);
             break;
     }
     f.noOtherKeys("a " + f.text("kind"));
@@ -278,13 +338,9 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     const Fields f = Fields::objectAt(doc, "");
     LevelData d;
     d.file = file;
-    d.id = f.integer("id");
-    if (d.id < 0)
-        throw BadField{"id", "must not be negative"};
+    d.id = f.integer("id", kId);
     d.name = f.text("name");
-    d.price = f.integer("price");
-    if (d.price < 0)
-        throw BadField{"price", "must not be negative"};
+    d.price = f.integer("price", kAmount);
     d.theme = f.oneOf("theme", levelThemes(), "meadow");
     const Fields spawn = f.object("spawn");
     d.noVehicleSpawn = spawn.pair("noVehicle");
@@ -304,16 +360,21 @@ LevelData readLevel(const Json& doc, const std::string& file) {
     d.rightEnd = ends.y;
     if (d.leftEnd <= d.floorFrom || d.rightEnd >= d.floorTo)
         throw BadField{floor.pathOf("ends"), "must stand on the floor's span"};
-    d.endHeight = floor.positive("endHeight", 48);
+    d.endHeight = floor.number("endHeight", kSize, 48);
     floor.noOtherKeys("\"floor\"");
 
     d.placers = f.has("placers") ? f.pairs("placers", 0) : std::vector<Vec2>{};
     if (f.has("hexagons")) {
-        const std::vector<Vec2> groups = f.pairs("hexagons", 0);
+        const Json& groups = f.list("hexagons", 0);
         if (groups.size() > 3)
             throw BadField{"hexagons", "must hold at most three groups"};
-        for (const Vec2& g : groups)
-            d.hexagons.push_back({g.x, std::max(0, static_cast<int>(g.y))});
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            // [radius, count]: the count is read as a whole number, never cast from a float.
+            const std::string path = "hexagons[" + std::to_string(i) + "]";
+            Fields::checkPair(groups[i], path);
+            d.hexagons.push_back({boundedNumber(groups[i][0], path + "[0]", kHexRadius),
+                                  boundedInteger(groups[i][1], path + "[1]", kHexCount)});
+        }
     }
     d.mission = readMission(f.object("mission"));
     const Json& pieces = f.list("pieces");

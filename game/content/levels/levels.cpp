@@ -1,14 +1,13 @@
 #include "game/content/levels/levels.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
-#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
+#include "engine/store/read_file.h"
 #include "game/content/levels/level_builder.h"
 
 namespace ts::game {
@@ -57,10 +56,12 @@ std::vector<LevelData> loadLevels(const std::filesystem::path& folder) {
     for (const std::filesystem::path& path : files) {
         // Named as the game's files are: relative to the content folder's parent.
         const std::string name = "content/levels/" + path.filename().string();
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        std::optional<LevelData> level = parseLevel(text.str(), name);
+        const FileText read = readWholeFile(path);
+        if (!read.text) {
+            log::warn("levels: ", name, ": cannot be read: ", read.problem, "; the level is left out");
+            continue;
+        }
+        std::optional<LevelData> level = parseLevel(*read.text, name);
         if (!level || !propsKnown(*level))
             continue;
         if (!ids.insert(level->id).second) {

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_data.h"
+#include "game/run/level.h"
 #include "tests/engine/ui/ui_scene.h"
 
 namespace ts::game {
@@ -16,6 +17,8 @@ struct BarScene : test::UiScene {
     PowerBar& bar = *createPowerBar(world, root);
 
     BarScene() {
+        // A launch needs a level to launch on; an empty one will do here.
+        gc.currentLevel = world.createObject("Level")->addComponent<Level>();
         GameData::forceSimulate = -1;
         frames();
     }

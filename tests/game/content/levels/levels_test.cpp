@@ -4,6 +4,7 @@
 #include "game/content/levels/levels.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
+#include "game/data/player_persistent_data.h"
 #include "game/game.h"
 #include "game/menu/level_pictures.h"
 #include "game/ragdoll/doll.h"
@@ -65,13 +67,32 @@ struct Folder {
     void write(const std::string& name, const std::string& text) const { std::ofstream(path / name) << text; }
 };
 
+// A broken file and what the one warning about it must say.
+struct Refusal {
+    std::string what, text, line;
+};
+
+// Each broken file, next to a good one, is left out with one warning naming it and `line`;
+// the good one still loads.
+void expectRefused(const std::vector<Refusal>& cases) {
+    for (const Refusal& c : cases) {
+        Folder folder;
+        folder.write("level_bad.json", c.text);
+        folder.write("level_good.json", replaced(kGoodLevel, "\"id\": 5", "\"id\": 6"));
+        LogCapture log;
+        const std::vector<LevelData> levels = loadLevels(folder.path);
+        ASSERT_EQ(levels.size(), 1u) << c.what;
+        EXPECT_EQ(levels[0].id, 6) << c.what;
+        ASSERT_EQ(log.lines.size(), 1u) << c.what;
+        EXPECT_NE(log.lines[0].find("content/levels/level_bad.json"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << c.what << ": " << log.lines[0];
+    }
+}
+
 TEST(LevelLoader, ABrokenFileGivesOneLineNamingFileAndFieldAndIsLeftOut) {
     registerAll();
-    struct Case {
-        std::string what, text, line;
-    };
     const std::string good = kGoodLevel;
-    const std::vector<Case> cases = {
+    const std::vector<Refusal> cases = {
         {"bad JSON", "{\"id\": 1,", "levels: content/levels/level_bad.json"},
         {"not an object", "[1, 2]", "content/levels/level_bad.json: must hold one JSON object"},
         {"missing id", replaced(good, "\"id\": 5,", ""), "\"id\" is missing"},
@@ -115,18 +136,78 @@ TEST(LevelLoader, ABrokenFileGivesOneLineNamingFileAndFieldAndIsLeftOut) {
          replaced(good, "\"at\": [30, 0]}", "\"at\": [30, 0], \"material\": \"wood\"}"),
          "\"pieces[1].material\" is not a field of a prop"},
     };
-    for (const Case& c : cases) {
-        Folder folder;
-        folder.write("level_bad.json", c.text);
-        folder.write("level_good.json", replaced(good, "\"id\": 5", "\"id\": 6"));
-        LogCapture log;
-        const std::vector<LevelData> levels = loadLevels(folder.path);
-        ASSERT_EQ(levels.size(), 1u) << c.what;
-        EXPECT_EQ(levels[0].id, 6) << c.what;
-        ASSERT_EQ(log.lines.size(), 1u) << c.what;
-        EXPECT_NE(log.lines[0].find("content/levels/level_bad.json"), std::string::npos) << log.lines[0];
-        EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << c.what << ": " << log.lines[0];
-    }
+    expectRefused(cases);
+}
+
+// Numbers past float's range, shapes too large or too thin for the physics, and counts that
+// would build millions of parts are refused with the field's range, before anything is built.
+TEST(LevelLoader, ANumberOutsideItsRangeIsRefusedNamingTheRange) {
+    registerAll();
+    const std::string good = kGoodLevel;
+    const std::string block = R"({"kind": "block", "at": [-3, 2], "size": [8, 4]})";
+    const auto piece = [&](const std::string& p) { return replaced(good, block, p); };
+    const std::vector<Refusal> cases = {
+        {"place past float's range", replaced(good, "[0, 4.02]", "[1e39, 4.02]"),
+         "\"spawn.noVehicle\" must be a pair of numbers from -5000 to 5000"},
+        {"floor of astronomic span", replaced(good, "[-40, 100]", "[-1e38, 1e38]"),
+         "\"floor.span\" must be a pair of numbers from -5000 to 5000"},
+        {"huge block", replaced(good, "[8, 4]", "[1e30, 4]"),
+         "\"pieces[0].size\" must be a pair of numbers from 0.05 to 250"},
+        {"block too thin to solve", replaced(good, "[8, 4]", "[1e-30, 4]"),
+         "\"pieces[0].size\" must be a pair of numbers from 0.05 to 250"},
+        {"arc of a trillion planks",
+         piece(
+             R"({"kind": "arc", "center": [0, 8], "radius": 6, "fromAngle": 0, "toAngle": 90, "segments": 1e12})"),
+         "\"pieces[0].segments\" must be a whole number"},
+        {"arc of too many planks",
+         piece(
+             R"({"kind": "arc", "center": [0, 8], "radius": 6, "fromAngle": 0, "toAngle": 90, "segments": 100000})"),
+         "\"pieces[0].segments\" must be a whole number from 2 to 256"},
+        {"spinner past any speed", piece(R"({"kind": "spinner", "at": [0, 8], "speed": 1e20})"),
+         "\"pieces[0].speed\" must be a number from -3600 to 3600"},
+        {"mover with no time to move",
+         piece(R"({"kind": "mover", "at": [0, 8], "travel": [4, 0], "period": 1e-9})"),
+         "\"pieces[0].period\" must be a number from 0.1 to 600"},
+        {"stairs without end", piece(R"({"kind": "stairs", "from": [0, 8], "steps": 2000000000})"),
+         "\"pieces[0].steps\" must be a whole number from 1 to 200"},
+        {"prop turned past float's range",
+         replaced(good, "\"at\": [30, 0]}", "\"at\": [30, 0], \"angle\": 1e39}"),
+         "\"pieces[1].angle\" must be a number from -3600 to 3600"},
+        {"a billion hexagons",
+         replaced(good, "\"price\": 100,", "\"price\": 100, \"hexagons\": [[1, 1000000000]],"),
+         "\"hexagons[0][1]\" must be a whole number from 0 to 100"},
+        {"hexagon count not whole",
+         replaced(good, "\"price\": 100,", "\"price\": 100, \"hexagons\": [[1, 1e39]],"),
+         "\"hexagons[0][1]\" must be a whole number"},
+        // 2^32 + 6 would wrap to the id of the good file as an int.
+        {"id past int's range", replaced(good, "\"id\": 5", "\"id\": 4294967302"),
+         "\"id\" must be a whole number from 0 to 1000000"},
+        {"price past int64's range", replaced(good, "\"price\": 100", "\"price\": 18446744073709551615"),
+         "\"price\" must be a whole number from 0 to 1000000000"},
+        {"mission asked no times", replaced(good, "\"requireTime\": 3", "\"requireTime\": 0"),
+         "\"mission.requireTime\" must be a whole number from 1 to 1000000"},
+    };
+    expectRefused(cases);
+}
+
+// A folder or a pipe among the level files is named for what it is, and never waited on.
+TEST(LevelLoader, AFolderOrAPipeInPlaceOfAFileIsReportedAsSuch) {
+    registerAll();
+    Folder folder;
+    folder.write("level_good.json", kGoodLevel);
+    std::filesystem::create_directory(folder.path / "level_folder.json");
+    ASSERT_EQ(::mkfifo((folder.path / "level_pipe.json").c_str(), 0600), 0);
+    LogCapture log;
+    const std::vector<LevelData> levels = loadLevels(folder.path);
+    ASSERT_EQ(levels.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[0].find("content/levels/level_folder.json: cannot be read: a folder, not a file; "
+                                "the level is left out"),
+              std::string::npos)
+        << log.lines[0];
+    EXPECT_NE(log.lines[1].find("content/levels/level_pipe.json: cannot be read: not a regular file"),
+              std::string::npos)
+        << log.lines[1];
 }
 
 TEST(LevelLoader, ASecondFileWithATakenIdIsLeftOut) {
@@ -159,6 +240,58 @@ struct LevelRun {
 const CatalogueEntry* catalogueLevel(int id) {
     registerAll();
     return getPrefab(levelCatalogue(), id);
+}
+
+// Without its level a run has no ground: the doll would fall for ever and a score past any
+// level's would be saved as a best. The launch is refused after one line, and nothing is saved.
+TEST(LevelRunWithoutALevel, SaysSoOnceAndRefusesTheLaunchSavingNothing) {
+    World world{5};
+    LogCapture log;
+    GameController* gc = test::openGameplay(world, [](World& w) {
+        GameFlowData::instance(w)->levelPrefab = {"levelNowhere", 77, 0, "Nowhere"};
+    });
+    ASSERT_NE(gc, nullptr);
+    EXPECT_EQ(gc->currentLevel.get(), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u) << log.lines[0];
+    EXPECT_NE(log.lines[0].find(
+                  "level 'levelNowhere' is missing or builds no level; with no ground to play on, the "
+                  "launch is refused"),
+              std::string::npos)
+        << log.lines[0];
+    PlayerPersistentData* player = PlayerPersistentData::instance(world);
+    ASSERT_NE(player, nullptr);
+    const std::string bestBefore = player->BestScore();
+    const int highestBefore = player->FA_HighestScore();
+    gc->startSimulate(1);
+    for (int i = 0; i < 60 * 20; ++i)
+        world.frame(1.0 / 60);
+    EXPECT_NE(gc->State(), GAMESTATE::SIMULATING);
+    EXPECT_NE(gc->State(), GAMESTATE::POSTGAME);
+    EXPECT_EQ(gc->score.totalScore, 0);
+    EXPECT_EQ(player->BestScore(), bestBefore);
+    EXPECT_EQ(player->FA_HighestScore(), highestBefore);
+}
+
+TEST(LevelRunWithoutALevel, AMissingLevelZeroIsNamedBeforeAnotherTakesItsPlace) {
+    struct Case {
+        CataloguePool levels;
+        std::string expected, line;
+    };
+    const Case cases[] = {
+        {{{"level3", 3, 0, "Three"}, {"level0", 0, 0, "Zero"}}, "level0", ""},
+        {{{"level3", 3, 0, "Three"}, {"level8", 8, 0, "Eight"}},
+         "level3",
+         "levels: there is no level 0; the default level is 3 (\"Three\") instead"},
+        {{}, "", "levels: there are no levels at all; no run can be played"},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(defaultLevel(c.levels).templateName, c.expected);
+        ASSERT_EQ(log.lines.size(), c.line.empty() ? 0u : 1u) << c.expected;
+        if (!c.line.empty()) {
+            EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+        }
+    }
 }
 
 TEST(CommittedLevels, EveryFileLoadsIntoTheCatalogueWithIdsZeroToFortyAndTheStartLevel) {
