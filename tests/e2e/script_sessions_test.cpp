@@ -101,6 +101,64 @@ TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
     fs::remove_all(data);
 }
 
+TEST(ScriptSessions, APathThatIsNotAScriptFileIsRefusedSayingWhatItIs) {
+    const fs::path data = freshScratch("notafile");
+    const fs::path empty = data / "empty.script";
+    std::ofstream(empty) << "# nothing yet\n";
+    struct Case {
+        fs::path script;
+        std::string says;
+    };
+    const Case cases[] = {
+        {data, data.string() + ": is a directory, not a script"},
+        {"/dev/null", "/dev/null: is not a regular file (a device, a pipe or a socket), not a script"},
+        {empty, empty.string() + ": the script has no commands"},
+        {data / "missing.script", (data / "missing.script").string() + ": cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runScript(c.script, data / "run");
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_EQ(r.output, c.says + "\n");
+    }
+    fs::remove_all(data);
+}
+
+// A number the check lets through runs as written, however small.
+TEST(ScriptSessions, ATinyNumberRuns) {
+    const fs::path data = freshScratch("tiny");
+    const fs::path script = data / "tiny.script";
+    std::ofstream(script)
+        << "set-pref Volume float 1e-40\nscene sandbox\npress 1e-40 5\nmove 3 1e-40\nrelease\n"
+        << "wait 1e-40\nexpect pref Volume 0\n";
+    const Result r = runScript(script, data);
+    EXPECT_EQ(r.code, 0) << r.output;
+    fs::remove_all(data);
+}
+
+// A stored or typed text that is not UTF-8 reaches every dump with U+FFFD for each bad byte.
+TEST(ScriptSessions, DumpsWriteTextThatIsNotUtf8) {
+    const fs::path data = freshScratch("utf8");
+    const fs::path script = data / "utf8.script";
+    const fs::path prefs = data / "prefs.json", ui = data / "ui.json", state = data / "state.json";
+    std::ofstream(script) << "set-pref UserDisplayName string \"Ada\xff\"\nscene menu\nwait 0.5\n"
+                          << "tap ShowEditNamePanel\ntype \"Tom\xfe\"\n"
+                          << "dump-prefs " << prefs.string() << "\ndump-ui " << ui.string() << "\ndump-state "
+                          << state.string() << "\n";
+    const Result r = runScript(script, data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const fs::path& file : {prefs, ui, state}) {
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_TRUE(nlohmann::json::accept(text)) << file;
+    }
+    std::ifstream p(prefs), u(ui);
+    const std::string prefsText((std::istreambuf_iterator<char>(p)), {}),
+        uiText((std::istreambuf_iterator<char>(u)), {});
+    EXPECT_NE(prefsText.find("\"UserDisplayName\": \"Ada\xEF\xBF\xBD\""), std::string::npos) << prefsText;
+    EXPECT_NE(uiText.find("Tom\xEF\xBF\xBD"), std::string::npos);
+    fs::remove_all(data);
+}
+
 TEST(ScriptSessions, PrefsAndDumpsReachTheFiles) {
     const fs::path data = freshScratch("prefs");
     const fs::path script = data / "prefs.script";
