@@ -39,6 +39,11 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("ts-script-" + name + "-" + std::to_string(::getpid()));
 }
 
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The scratch folder, emptied and made.
 fs::path freshScratch(const std::string& name) {
     const fs::path data = scratch(name);
@@ -146,14 +151,9 @@ TEST(ScriptSessions, DumpsWriteTextThatIsNotUtf8) {
                           << state.string() << "\n";
     const Result r = runScript(script, data);
     ASSERT_EQ(r.code, 0) << r.output;
-    for (const fs::path& file : {prefs, ui, state}) {
-        std::ifstream in(file);
-        const std::string text((std::istreambuf_iterator<char>(in)), {});
-        EXPECT_TRUE(nlohmann::json::accept(text)) << file;
-    }
-    std::ifstream p(prefs), u(ui);
-    const std::string prefsText((std::istreambuf_iterator<char>(p)), {}),
-        uiText((std::istreambuf_iterator<char>(u)), {});
+    for (const fs::path& file : {prefs, ui, state})
+        EXPECT_TRUE(nlohmann::json::accept(readText(file))) << file;
+    const std::string prefsText = readText(prefs), uiText = readText(ui);
     EXPECT_NE(prefsText.find("\"UserDisplayName\": \"Ada\xEF\xBF\xBD\""), std::string::npos) << prefsText;
     EXPECT_NE(uiText.find("Tom\xEF\xBF\xBD"), std::string::npos);
     fs::remove_all(data);
