@@ -57,6 +57,7 @@
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/app_info.h"
+#include "engine/store/json.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/game.h"
@@ -577,7 +578,7 @@ void engineRuns(benchmark::State& state, const Setup& setup) {
 
     state.counters["score"] = last.score;
     state.counters["x_realtime"] = last.gameSeconds * runs / wall;
-    std::fprintf(stderr, "headless bench: tally %s\n", last.tally.dump().c_str());
+    std::fprintf(stderr, "headless bench: tally %s\n", writeJson(last.tally, "the bench tally").c_str());
 }
 
 void bareRuns(benchmark::State& state, const Setup& setup) {

@@ -1,8 +1,11 @@
 #include "engine/platform/script.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <iomanip>
 #include <map>
 #include <sstream>
 
@@ -33,16 +36,84 @@ const std::map<std::string, Shape>& shapes() {
     return s;
 }
 
-bool parseFloat(const std::string& s, float& out) {
+// The one reading of a number in a script. The checker and the runner both go through it, so a
+// number that passes the check is the number that runs: a finite decimal (no "inf", "nan", "+",
+// spaces or a number beyond double's range), and with `whole` an integer.
+std::optional<double> scriptNumber(const std::string& s, bool whole = false) {
     const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+    if (whole) {
+        int64_t n = 0;
+        auto [p, ec] = std::from_chars(s.data(), end, n);
+        if (ec != std::errc() || p != end)
+            return std::nullopt;
+        return static_cast<double>(n);
+    }
+    double d = 0;
+    auto [p, ec] = std::from_chars(s.data(), end, d);
+    if (ec != std::errc() || p != end || !std::isfinite(d))
+        return std::nullopt;
+    return d;
 }
 
-bool parseInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end;
+// A numeric argument: where it sits among the words, what it is, and the range it must lie in.
+struct NumberRule {
+    size_t word;
+    const char* what;
+    double lo, hi;
+    bool whole;
+};
+
+constexpr double kMaxSeconds = 3600;  // a wait or a hold of at most an hour
+constexpr double kCanvasW = 1920, kCanvasH = 1080;
+
+// The numeric arguments of a command (set-pref's depend on its type word).
+std::vector<NumberRule> numberRules(const std::vector<std::string>& w) {
+    const std::string& c = w[0];
+    if (c == "wait")
+        return {{1, "seconds", 0, kMaxSeconds, false}};
+    if (c == "hold")
+        return {{2, "seconds", 0, kMaxSeconds, false}};
+    if (c == "frames")
+        return {{1, "a whole number of frames", 0, kMaxSeconds * 60, true}};
+    if (c == "press" || c == "move") {
+        // The pointer may leave the canvas (a drag off its edge), by up to one canvas size.
+        return {{1, "canvas X", -kCanvasW, 2 * kCanvasW, false},
+                {2, "canvas Y", -kCanvasH, 2 * kCanvasH, false}};
+    }
+    if (c == "set-pref" && w[2] == "int")
+        return {{3, "an int", INT32_MIN, INT32_MAX, true}};
+    if (c == "set-pref" && w[2] == "float")
+        return {{3, "a float", -FLT_MAX, FLT_MAX, false}};
+    if (c == "screenshot" && w.size() == 4)
+        return {{2, "a width in pixels", 1, 7680, true}, {3, "a height in pixels", 1, 4320, true}};
+    return {};
+}
+
+std::string rangeText(double v) {
+    std::ostringstream s;
+    s << std::setprecision(10) << v;
+    return s.str();
+}
+
+// The problem with a command's numbers, or "" when each reads and lies in its range.
+std::string checkNumbers(const std::vector<std::string>& w) {
+    for (const NumberRule& r : numberRules(w)) {
+        const auto v = scriptNumber(w[r.word], r.whole);
+        if (!v || *v < r.lo || *v > r.hi) {
+            return "'" + w[0] + "' needs " + r.what + " from " + rangeText(r.lo) + " to " + rangeText(r.hi) +
+                   ", not '" + w[r.word] + "'";
+        }
+    }
+    return "";
+}
+
+// A numeric argument the check has passed.
+double number(const std::string& word, bool whole = false) {
+    return scriptNumber(word, whole).value_or(0);
+}
+
+int frameCount(double seconds) {
+    return static_cast<int>(std::lround(seconds * 60.0));
 }
 
 // Checks one command's words; returns the problem, or "" when it is well formed.
@@ -53,26 +124,11 @@ std::string check(const std::vector<std::string>& w) {
     const size_t args = w.size() - 1;
     if (args < it->second.min || args > it->second.max)
         return "wrong number of arguments to '" + w[0] + "'";
-    float f = 0;
-    int n = 0;
     const std::string& c = w[0];
-    if ((c == "wait" && (!parseFloat(w[1], f) || f < 0)) ||
-        (c == "hold" && (!parseFloat(w[2], f) || f < 0))) {
-        return "'" + c + "' needs a number of seconds";
-    }
-    if (c == "frames" && (!parseInt(w[1], n) || n < 0))
-        return "'frames' needs a whole number";
-    if ((c == "press" || c == "move") && (!parseFloat(w[1], f) || !parseFloat(w[2], f))) {
-        return "'" + c + "' needs canvas coordinates X Y";
-    }
     if (c == "key" && keyFromName(w[1]) == 0)
         return "no key named '" + w[1] + "'";
     if (c == "set-pref" && w[2] != "int" && w[2] != "float" && w[2] != "string") {
         return "'set-pref' takes int, float or string";
-    }
-    if (c == "set-pref" &&
-        ((w[2] == "int" && !parseInt(w[3], n)) || (w[2] == "float" && !parseFloat(w[3], f)))) {
-        return "'set-pref' value '" + w[3] + "' is not a " + w[2];
     }
     if (c == "expect") {
         const std::string& what = w[1];
@@ -85,10 +141,7 @@ std::string check(const std::vector<std::string>& w) {
     }
     if (c == "screenshot" && args != 1 && args != 3)
         return "'screenshot' takes FILE or FILE W H";
-    if (c == "screenshot" && args == 3 && (!parseInt(w[2], n) || n <= 0 || !parseInt(w[3], n) || n <= 0)) {
-        return "'screenshot' size must be whole numbers of pixels";
-    }
-    return "";
+    return checkNumbers(w);
 }
 
 bool writeFile(const std::string& path, const std::string& text) {
@@ -124,9 +177,9 @@ public:
                 return fail("no scene named '" + w[1] + "'");
             frames(1);
         } else if (cmd == "wait") {
-            frames(static_cast<int>(std::lround(std::stod(w[1]) * 60.0)));
+            frames(frameCount(number(w[1])));
         } else if (cmd == "frames") {
-            frames(std::stoi(w[1]));
+            frames(static_cast<int>(number(w[1], true)));
         } else if (cmd == "tap" || cmd == "hold") {
             Widget* target = findWidget(world_, w[1]);
             if (!target)
@@ -134,11 +187,12 @@ public:
             const Vec2 p = tapPoint(world_, *target);
             pointer(InputEvent::Type::PointerMove, p);
             pointer(InputEvent::Type::PointerDown, p);
-            frames(cmd == "hold" ? std::max(1, static_cast<int>(std::lround(std::stod(w[2]) * 60.0))) : 1);
+            frames(cmd == "hold" ? std::max(1, frameCount(number(w[2]))) : 1);
             pointer(InputEvent::Type::PointerUp, p);
             frames(1);
         } else if (cmd == "press" || cmd == "move") {
-            pointerAt_ = Canvas::canvasToScreen({std::stof(w[1]), std::stof(w[2])}, input_.screenSize());
+            pointerAt_ = Canvas::canvasToScreen(
+                {static_cast<float>(number(w[1])), static_cast<float>(number(w[2]))}, input_.screenSize());
             pointer(InputEvent::Type::PointerMove, pointerAt_);
             if (cmd == "press")
                 pointer(InputEvent::Type::PointerDown, pointerAt_);
@@ -164,32 +218,32 @@ public:
         } else if (cmd == "set-pref") {
             Prefs& prefs = world_.system<Storage>().prefs();
             if (w[2] == "int")
-                prefs.setInt(w[1], std::stoi(w[3]));
+                prefs.setInt(w[1], static_cast<int32_t>(number(w[3], true)));
             if (w[2] == "float")
-                prefs.setFloat(w[1], std::stof(w[3]));
+                prefs.setFloat(w[1], static_cast<float>(number(w[3])));
             if (w[2] == "string")
                 prefs.setString(w[1], w[3]);
         } else if (cmd == "expect") {
             return expect(w);
         } else if (cmd == "dump-ui") {
-            if (!writeFile(w[1], dumpUi(world_).dump(2) + "\n"))
+            if (!writeFile(w[1], writeJson(dumpUi(world_), w[1], 2) + "\n"))
                 return fail("cannot write " + w[1]);
         } else if (cmd == "dump-state") {
             Json state = hooks_.dumpState ? hooks_.dumpState(world_) : Json::object();
             if (!state.contains("scene"))
                 state["scene"] = world_.sceneName();
-            if (!writeFile(w[1], state.dump(2) + "\n"))
+            if (!writeFile(w[1], writeJson(state, w[1], 2) + "\n"))
                 return fail("cannot write " + w[1]);
         } else if (cmd == "dump-prefs") {
             Json all = Json::object();
             for (const PrefEntry& e : world_.system<Storage>().prefs().keys()) {
                 std::visit([&](const auto& v) { all[e.key] = v; }, e.value);
             }
-            if (!writeFile(w[1], all.dump(2) + "\n"))
+            if (!writeFile(w[1], writeJson(all, w[1], 2) + "\n"))
                 return fail("cannot write " + w[1]);
         } else if (cmd == "screenshot") {
-            const int width = w.size() > 2 ? std::stoi(w[2]) : 1280;
-            const int height = w.size() > 2 ? std::stoi(w[3]) : 720;
+            const int width = w.size() > 2 ? static_cast<int>(number(w[2], true)) : 1280;
+            const int height = w.size() > 2 ? static_cast<int>(number(w[3], true)) : 720;
             const Image image = world_.system<Renderer>().capture(width, height);
             const std::vector<uint8_t> png = encodePng(image);
             if (png.empty() || !writeFile(w[1], std::string(png.begin(), png.end()))) {
@@ -238,8 +292,8 @@ private:
             return fail("expected pref " + w[2] + " = " + w[3] + ", found no such key");
         bool same = false;
         if (const auto* f = std::get_if<float>(&*value)) {
-            float want = 0;
-            same = parseFloat(w[3], want) && std::fabs(*f - want) <= 1e-4f * std::max(1.0f, std::fabs(want));
+            const auto want = scriptNumber(w[3]);
+            same = want && std::fabs(*f - *want) <= 1e-4 * std::max(1.0, std::fabs(*want));
         } else {
             same = prefText(*value) == w[3];
         }
@@ -346,6 +400,11 @@ std::optional<Script> Script::parse(const std::string& text, const std::string& 
             return std::nullopt;
         }
         script.commands_.push_back({number, std::move(*words)});
+    }
+    if (script.commands_.empty()) {
+        // A session that does and checks nothing would pass whatever the game does.
+        error = fileName + ": the script has no commands";
+        return std::nullopt;
     }
     return script;
 }

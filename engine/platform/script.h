@@ -15,8 +15,10 @@
 //   expect state GAMESTATE | expect pref KEY VALUE
 //   dump-ui FILE | dump-state FILE | dump-prefs FILE | screenshot FILE [W H]
 //
-// The whole file is checked before it runs: an unknown command or a wrong number
-// of arguments fails at once. A failed expect prints FILE:LINE, what was expected
+// The whole file is checked before it runs: an unknown command, a wrong number of
+// arguments or a number that is not finite or out of its range (seconds 0 to 3600,
+// frames 0 to 216000, the pointer within a canvas size of the canvas) fails at once,
+// and so does a file with no commands. A failed expect prints FILE:LINE, what was expected
 // and what was found.
 #include <filesystem>
 #include <functional>
@@ -43,6 +45,7 @@ public:
     };
 
     // Reads and checks a script; on failure nullopt and `error` says FILE:LINE and why.
+    // Only a regular file is read: a directory or a device is refused, saying which.
     static std::optional<Script> load(const std::filesystem::path& file, std::string& error);
     static std::optional<Script> parse(const std::string& text, const std::string& fileName,
                                        std::string& error);

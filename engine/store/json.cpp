@@ -14,6 +14,17 @@ std::optional<Json> parseJson(std::string_view text, std::string_view what) {
     }
 }
 
+std::string writeJson(const Json& json, std::string_view what, int indent) {
+    try {
+        return json.dump(indent);
+    } catch (const Json::exception& e) {
+        // The only way dump() fails: a string that is not valid UTF-8.
+        log::warn(what, ": text that is not valid UTF-8 is written with U+FFFD in place of the bad bytes (",
+                  e.what(), ")");
+        return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+    }
+}
+
 std::optional<Json> loadJsonFile(const DataFolder& folder, std::string_view name, Folder which) {
     auto text = folder.readText(name, which);
     if (!text) {

@@ -29,7 +29,7 @@ public:
             array.push_back(Json(item));
         Json root = Json::object();
         root["Items"] = std::move(array);
-        return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+        return writeJson(root, "JSON list");
     }
 
     // The items of such a text; nullopt and one log line naming `what` when the text is not JSON, has

@@ -147,7 +147,7 @@ void DemoRun::update() {
             }
             if (gc->State() != GAMESTATE::POSTGAME)
                 return;
-            const std::string line = tally(world()).dump();
+            const std::string line = writeJson(tally(world()), "the demo's tally");
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);
             phase_ = Phase::Done;

@@ -53,7 +53,7 @@ void CorvelBridge::append(const std::string& name) {
     std::filesystem::create_directories(file.parent_path(), ec);
     Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
     std::ofstream out(file, std::ios::app);
-    if (!out || !(out << line.dump() << '\n'))
+    if (!out || !(out << writeJson(line, "analytics.jsonl") << '\n'))
         log::warn("analytics: could not record '", name, "'");
 }
 

@@ -39,6 +39,11 @@ fs::path scratch(const std::string& name) {
     return fs::temp_directory_path() / ("ts-script-" + name + "-" + std::to_string(::getpid()));
 }
 
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The scratch folder, emptied and made.
 fs::path freshScratch(const std::string& name) {
     const fs::path data = scratch(name);
@@ -98,6 +103,59 @@ TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
     EXPECT_EQ(unknown.code, 1);
     EXPECT_NE(unknown.output.find("wrong.script:2: no visible widget 'noSuchWidget'"), std::string::npos)
         << unknown.output;
+    fs::remove_all(data);
+}
+
+TEST(ScriptSessions, APathThatIsNotAScriptFileIsRefusedSayingWhatItIs) {
+    const fs::path data = freshScratch("notafile");
+    const fs::path empty = data / "empty.script";
+    std::ofstream(empty) << "# nothing yet\n";
+    struct Case {
+        fs::path script;
+        std::string says;
+    };
+    const Case cases[] = {
+        {data, data.string() + ": cannot read the script: a folder, not a file"},
+        {"/dev/null", "/dev/null: cannot read the script: not a regular file (a pipe, a device or a socket)"},
+        {empty, empty.string() + ": the script has no commands"},
+        {data / "missing.script", (data / "missing.script").string() + ": cannot read the script: missing"},
+    };
+    for (const Case& c : cases) {
+        const Result r = runScript(c.script, data / "run");
+        EXPECT_EQ(r.code, 1) << c.script;
+        EXPECT_EQ(r.output, c.says + "\n");
+    }
+    fs::remove_all(data);
+}
+
+// A number the check lets through runs as written, however small.
+TEST(ScriptSessions, ATinyNumberRuns) {
+    const fs::path data = freshScratch("tiny");
+    const fs::path script = data / "tiny.script";
+    std::ofstream(script)
+        << "set-pref Volume float 1e-40\nscene sandbox\npress 1e-40 5\nmove 3 1e-40\nrelease\n"
+        << "wait 1e-40\nexpect pref Volume 0\n";
+    const Result r = runScript(script, data);
+    EXPECT_EQ(r.code, 0) << r.output;
+    fs::remove_all(data);
+}
+
+// A stored or typed text that is not UTF-8 reaches every dump with U+FFFD for each bad byte.
+TEST(ScriptSessions, DumpsWriteTextThatIsNotUtf8) {
+    const fs::path data = freshScratch("utf8");
+    const fs::path script = data / "utf8.script";
+    const fs::path prefs = data / "prefs.json", ui = data / "ui.json", state = data / "state.json";
+    std::ofstream(script) << "set-pref UserDisplayName string \"Ada\xff\"\nscene menu\nwait 0.5\n"
+                          << "tap ShowEditNamePanel\ntype \"Tom\xfe\"\n"
+                          << "dump-prefs " << prefs.string() << "\ndump-ui " << ui.string() << "\ndump-state "
+                          << state.string() << "\n";
+    const Result r = runScript(script, data);
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const fs::path& file : {prefs, ui, state})
+        EXPECT_TRUE(nlohmann::json::accept(readText(file))) << file;
+    const std::string prefsText = readText(prefs), uiText = readText(ui);
+    EXPECT_NE(prefsText.find("\"UserDisplayName\": \"Ada\xEF\xBF\xBD\""), std::string::npos) << prefsText;
+    EXPECT_NE(uiText.find("Tom\xEF\xBF\xBD"), std::string::npos);
     fs::remove_all(data);
 }
 

@@ -27,6 +27,21 @@ TEST(Json, BadTextGivesNulloptAndOneLineNamingIt) {
     }
 }
 
+TEST(Json, WritingTextThatIsNotUtf8ReplacesTheBadBytesWithOneLine) {
+    Json json = Json::object();
+    json["name\xff"] = "Ada\xc3";  // a stray byte in a key, a cut-off sequence in a value
+    json["ok"] = "caf\xc3\xa9";
+    LogCapture log;
+    EXPECT_EQ(writeJson(json, "prefs.json"),
+              "{\"name\xEF\xBF\xBD\":\"Ada\xEF\xBF\xBD\",\"ok\":\"caf\xc3\xa9\"}");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].rfind("prefs.json: ", 0), 0u) << log.lines[0];
+
+    LogCapture quiet;
+    EXPECT_EQ(writeJson(Json{{"a", 1}}, "quiet.json", 2), "{\n  \"a\": 1\n}");
+    EXPECT_TRUE(quiet.lines.empty());
+}
+
 TEST(Json, LoadingMovesAsideOnlyAFileThatDoesNotParse) {
     TempFolder folder;
     const DataFolder data(folder.path());
