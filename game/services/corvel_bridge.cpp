@@ -11,6 +11,12 @@
 
 namespace ts::game {
 
+bool appendJsonLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t limit) {
+    (void)limit;
+    std::ofstream out(file, std::ios::app);
+    return out && (out << line << '\n');
+}
+
 CorvelBridge& CorvelBridge::get(World& world) {
     if (CorvelBridge* b = instance())
         return *b;
@@ -52,8 +58,7 @@ void CorvelBridge::append(const std::string& name) {
     std::error_code ec;  // the data folder is made on first write; a failure shows below
     std::filesystem::create_directories(file.parent_path(), ec);
     Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
-    std::ofstream out(file, std::ios::app);
-    if (!out || !(out << line.dump() << '\n'))
+    if (!appendJsonLine(file, line.dump()))
         log::warn("analytics: could not record '", name, "'");
 }
 
