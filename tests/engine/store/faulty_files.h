@@ -12,13 +12,17 @@ namespace ts::store_test {
 
 class FaultyFiles {
 public:
-    // Files whose name ends in `refusedSuffix` fail to open with `code`; with `readOnly`, the main
-    // store file opens read-only whatever the store asks.
+    // Files whose name ends in `refusedSuffix` fail to open with `code`; those ending in
+    // `readOnlySuffix` open read-only whatever the store asks.
     struct Faults {
         std::string refusedSuffix;
         int code = SQLITE_CANTOPEN;
-        bool readOnly = false;
+        std::string readOnlySuffix;
+        // Once set, writes to a write-ahead log are refused as a read-only file refuses them.
+        bool refuseWrites = false;
     };
+    // Refuses writes from now on, as when the store's files change hands while the game runs.
+    void refuseWrites() { faults_().refuseWrites = true; }
 
     explicit FaultyFiles(Faults faults) {
         faults_() = std::move(faults);
@@ -52,11 +56,23 @@ private:
             file->pMethods = nullptr;
             return faults.code;
         }
-        if (faults.readOnly && (flags & SQLITE_OPEN_MAIN_DB) != 0) {
+        if (!faults.readOnlySuffix.empty() && path.ends_with(faults.readOnlySuffix)) {
             flags &= ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
             flags |= SQLITE_OPEN_READONLY;
         }
-        return real_()->xOpen(real_(), name, file, flags, outFlags);
+        const int rc = real_()->xOpen(real_(), name, file, flags, outFlags);
+        if (rc == SQLITE_OK && path.ends_with("-wal") && file->pMethods != nullptr) {
+            static sqlite3_io_methods methods;
+            static const sqlite3_io_methods* realMethods;
+            realMethods = file->pMethods;
+            methods = *realMethods;
+            methods.xWrite = [](sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+                return faults_().refuseWrites ? SQLITE_READONLY
+                                              : realMethods->xWrite(f, data, amount, offset);
+            };
+            file->pMethods = &methods;
+        }
+        return rc;
     }
 
     sqlite3_vfs vfs_{};

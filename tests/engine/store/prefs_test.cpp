@@ -281,9 +281,9 @@ TEST(Prefs, AStoreThatCannotBeOpenedStaysWhereItIs) {
     };
     const Case cases[] = {
         {"a folder in place of the write-ahead log", {}, true},
-        {"the store refused", {"prefs.sqlite", SQLITE_CANTOPEN}, false},
-        {"the store's permission refused", {"prefs.sqlite", SQLITE_PERM}, false},
-        {"the write-ahead log refused", {"prefs.sqlite-wal", SQLITE_CANTOPEN}, false},
+        {"the store refused", {"prefs.sqlite", SQLITE_CANTOPEN, "", false}, false},
+        {"the store's permission refused", {"prefs.sqlite", SQLITE_PERM, "", false}, false},
+        {"the write-ahead log refused", {"prefs.sqlite-wal", SQLITE_CANTOPEN, "", false}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,37 +313,43 @@ TEST(Prefs, AStoreThatCannotBeOpenedStaysWhereItIs) {
     }
 }
 
-// A store the game may read but not write (owned by another user): its values show, one line
-// says the changes will not be kept, and every write lands in memory without another line.
+// A store the game may read but not write (its file left owned by another user, or its files
+// changing hands while the game runs): its values show, one line says the changes will not be kept, and every
+// write lands in memory without another line.
 TEST(Prefs, AReadOnlyStoreSaysSoOnceAndPlaysOnInMemory) {
-    TempFolder folder;
-    const auto file = folder / "prefs.sqlite";
-    Prefs(file).setInt("Coin", 1200);
-    {
-        FaultyFiles faults({"", SQLITE_CANTOPEN, true});
-        LogCapture log;
-        Prefs prefs(file);
-        EXPECT_EQ(prefs.getInt("Coin"), 1200);
-        for (int i = 0; i < 20; ++i)
-            prefs.setInt(numbered("k", i), i);
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning ? "read-only while the game runs" : "read-only from the start");
+        TempFolder folder;
+        const auto file = folder / "prefs.sqlite";
+        Prefs(file).setInt("Coin", 1200);
         {
-            Prefs::Batch batch(prefs);
-            prefs.setInt("Coin", 1300);
-            prefs.deleteKey("k0");
+            FaultyFiles faults({"", SQLITE_CANTOPEN, whileRunning ? "" : "prefs.sqlite", false});
+            LogCapture log;
+            Prefs prefs(file);
+            EXPECT_EQ(prefs.getInt("Coin"), 1200);
+            if (whileRunning)
+                faults.refuseWrites();
+            for (int i = 0; i < 20; ++i)
+                prefs.setInt(numbered("k", i), i);
+            {
+                Prefs::Batch batch(prefs);
+                prefs.setInt("Coin", 1300);
+                prefs.deleteKey("k0");
+            }
+            prefs.deleteKey("k1");
+            EXPECT_FALSE(prefs.persistent());
+            EXPECT_EQ(prefs.getInt("Coin"), 1300);
+            EXPECT_EQ(prefs.getInt("k19", -1), 19);
+            EXPECT_FALSE(prefs.hasKey("k0"));
+            EXPECT_EQ(prefs.keys().size(), 19u);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
         }
-        prefs.deleteKey("k1");
-        EXPECT_FALSE(prefs.persistent());
-        EXPECT_EQ(prefs.getInt("Coin"), 1300);
-        EXPECT_EQ(prefs.getInt("k19", -1), 19);
-        EXPECT_FALSE(prefs.hasKey("k0"));
-        EXPECT_EQ(prefs.keys().size(), 19u);
-        ASSERT_EQ(log.lines.size(), 1u);
-        EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+        EXPECT_TRUE(corruptCopies(folder).empty());
+        Prefs after(file);
+        EXPECT_EQ(after.getInt("Coin"), 1200);
+        EXPECT_FALSE(after.hasKey("k5"));
     }
-    EXPECT_TRUE(corruptCopies(folder).empty());
-    Prefs after(file);
-    EXPECT_EQ(after.getInt("Coin"), 1200);
-    EXPECT_FALSE(after.hasKey("k5"));
 }
 
 // The rows of `key` in the store's table, read past the store.
