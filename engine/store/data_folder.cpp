@@ -247,17 +247,23 @@ std::optional<fs::path> DataFolder::moveAside(std::string_view name, Folder fold
     return moveFileAside(*file, "cannot be read");
 }
 
-std::optional<fs::path> moveFileAside(const fs::path& file, std::string_view reason) {
+fs::path stampedBeside(const fs::path& file, std::string_view suffix) {
     using namespace std::chrono;
     const std::string stamp =
+        std::string(suffix) +
         std::to_string(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-    fs::path aside = file;
-    aside += ".corrupt-" + stamp;
+    fs::path name = file;
+    name += stamp;
     std::error_code ec;
-    for (int n = 2; fs::exists(fs::symlink_status(aside, ec)); ++n) {
-        aside = file;
-        aside += ".corrupt-" + stamp + "-" + std::to_string(n);
+    for (int n = 2; fs::exists(fs::symlink_status(name, ec)); ++n) {
+        name = file;
+        name += stamp + "-" + std::to_string(n);
     }
+    return name;
+}
+
+std::optional<fs::path> moveFileAside(const fs::path& file, std::string_view reason) {
+    const fs::path aside = stampedBeside(file, ".corrupt-");
     if (::rename(file.c_str(), aside.c_str()) != 0) {
         log::error(file, " ", reason, ", and could not be moved aside: ", errnoText(errno));
         return std::nullopt;

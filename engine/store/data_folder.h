@@ -65,6 +65,10 @@ private:
     std::filesystem::path cache_;
 };
 
+// FILE`suffix`<unix seconds>, with -2, -3 … appended if that name is taken: a name beside `file`
+// for a copy of it that is kept.
+std::filesystem::path stampedBeside(const std::filesystem::path& file, std::string_view suffix);
+
 // Renames `file` to FILE.corrupt-<unix seconds> (with -2, -3 … appended if that name is taken) and
 // logs one line naming it and `reason`. Never deletes. Shared by the data folder and the preference
 // store. Returns the new path, or nullopt when the rename failed (logged).

@@ -4,9 +4,14 @@
 // transaction: once a set*/delete* call returns, the change survives the game being killed or the
 // machine losing power.
 //
-// A store file that is corrupt or cannot be opened is moved aside (NAME.corrupt-<unix seconds>, never
-// deleted) and a fresh store is started in its place; if no file can be used at all, the store lives
-// in memory for this run so the game still plays (persistent() then reads false).
+// A store file that is damaged (or is no preference store) is moved aside (NAME.corrupt-<unix
+// seconds>, never deleted) and a fresh store is started in its place. A file that is sound but
+// cannot be opened or written (a permission refused, as a run as another user leaves it; a folder
+// where its log should be) is left where it is: one log line, and the store lives in memory for
+// this run, holding what the file holds when it can still be read, so the game plays on and the
+// progress is back once the fault is mended (persistent() then reads false). A table made without
+// its primary key (each save of a key added a row) is rebuilt on opening with each key's last value,
+// in one transaction, after a copy of the file is kept as NAME.before-migration-<unix seconds>.
 //
 // Reads are served from memory once a key has been read or written: a key read every frame costs a
 // map lookup, not a query. So one running game owns its store; a second process writing the same
@@ -86,7 +91,18 @@ public:
 private:
     enum Statement { Get, Put, Delete, DeleteAll, List, StatementCount };
 
+    // Opens the file or ":memory:", setting the store up; SQLITE_READONLY when the file opens
+    // but cannot be written.
     int open(const std::string& location, std::string& error);
+    // An in-memory store for this run, holding what `source` holds when given (`copied` says
+    // whether that worked).
+    int openInMemory(sqlite3* source, bool& copied, std::string& error);
+    int setUp(const std::string& location, std::string& error);
+    // Rebuilds a table made without its primary key; an error for a table that is not ours.
+    int checkShape(const std::string& location, std::string& error);
+    // After a write failed with `rc`: when the file can no longer be written, says so once and
+    // moves the store into memory (true: try the write again there).
+    bool leaveFileAfter(int rc);
     void close();
     void put(std::string_view key, const PrefValue& value);
     void run(Statement statement, std::string_view key, std::string_view action);

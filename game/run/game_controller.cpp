@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/audio/audio_clips.h"
@@ -737,7 +738,14 @@ void GameController::CheckShowRate() {
     Prefs& prefs = world().system<Storage>().prefs();
     if (prefs.getInt("RateTheGame", 0) != 0)
         return;
-    const int count = prefs.getInt("PlayCountForRate", 0) + 1;
+    // The count stops at the top of its range, and one below zero (as an overflow of old left
+    // it) starts again, so the prompt always comes back.
+    const int32_t stored = prefs.getInt("PlayCountForRate", 0);
+    if (stored < 0)
+        log::warn("rate prompt: PlayCountForRate held ", stored, "; counting plays again from 0");
+    const int32_t count = stored < 0                                      ? 1
+                          : stored == std::numeric_limits<int32_t>::max() ? stored
+                                                                          : stored + 1;
     prefs.setInt("PlayCountForRate", count);
     if (count <= 4)
         return;

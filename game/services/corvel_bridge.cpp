@@ -11,6 +11,40 @@
 
 namespace ts::game {
 
+bool appendJsonLine(const std::filesystem::path& file, std::string_view line, std::uintmax_t limit) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::uintmax_t size = fs::is_regular_file(file, ec) ? fs::file_size(file, ec) : 0;
+    bool freshLine = ec || size == 0;
+    if (!ec && size >= limit) {
+        // One old file is kept: it is replaced by the file that just filled up.
+        fs::path old = file;
+        old.replace_extension().concat(".1").concat(file.extension().string());
+        fs::rename(file, old, ec);
+        if (ec) {
+            log::warn("analytics: could not move the full ", file, " to ", old.filename(), " (", ec.message(),
+                      "); appending to it");
+        }
+        freshLine = !ec;
+    }
+    if (!freshLine) {
+        // A crash in the middle of an append leaves a line without its end: close it, so the
+        // cut line stays alone and the new event reads whole.
+        std::ifstream in(file, std::ios::binary);
+        char last = '\n';
+        in.seekg(-1, std::ios::end);
+        freshLine = !in.get(last) || last == '\n';
+        if (!freshLine) {
+            log::warn("analytics: ", file, " ends in the middle of a line (an event cut short); ",
+                      "starting the next event on a fresh line");
+        }
+    }
+    std::ofstream out(file, std::ios::app | std::ios::binary);
+    if (!freshLine)
+        out << '\n';
+    return out && (out << line << '\n') && out.flush();
+}
+
 CorvelBridge& CorvelBridge::get(World& world) {
     if (CorvelBridge* b = instance())
         return *b;
@@ -52,8 +86,7 @@ void CorvelBridge::append(const std::string& name) {
     std::error_code ec;  // the data folder is made on first write; a failure shows below
     std::filesystem::create_directories(file.parent_path(), ec);
     Json line = {{"event", name}, {"time", world().time().realtimeSinceStartup()}};
-    std::ofstream out(file, std::ios::app);
-    if (!out || !(out << writeJson(line, "analytics.jsonl") << '\n'))
+    if (!appendJsonLine(file, writeJson(line, "analytics.jsonl")))
         log::warn("analytics: could not record '", name, "'");
 }
 

@@ -2,13 +2,27 @@
 // CorvelBridge: the publisher bridge. There is no analytics service here: events
 // are appended as JSON lines to "analytics.jsonl" in the data folder, where a
 // developer can read what a session did. Rating only records its event.
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
 
 namespace ts::game {
+
+// Past this size the analytics file moves to "analytics.1.jsonl" (replacing the one there) and a
+// new one starts: a megabyte holds some twenty thousand events, and the log never takes more
+// than two of them.
+inline constexpr std::uintmax_t kAnalyticsFileLimit = 1u << 20;
+
+// Appends `line` and a newline to the JSON-lines file `file`, moving it aside first once it holds
+// `limit` bytes or more. A file ending mid-line (an append cut short by a crash) gets a newline
+// first, so the new line stays whole. False, with a log line, when the line could not be written.
+bool appendJsonLine(const std::filesystem::path& file, std::string_view line,
+                    std::uintmax_t limit = kAnalyticsFileLimit);
 
 class CorvelBridge : public Component {
 public:

@@ -1,6 +1,7 @@
 #include "engine/store/prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,12 +10,14 @@
 #include <functional>
 #include <limits>
 
+#include "tests/engine/store/faulty_files.h"
 #include "tests/engine/store/test_support.h"
 
 namespace ts {
 namespace {
 
 using store_test::ChildProcess;
+using store_test::FaultyFiles;
 using store_test::LogCapture;
 using store_test::TempFolder;
 
@@ -265,6 +268,150 @@ TEST(Prefs, CorruptFileIsMovedAsideAndAFreshStoreOpens) {
         EXPECT_NE(log.lines[0].find("prefs.sqlite"), std::string::npos) << log.lines[0];
         EXPECT_EQ(Prefs(file).getInt("fresh"), 1);
     }
+}
+
+// A store that cannot be opened (a folder or a file of another user where the store or its log
+// should be) is not damaged: the game plays on in memory and the file stays where it is, so the
+// player's progress is back once the fault is mended.
+TEST(Prefs, AStoreThatCannotBeOpenedStaysWhereItIs) {
+    struct Case {
+        const char* name;
+        FaultyFiles::Faults faults;
+        bool folderAsLog;
+    };
+    const Case cases[] = {
+        {"a folder in place of the write-ahead log", {}, true},
+        {"the store refused", {"prefs.sqlite", SQLITE_CANTOPEN, "", false}, false},
+        {"the store's permission refused", {"prefs.sqlite", SQLITE_PERM, "", false}, false},
+        {"the write-ahead log refused", {"prefs.sqlite-wal", SQLITE_CANTOPEN, "", false}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const auto file = folder / "prefs.sqlite";
+        Prefs(file).setInt("Coin", 1200);
+        const std::string saved = readFile(file);
+        if (c.folderAsLog)
+            std::filesystem::create_directory(folder / "prefs.sqlite-wal");
+        {
+            FaultyFiles faults(c.faults);
+            LogCapture log;
+            Prefs prefs(file);
+            EXPECT_FALSE(prefs.persistent());
+            prefs.setInt("Gem", 3);
+            EXPECT_EQ(prefs.getInt("Gem"), 3);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("prefs.sqlite"), std::string::npos) << log.lines[0];
+            EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+        }
+        EXPECT_TRUE(corruptCopies(folder).empty());
+        EXPECT_TRUE(readFile(file) == saved) << "the store file changed";
+        std::filesystem::remove_all(folder / "prefs.sqlite-wal");
+        Prefs mended(file);
+        EXPECT_EQ(mended.getInt("Coin"), 1200);
+        EXPECT_FALSE(mended.hasKey("Gem"));
+    }
+}
+
+// A store the game may read but not write (its file left owned by another user, or its files
+// changing hands while the game runs): its values show, one line says the changes will not be kept, and every
+// write lands in memory without another line.
+TEST(Prefs, AReadOnlyStoreSaysSoOnceAndPlaysOnInMemory) {
+    for (const bool whileRunning : {false, true}) {
+        SCOPED_TRACE(whileRunning ? "read-only while the game runs" : "read-only from the start");
+        TempFolder folder;
+        const auto file = folder / "prefs.sqlite";
+        Prefs(file).setInt("Coin", 1200);
+        {
+            FaultyFiles faults({"", SQLITE_CANTOPEN, whileRunning ? "" : "prefs.sqlite", false});
+            LogCapture log;
+            Prefs prefs(file);
+            EXPECT_EQ(prefs.getInt("Coin"), 1200);
+            if (whileRunning)
+                faults.refuseWrites();
+            for (int i = 0; i < 20; ++i)
+                prefs.setInt(numbered("k", i), i);
+            {
+                Prefs::Batch batch(prefs);
+                prefs.setInt("Coin", 1300);
+                prefs.deleteKey("k0");
+            }
+            prefs.deleteKey("k1");
+            EXPECT_FALSE(prefs.persistent());
+            EXPECT_EQ(prefs.getInt("Coin"), 1300);
+            EXPECT_EQ(prefs.getInt("k19", -1), 19);
+            EXPECT_FALSE(prefs.hasKey("k0"));
+            EXPECT_EQ(prefs.keys().size(), 19u);
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_NE(log.lines[0].find("in memory"), std::string::npos) << log.lines[0];
+        }
+        EXPECT_TRUE(corruptCopies(folder).empty());
+        Prefs after(file);
+        EXPECT_EQ(after.getInt("Coin"), 1200);
+        EXPECT_FALSE(after.hasKey("k5"));
+    }
+}
+
+// The rows of `key` in the store's table, read past the store.
+int rowsOf(const std::filesystem::path& file, const char* key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* count = nullptr;
+    sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs WHERE key = ?1", -1, &count, nullptr);
+    sqlite3_bind_text(count, 1, key, -1, SQLITE_STATIC);
+    const int rows = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : -1;
+    sqlite3_finalize(count);
+    sqlite3_close(db);
+    return rows;
+}
+
+// A table made without its primary key gathers a row per write of a key. Opening it rebuilds the
+// table with each key's last row, the old file kept beside it.
+TEST(Prefs, ATableWithoutItsKeyIsRebuiltKeepingEachKeysLastRow) {
+    TempFolder folder;
+    const auto file = folder / "prefs.sqlite";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE prefs (key TEXT, type TEXT, value);"
+                               "INSERT INTO prefs VALUES ('Coin', 'int', 10), ('Name', 'string', 'Ann'),"
+                               " ('Coin', 'int', 20), ('Volume', 'float', 0.5), ('Coin', 'int', 30),"
+                               " ('Name', 'string', 'Bo');",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        LogCapture log;
+        Prefs prefs(file);
+        EXPECT_TRUE(prefs.persistent());
+        EXPECT_EQ(prefs.getInt("Coin"), 30);
+        EXPECT_EQ(prefs.getString("Name"), "Bo");
+        EXPECT_EQ(prefs.getFloat("Volume"), 0.5f);
+        prefs.setInt("Coin", 40);
+        EXPECT_EQ(prefs.keys().size(), 3u);
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_NE(log.lines[0].find("before-migration"), std::string::npos) << log.lines[0];
+    }
+    EXPECT_EQ(rowsOf(file, "Coin"), 1);
+    EXPECT_EQ(rowsOf(file, "Name"), 1);
+    auto keptCopies = [&] {
+        std::vector<std::string> names;
+        for (const auto& name : folder.list()) {
+            if (name.starts_with("prefs.sqlite.before-migration-"))
+                names.push_back(name);
+        }
+        return names;
+    };
+    const auto kept = keptCopies();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(rowsOf(folder / kept[0], "Coin"), 3);
+    LogCapture log;
+    Prefs reopened(file);  // a rebuilt table opens quietly, with no second copy
+    EXPECT_EQ(reopened.getInt("Coin"), 40);
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(keptCopies(), kept);
 }
 
 TEST(Prefs, UnusableLocationFallsBackToMemory) {

@@ -243,8 +243,9 @@ TEST(MenuUIController, TheLevelPicturesAreTakenAheadOfTheListOneAFrame) {
     w.world.runFrames(LevelPicturePrefetch::kSettleFrames + static_cast<int>(flow->levelList.size()) + 1);
     EXPECT_TRUE(prefetch->done());
     for (const CatalogueEntry& level : flow->levelList) {
-        if (level.price >= 0)
+        if (level.price >= 0) {
             EXPECT_TRUE(Pictures::contains(levelPictureName(level.id))) << level.templateName;
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/core/world.h"
@@ -100,6 +101,34 @@ TEST(GameControllerRun, TheRateDialogShowsAtTheFifthEndUntilAnswered) {
     for (int end = 0; end < 10; ++end)
         run.gc->CheckShowRate();
     EXPECT_FALSE(dialog->activeSelf());
+}
+
+// A count at the end of its range (or below zero, as the count's old overflow left it) still
+// brings the prompt back.
+TEST(GameControllerRun, TheRateCountAtItsLimitsStillBringsThePromptBack) {
+    struct Case {
+        int32_t stored;
+        bool shown;
+        int32_t after;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int32_t>::max(), true, 0},
+        {std::numeric_limits<int32_t>::max() - 1, true, 0},
+        {std::numeric_limits<int32_t>::min(), false, 1},
+        {-1, false, 1},
+    };
+    GameplayRun run;
+    Prefs& prefs = run.world.system<Storage>().prefs();
+    GameObject* dialog = run.gc->rateDialog.get();
+    ASSERT_NE(dialog, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        run.gc->RateLater();
+        prefs.setInt("PlayCountForRate", c.stored);
+        run.gc->CheckShowRate();
+        EXPECT_EQ(dialog->activeSelf(), c.shown);
+        EXPECT_EQ(prefs.getInt("PlayCountForRate"), c.after);
+    }
 }
 
 // The "rate_game" lines in the analytics log so far.
