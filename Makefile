@@ -2,12 +2,13 @@
 #   make play    build and run the game
 #   make test    build and run the whole test suite
 #   make bench   build and run the benchmarks
+#   make crash-test  kill a saving game 1,000 times and check its saves (CRASH_ARGS to change)
 #   make format  apply .clang-format; make format-check reports what differs
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
 
-.PHONY: play test bench build setup clean format format-check
+.PHONY: play test bench build setup clean format format-check crash-test
 
 setup:
 	@scripts/setup.sh
@@ -24,6 +25,10 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/tumblestick_bench $(BENCH_ARGS)
+
+CRASH_ARGS ?= --kills 1000
+crash-test: build
+	./$(BUILD_DIR)/tumblestick_crashtest $(CRASH_ARGS)
 
 format: setup
 	@scripts/check_format.sh --fix

@@ -1,0 +1,587 @@
+// tumblestick_crashtest: the kill test. Over and over, a child process opens one data folder the
+// way the game does (the preference store, the player's data) and saves into it as fast as it can
+// through the game's own save paths: single preferences (the coins, the player's name), the end of
+// a run (some thirty keys in one batch), the quick-equip loadouts ("PlayerPack.json"), the custom
+// maps ("LevelEditor.json") and pictures (PNG files through the data folder). At a random moment
+// the child is killed with SIGKILL; then the folder is opened again and checked: the store passes
+// SQLite's integrity check and opens as a file store, every file reads, nothing was moved aside,
+// the keys of one batch agree, and every save the child reported as finished is there (or the one
+// it was making when it died, which may or may not have landed).
+//
+//   tumblestick_crashtest [--kills N] [--seed S] [--max-delay-ms M] [--dir DIR]
+//
+// N kills (default 1000) on one folder, each after a delay of 0 to M ms (default 25) once the
+// child has opened its saves (every tenth counted from its start instead, so some land while the
+// store opens). Without --dir a fresh temporary folder is used and removed when every
+// kill passed. Prints one line per fault and a summary; exit 1 when anything was lost or damaged.
+//
+// The child reports over a pipe, one line each: "ready", then "B target seq" before a save and
+// "D target seq" once it has returned, so the parent knows what must be on disk.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/store/png.h"
+#include "engine/store/storage.h"
+#include "game/data/json_helper.h"
+#include "game/data/player_persistent_data.h"
+#include "game/editor/game_data_editor_mode.h"
+
+namespace fs = std::filesystem;
+using namespace ts;
+using namespace ts::game;
+
+namespace {
+
+constexpr int kPackSlots = 4;
+constexpr int kMaps = 3;
+constexpr int kPictures = 3;
+constexpr int kRunLevels = 20;  // best scores saved by one end of a run
+constexpr int kPictureSide = 24;
+
+std::string numbered(const char* stem, int n) {
+    return stem + std::to_string(n);
+}
+
+std::string picturePath(int n) {
+    return "pictures/picture" + std::to_string(n) + ".png";
+}
+
+// The picture saved by save `seq`: every pixel carries the number, so a mix of two saves shows.
+Image pictureOf(int32_t seq) {
+    Image image;
+    image.width = kPictureSide;
+    image.height = kPictureSide;
+    image.rgba.resize(static_cast<size_t>(kPictureSide * kPictureSide * 4));
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        const auto u = static_cast<uint32_t>(seq);
+        image.rgba[i] = static_cast<uint8_t>(u);
+        image.rgba[i + 1] = static_cast<uint8_t>(u >> 8);
+        image.rgba[i + 2] = static_cast<uint8_t>(u >> 16);
+        image.rgba[i + 3] = static_cast<uint8_t>(0x80 | ((u >> 24) & 0x7f));
+    }
+    return image;
+}
+
+// The number a picture carries; nullopt when its pixels disagree.
+std::optional<int32_t> seqOfPicture(const Image& image) {
+    if (image.width != kPictureSide || image.height != kPictureSide || image.rgba.size() < 4)
+        return std::nullopt;
+    const uint32_t u = image.rgba[0] | (image.rgba[1] << 8) | (image.rgba[2] << 16) |
+                       (static_cast<uint32_t>(image.rgba[3] & 0x7f) << 24);
+    const Image expected = pictureOf(static_cast<int32_t>(u));
+    if (expected.rgba != image.rgba)
+        return std::nullopt;
+    return static_cast<int32_t>(u);
+}
+
+// The end of a run: many keys in one batch, every one set to `seq`.
+void saveRun(Prefs& prefs, PlayerPersistentData& data, int32_t seq) {
+    Prefs::Batch saves(prefs);
+    data.setFA_HighestScore(seq);
+    data.setSpin(seq);
+    data.setZEB_OnlinePlayTime(seq);
+    data.setZEB_CoinDailyDeposit(seq);
+    data.setZEB_CoinWeekDeposit(seq);
+    data.setZEB_TotalCoinWeekDeposit(seq);
+    data.setDailyRewardWeekCount(seq);
+    data.setZEB_LastDoll(seq);
+    data.setAvatarId(seq);
+    for (int level = 1; level <= kRunLevels; ++level)
+        data.setBestScore(level, seq);
+}
+
+// What the end of a run left: the one number all its keys hold, or nullopt when they disagree.
+std::optional<int64_t> runOf(PlayerPersistentData& data) {
+    std::set<int64_t> seen{data.FA_HighestScore(),
+                           data.Spin(),
+                           data.ZEB_OnlinePlayTime(),
+                           data.ZEB_CoinDailyDeposit(),
+                           data.ZEB_CoinWeekDeposit(),
+                           data.ZEB_TotalCoinWeekDeposit(),
+                           data.DailyRewardWeekCount(),
+                           data.ZEB_LastDoll(),
+                           data.AvatarId()};
+    for (int level = 1; level <= kRunLevels; ++level)
+        seen.insert(data.getBestScore(level));
+    if (seen.size() != 1)
+        return std::nullopt;
+    return *seen.begin();
+}
+
+// --- the child: saves until it is killed ---------------------------------------------------------
+
+void report(int fd, const std::string& line) {
+    const std::string text = line + "\n";
+    // One write of a short line: the parent sees it whole or not at all.
+    if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()))
+        std::_Exit(4);
+}
+
+[[noreturn]] void runChild(const fs::path& dir, int32_t from, uint32_t seed, int fd) {
+    log::setStderrLevel(LogLevel::Warning);
+    World world;
+    Storage& storage = world.system<Storage>();
+    storage.open(DataFolder(dir));
+    auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
+    report(fd, "ready");
+    std::mt19937 rng(seed);
+    for (int32_t seq = from;; ++seq) {
+        const int kind = static_cast<int>(rng() % 6);
+        std::string target;
+        bool saved = true;
+        switch (kind) {
+            case 0:
+                target = "coin";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                data.setCoin(seq);
+                break;
+            case 1:
+                target = "name";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                data.setUserDisplayName("Tumbler " + std::to_string(seq));
+                break;
+            case 2:
+                target = "run";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saveRun(storage.prefs(), data, seq);
+                break;
+            case 3: {
+                const int slot = seq % kPackSlots;
+                target = numbered("pack", slot);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = data.WritePlayerPack({slot, seq, seq, seq});
+                break;
+            }
+            case 4: {
+                const int id = seq % kMaps;
+                target = numbered("map", id);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                LevelEditor map;
+                map.id = id;
+                map.name = "map " + std::to_string(seq);
+                map.bestScore = seq;
+                saved = GameDataEditorMode::WriteLevelEditor(storage.data(), map);
+                break;
+            }
+            default: {
+                const int n = seq % kPictures;
+                target = numbered("picture", n);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = storage.data().writeBytes(picturePath(n), encodePng(pictureOf(seq)));
+                break;
+            }
+        }
+        if (!saved) {
+            report(fd, "F " + target + " " + std::to_string(seq));
+            std::_Exit(3);
+        }
+        report(fd, "D " + target + " " + std::to_string(seq));
+    }
+}
+
+// --- the parent: kills and checks ----------------------------------------------------------------
+
+struct Tally {
+    int kills = 0;
+    int killsInSave = 0;  // kills that landed while a save was under way
+    std::map<std::string, int> inSaveByKind;
+    long long savesReported = 0;  // saves the children reported finished
+    long long checks = 0;         // finished saves found in place, summed over the kills
+    int faults = 0;
+};
+
+struct Child {
+    std::map<std::string, int32_t> done;  // each target's last finished save
+    std::string flightTarget;             // the save under way when the child died
+    int32_t flightSeq = 0;
+    int32_t lastSeq = 0;
+    bool ready = false;
+    bool failed = false;
+};
+
+void readLines(std::string& buffer, Child& child, Tally& tally) {
+    size_t start = 0;
+    for (size_t end; (end = buffer.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = buffer.substr(start, end - start);
+        if (line == "ready") {
+            child.ready = true;
+            continue;
+        }
+        char tag = 0;
+        char target[32] = {};
+        int seq = 0;
+        if (std::sscanf(line.c_str(), "%c %31s %d", &tag, target, &seq) != 3)
+            continue;
+        child.lastSeq = seq;
+        if (tag == 'B') {
+            child.flightTarget = target;
+            child.flightSeq = seq;
+        } else if (tag == 'D') {
+            child.done[target] = seq;
+            child.flightTarget.clear();
+            ++tally.savesReported;
+        } else if (tag == 'F') {
+            child.failed = true;
+        }
+    }
+    buffer.erase(0, start);
+}
+
+bool readSome(int fd, std::string& buffer) {
+    char chunk[4096];
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n > 0)
+        buffer.append(chunk, static_cast<size_t>(n));
+    return n > 0 || (n < 0 && errno == EINTR);
+}
+
+// Starts a child on `dir`, kills it `delay` after it reports ready (or, with `inStart`, after it
+// was started, so the kill may land while the store opens), and collects what it reported.
+Child killOne(const fs::path& self, const fs::path& dir, int32_t from, uint32_t seed,
+              std::chrono::microseconds delay, bool inStart, Tally& tally) {
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) {
+        std::perror("pipe");
+        std::exit(2);
+    }
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fds[1], 3);
+        const std::string fromText = std::to_string(from), seedText = std::to_string(seed);
+        ::execl(self.c_str(), self.c_str(), "--child", dir.c_str(), fromText.c_str(), seedText.c_str(),
+                static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    ::close(fds[1]);
+    Child child;
+    std::string buffer;
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> deadline;
+    if (inStart)
+        deadline = Clock::now() + delay;
+    bool open = true;
+    while (open) {
+        if (child.ready && !deadline)
+            deadline = Clock::now() + delay;
+        int waitMs = -1;
+        if (deadline) {
+            const auto left = std::chrono::duration_cast<std::chrono::microseconds>(*deadline - Clock::now());
+            if (left.count() <= 0)
+                break;
+            waitMs = static_cast<int>((left.count() + 999) / 1000);
+        }
+        pollfd p{fds[0], POLLIN, 0};
+        if (::poll(&p, 1, waitMs) > 0) {
+            open = readSome(fds[0], buffer);
+            readLines(buffer, child, tally);
+        }
+    }
+    ::kill(pid, SIGKILL);
+    while (readSome(fds[0], buffer)) {
+    }
+    readLines(buffer, child, tally);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        std::printf("fault: the child ended by itself (status %d) before the kill\n", status);
+        child.failed = true;
+    }
+    return child;
+}
+
+class Checker {
+public:
+    Checker(const fs::path& dir, Tally& tally) : dir_(dir), tally_(tally) {}
+
+    // Opens the folder as the next start of the game would and checks it against what was saved.
+    void check(int kill, const std::map<std::string, int32_t>& done, const std::string& flightTarget,
+               int32_t flightSeq) {
+        kill_ = kill;
+        done_ = &done;
+        flightTarget_ = flightTarget;
+        flightSeq_ = flightSeq;
+        flightLanded_ = false;
+        checkStoreIntegrity();
+        checkAsideFiles();
+
+        std::vector<std::string> problems;
+        const int sink = log::addSink([&](LogLevel level, std::string_view line) {
+            if (level != LogLevel::Info)
+                problems.emplace_back(line);
+        });
+        {
+            World world;
+            Storage& storage = world.system<Storage>();
+            storage.open(DataFolder(dir_));
+            if (!storage.prefs().persistent())
+                fault("the preference store opened in memory");
+            auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
+            expect("coin", data.Coin());
+            expect("name", nameSeq(data.UserDisplayName()));
+            if (auto run = runOf(data))
+                expect("run", *run);
+            else
+                fault("the keys of one end of a run disagree");
+            checkPacks(storage.data());
+            checkMaps(storage.data());
+            checkPictures(storage.data());
+        }
+        log::removeSink(sink);
+        for (const std::string& line : problems)
+            fault("opening the saves logged: " + line);
+    }
+
+    // Whether the save under way at the last kill was found in place.
+    bool flightLanded() const { return flightLanded_; }
+
+private:
+    void fault(const std::string& what) {
+        ++tally_.faults;
+        std::printf("fault after kill %d: %s\n", kill_, what.c_str());
+    }
+
+    // `found` is what `target` holds now (0: nothing saved): the last finished save, or the one
+    // under way at the kill.
+    void expect(const std::string& target, int64_t found) {
+        const auto it = done_->find(target);
+        const int64_t want = it == done_->end() ? 0 : it->second;
+        if (found == want) {
+            if (it != done_->end())
+                ++tally_.checks;
+            return;
+        }
+        if (target == flightTarget_ && found == flightSeq_) {
+            flightLanded_ = true;
+            return;
+        }
+        fault(target + " holds " + std::to_string(found) + ", but save " + std::to_string(want) +
+              " had finished" +
+              (target == flightTarget_ ? " (save " + std::to_string(flightSeq_) + " was under way)" : ""));
+    }
+
+    static int64_t nameSeq(const std::string& name) {
+        constexpr std::string_view stem = "Tumbler ";
+        if (name.rfind(stem, 0) != 0)
+            return name.empty() ? 0 : -1;
+        return std::atoll(name.c_str() + stem.size());
+    }
+
+    void checkStoreIntegrity() {
+        const fs::path file = dir_ / "prefs.sqlite";
+        if (!fs::exists(file))
+            return;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            fault(std::string("the preference store does not open: ") + sqlite3_errmsg(db));
+            sqlite3_close(db);
+            return;
+        }
+        sqlite3_stmt* st = nullptr;
+        std::string verdict = "no answer";
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
+            verdict = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        if (verdict != "ok")
+            fault("the preference store fails its integrity check: " + verdict);
+    }
+
+    void checkAsideFiles() {
+        std::error_code ec;
+        for (const auto& entry : fs::recursive_directory_iterator(dir_, ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".corrupt-") != std::string::npos ||
+                name.find(".before-migration-") != std::string::npos) {
+                fault("a file was set aside: " + entry.path().string());
+                fs::remove(entry.path(), ec);  // reported once, not after every later kill
+            }
+        }
+    }
+
+    template <class T>
+    std::optional<std::vector<T>> list(const DataFolder& folder, std::string_view name) {
+        const auto text = folder.readText(name);
+        if (!text)
+            return std::vector<T>{};
+        auto items = JsonHelper::FromJson<T>(*text, name);
+        if (!items)
+            fault(std::string(name) + " does not read: " + text->substr(0, 80));
+        return items;
+    }
+
+    void checkPacks(const DataFolder& folder) {
+        const auto packs = list<PlayerPackData>(folder, player_keys::PlayerPackFile);
+        if (!packs)
+            return;
+        for (int slot = 0; slot < kPackSlots; ++slot) {
+            int64_t found = 0;
+            for (const PlayerPackData& p : *packs) {
+                if (p.packId != slot)
+                    continue;
+                if (p.dollId != p.vehicleId || p.dollId != p.kitId)
+                    fault("loadout " + std::to_string(slot) + " mixes two saves");
+                found = p.dollId;
+                break;
+            }
+            expect(numbered("pack", slot), found);
+        }
+    }
+
+    void checkMaps(const DataFolder& folder) {
+        const auto maps = list<LevelEditor>(folder, GameDataEditorMode::kLevelEditorFile);
+        if (!maps)
+            return;
+        for (int id = 0; id < kMaps; ++id) {
+            int64_t found = 0;
+            for (const LevelEditor& m : *maps) {
+                if (m.id != id)
+                    continue;
+                if (m.name != "map " + std::to_string(m.bestScore))
+                    fault("map " + std::to_string(id) + " mixes two saves");
+                found = m.bestScore;
+                break;
+            }
+            expect(numbered("map", id), found);
+        }
+    }
+
+    void checkPictures(const DataFolder& folder) {
+        for (int n = 0; n < kPictures; ++n) {
+            int64_t found = 0;
+            if (const auto bytes = folder.readBytes(picturePath(n))) {
+                const auto image = decodePng(*bytes);
+                const auto seq = image ? seqOfPicture(*image) : std::nullopt;
+                if (!seq) {
+                    fault(picturePath(n) + " does not read as the picture saved");
+                    continue;
+                }
+                found = *seq;
+            }
+            expect(numbered("picture", n), found);
+        }
+    }
+
+    fs::path dir_;
+    Tally& tally_;
+    int kill_ = 0;
+    const std::map<std::string, int32_t>* done_ = nullptr;
+    std::string flightTarget_;
+    int32_t flightSeq_ = 0;
+    bool flightLanded_ = false;
+};
+
+long argNumber(int argc, char** argv, int& i) {
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "%s needs a number\n", argv[i]);
+        std::exit(2);
+    }
+    char* end = nullptr;
+    const long value = std::strtol(argv[++i], &end, 10);
+    if (*end != '\0' || value < 0) {
+        std::fprintf(stderr, "%s: not a number: %s\n", argv[i - 1], argv[i]);
+        std::exit(2);
+    }
+    return value;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--child") == 0)
+        runChild(argv[2], static_cast<int32_t>(std::atol(argv[3])), static_cast<uint32_t>(std::atol(argv[4])),
+                 3);
+
+    long kills = 1000, seed = 1, maxDelayMs = 25;
+    fs::path dir;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--kills") {
+            kills = argNumber(argc, argv, i);
+        } else if (arg == "--seed") {
+            seed = argNumber(argc, argv, i);
+        } else if (arg == "--max-delay-ms") {
+            maxDelayMs = argNumber(argc, argv, i);
+        } else if (arg == "--dir" && i + 1 < argc) {
+            dir = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: %s [--kills N] [--seed S] [--max-delay-ms M] [--dir DIR]\n",
+                         argv[0]);
+            return 2;
+        }
+    }
+    const bool ownFolder = dir.empty();
+    if (ownFolder) {
+        std::string pattern = (fs::temp_directory_path() / "tumblestick-crashtest-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            return 2;
+        }
+        dir = pattern;
+    }
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    std::mt19937 rng(static_cast<uint32_t>(seed));
+    std::uniform_int_distribution<long> delayUs(0, maxDelayMs * 1000);
+
+    Tally tally;
+    Checker checker(dir, tally);
+    std::map<std::string, int32_t> done;
+    int32_t nextSeq = 1;
+    const auto started = std::chrono::steady_clock::now();
+    for (int k = 1; k <= kills; ++k) {
+        const Child child = killOne(self, dir, nextSeq, static_cast<uint32_t>(rng()),
+                                    std::chrono::microseconds(delayUs(rng)), k % 10 == 0, tally);
+        ++tally.kills;
+        if (child.failed) {
+            ++tally.faults;
+            std::printf("fault in kill %d: a save of %s was refused\n", k, child.flightTarget.c_str());
+        }
+        for (const auto& [target, seq] : child.done)
+            done[target] = seq;
+        if (!child.flightTarget.empty()) {
+            ++tally.killsInSave;
+            std::string kind = child.flightTarget;
+            while (!kind.empty() && std::isdigit(static_cast<unsigned char>(kind.back())))
+                kind.pop_back();
+            ++tally.inSaveByKind[kind];
+        }
+        checker.check(k, done, child.flightTarget, child.flightSeq);
+        // A save under way that landed is now the saved state: the next check expects it.
+        if (checker.flightLanded())
+            done[child.flightTarget] = child.flightSeq;
+        nextSeq = std::max(nextSeq, child.lastSeq + 1);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("kills: %d (%d during a save:", tally.kills, tally.killsInSave);
+    for (const auto& [kind, n] : tally.inSaveByKind)
+        std::printf(" %s %d", kind.c_str(), n);
+    std::printf("), saves finished %lld, finished saves verified %lld, faults %d, %.1f s\n",
+                tally.savesReported, tally.checks, tally.faults, seconds);
+    if (tally.faults == 0 && ownFolder)
+        fs::remove_all(dir);
+    else
+        std::printf("data folder kept: %s\n", dir.c_str());
+    return tally.faults == 0 ? 0 : 1;
+}
