@@ -432,40 +432,41 @@ private:
         return items;
     }
 
-    void checkPacks(const DataFolder& folder) {
-        const auto packs = list<PlayerPackData>(folder, player_keys::PlayerPackFile);
-        if (!packs)
+    // Each of the `count` records of a list file: the save it holds (0: none), checked whole.
+    // `id` names a record's slot, `seqOf` the save it came from, `whole` that it is of one save.
+    template <class T, class Id, class Seq, class Whole>
+    void checkList(const DataFolder& folder, std::string_view file, const char* stem, int count, Id id,
+                   Seq seqOf, Whole whole) {
+        const auto items = list<T>(folder, file);
+        if (!items)
             return;
-        for (int slot = 0; slot < kPackSlots; ++slot) {
+        for (int n = 0; n < count; ++n) {
             int64_t found = 0;
-            for (const PlayerPackData& p : *packs) {
-                if (p.packId != slot)
+            for (const T& item : *items) {
+                if (id(item) != n)
                     continue;
-                if (p.dollId != p.vehicleId || p.dollId != p.kitId)
-                    fault("loadout " + std::to_string(slot) + " mixes two saves");
-                found = p.dollId;
+                if (!whole(item))
+                    fault(numbered(stem, n) + " mixes two saves");
+                found = seqOf(item);
                 break;
             }
-            expect(numbered("pack", slot), found);
+            expect(numbered(stem, n), found);
         }
     }
 
+    void checkPacks(const DataFolder& folder) {
+        checkList<PlayerPackData>(
+            folder, player_keys::PlayerPackFile, "pack", kPackSlots,
+            [](const PlayerPackData& p) { return p.packId; },
+            [](const PlayerPackData& p) { return p.dollId; },
+            [](const PlayerPackData& p) { return p.dollId == p.vehicleId && p.dollId == p.kitId; });
+    }
+
     void checkMaps(const DataFolder& folder) {
-        const auto maps = list<LevelEditor>(folder, GameDataEditorMode::kLevelEditorFile);
-        if (!maps)
-            return;
-        for (int id = 0; id < kMaps; ++id) {
-            int64_t found = 0;
-            for (const LevelEditor& m : *maps) {
-                if (m.id != id)
-                    continue;
-                if (m.name != "map " + std::to_string(m.bestScore))
-                    fault("map " + std::to_string(id) + " mixes two saves");
-                found = m.bestScore;
-                break;
-            }
-            expect(numbered("map", id), found);
-        }
+        checkList<LevelEditor>(
+            folder, GameDataEditorMode::kLevelEditorFile, "map", kMaps,
+            [](const LevelEditor& m) { return m.id; }, [](const LevelEditor& m) { return m.bestScore; },
+            [](const LevelEditor& m) { return m.name == "map " + std::to_string(m.bestScore); });
     }
 
     void checkPictures(const DataFolder& folder) {
