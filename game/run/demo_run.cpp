@@ -2,13 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/platform/process_memory.h"
+#include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/props/kit.h"
 #include "game/props/vehicle.h"
@@ -84,7 +89,7 @@ std::optional<DemoSettings> readDemoSettings(const GameFlowData& flow, const Lau
     return settings;
 }
 
-void startDemo(World& world, const DemoSettings& settings) {
+GameObject* startDemo(World& world, const DemoSettings& settings) {
     ensureAppObjects(world);
     if (settings.level) {
         GameFlowData* flow = GameFlowData::instance(world);
@@ -96,6 +101,77 @@ void startDemo(World& world, const DemoSettings& settings) {
     world.dontDestroyOnLoad(driver);
     driver->addComponent<DemoRun>(settings);
     world.loadScene("gameplay", true);
+    return driver;
+}
+
+namespace {
+
+// Every file under the data folder (the cache folder too, when it lies inside it).
+struct FolderSize {
+    std::uintmax_t bytes = 0, files = 0, largestBytes = 0;
+    std::string largest;
+};
+
+FolderSize measureFolder(const std::filesystem::path& root) {
+    FolderSize out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code sizeError;
+        if (!it->is_regular_file(sizeError))
+            continue;
+        const std::uintmax_t size = it->file_size(sizeError);
+        if (sizeError)
+            continue;
+        out.bytes += size;
+        ++out.files;
+        if (size > out.largestBytes) {
+            out.largestBytes = size;
+            out.largest = std::filesystem::relative(it->path(), root, sizeError).string();
+        }
+    }
+    return out;
+}
+
+bool sampledRun(int run, int runs) {
+    return run == 1 || run == 10 || run % 100 == 0 || run == runs;
+}
+
+}  // namespace
+
+int playDemoRuns(World& world, const DemoSettings& settings, std::uint64_t seed, int runs, int frameLimit,
+                 const std::function<bool()>& frame) {
+    AppInfo& app = world.system<AppInfo>();
+    const std::filesystem::path dataPath = world.system<Storage>().data().dataPath();
+    const auto started = std::chrono::steady_clock::now();
+    for (int run = 1; run <= runs; ++run) {
+        world.random().setSeed(seed + static_cast<std::uint64_t>(run - 1));
+        app.quitRequested = false;
+        GameObject* driver = startDemo(world, settings);
+        int frames = 0;
+        for (; frames < frameLimit && !app.quitRequested; ++frames) {
+            if (!frame())
+                return app.exitCode;  // the window was closed
+        }
+        if (!app.quitRequested) {
+            ts::log::error("tumblestick: demo run ", run, " did not end within ", frameLimit, " frames");
+            return 1;
+        }
+        if (app.exitCode != 0)
+            return app.exitCode;
+        world.destroy(driver);
+        if (runs > 1 && sampledRun(run, runs)) {
+            const std::optional<long> rss = residentKiB();
+            const FolderSize data = measureFolder(dataPath);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            ts::log::info("demo runs: run ", run, " of ", runs, ": resident ", rss ? *rss : -1,
+                          " KiB, data folder ", data.bytes, " bytes in ", data.files, " files (largest ",
+                          data.largest, " ", data.largestBytes, " bytes), ",
+                          static_cast<int>(seconds * 1000 / run), " ms a run");
+        }
+    }
+    return 0;
 }
 
 void DemoRun::update() {
