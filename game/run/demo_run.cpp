@@ -14,6 +14,7 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/process_memory.h"
 #include "engine/store/storage.h"
+#include "engine/ui/button.h"
 #include "game/content/catalogue.h"
 #include "game/props/kit.h"
 #include "game/props/vehicle.h"
@@ -22,6 +23,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
 #include "game/run/power_bar.h"
+#include "game/services/applovin_bridge.h"
 
 namespace ts::game {
 namespace {
@@ -133,6 +135,19 @@ FolderSize measureFolder(const std::filesystem::path& root) {
     return out;
 }
 
+// An interstitial advert after a run holds the game still until someone closes it: the demo
+// closes it as a player would, once its close button shows. True while one is up.
+bool closeShowingAdvert(World& world) {
+    const ApplovinBridge* bridge = ApplovinBridge::instance();
+    if (!bridge || !bridge->showing())
+        return false;
+    if (GameObject* close = world.find("closeAdvert")) {
+        if (Button* button = close->getComponent<Button>())
+            button->onClick();
+    }
+    return true;
+}
+
 bool sampledRun(int run, int runs) {
     return run == 1 || run == 10 || run % 100 == 0 || run == runs;
 }
@@ -175,6 +190,8 @@ int playDemoRuns(World& world, const DemoSettings& settings, std::uint64_t seed,
 }
 
 void DemoRun::update() {
+    if (closeShowingAdvert(world()))
+        return;
     GameController* gc = GameController::instance();
     if (!bar_)
         bar_ = world().findObjectOfType<PowerBar>();
