@@ -4,11 +4,12 @@
 #   scripts/soak.sh [--runs N] [--binary PATH] [--warmup RUN] [--tolerance PERCENT] [--data-cap BYTES]
 # The resident memory after the last run must lie within PERCENT (default 5) of the figure
 # after run RUN (default 100, the warm-up), and the data folder must stay under BYTES (default
-# 3 MiB: the analytics log and its one rotated copy are capped at 1 MB each). Prints each
+# 5 MiB: while the game runs, the preference store's write-ahead log grows to about 4 MB before
+# SQLite folds it back at 1,000 pages, and it goes on a clean exit). Prints each
 # sampled line, the data folder's files at the end and a summary; exits 1 when a bound fails.
 set -euo pipefail
 
-runs=1000 binary=build/tumblestick warmup=100 tolerance=5 cap=$((3 * 1024 * 1024))
+runs=1000 binary=build/tumblestick warmup=100 tolerance=5 cap=$((5 * 1024 * 1024))
 while [ $# -gt 0 ]; do
     case "$1" in
         --runs) runs=$2; shift 2 ;;

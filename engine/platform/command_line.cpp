@@ -115,7 +115,8 @@ std::string usageText() {
            "  --dev             development shortcuts (some of them wipe progress)\n"
            "  --script FILE     run a scripted session, then exit (1 when a check fails)\n"
            "  --demo            play one run with no one at the controls and print its tally\n"
-           "  --runs N          play N demo runs one after another (seeds N, N+1, ...), memory every 100\n"
+           "  --runs N          play N demo runs one after another (seed, seed+1, ...); memory every 100 "
+           "runs\n"
            "  --level ID, --doll ID, --vehicle ID, --kit ID   what the demo plays (-1: none)\n"
            "  --power P         the demo's launch power, 0 to 1 (default 1)\n"
            "  --help            this text\n";
