@@ -4,6 +4,7 @@
 #   make bench   build and run the benchmarks
 #   make crash-test  kill a saving game 1,000 times and check its saves (CRASH_ARGS to change)
 #   make format  apply .clang-format; make format-check reports what differs
+#   make soak    1,000 demo runs in one process: memory and the data folder must stay flat
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
@@ -38,3 +39,8 @@ format-check: setup
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The soak: 1,000 demo runs in one process (a short one runs in make test).
+.PHONY: soak
+soak: build
+	scripts/soak.sh --runs 1000 --binary $(BUILD_DIR)/tumblestick

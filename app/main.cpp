@@ -1,6 +1,7 @@
 // tumblestick: reads the command line, opens the saved data, builds the world and
 // runs it in a window, headless, or through a scripted session.
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -86,11 +87,8 @@ int main(int argc, char** argv) {
     }
     // Without a display, a plain start plays the demo run and prints its tally.
     const bool demo = options->demo || (!window && !options->headless && !script);
-    if (demo) {
-        ts::game::startDemo(world, *settings);
-    } else {
+    if (!demo)
         world.loadScene(script ? ts::game::scriptStartScene() : ts::game::defaultScene(), true);
-    }
 
     if (script) {
         auto frame = [&] {
@@ -103,21 +101,24 @@ int main(int argc, char** argv) {
         return script->run(world, frame, ts::game::scriptHooks());
     }
 
+    if (demo) {
+        // A run lasts at most 90 game seconds after the launch; a little more covers the set-up.
+        // In a window the player may pause it, so it has no limit there.
+        const int limit = options->frames >= 0 ? options->frames
+                          : window             ? std::numeric_limits<int>::max()
+                                               : 60 * 120;
+        auto frame = [&] {
+            if (window)
+                return window->frame();
+            world.frame(1.0 / 60.0);
+            return true;
+        };
+        return ts::game::playDemoRuns(world, *settings, seed, options->runs, limit, frame);
+    }
     if (window) {
         for (int i = 0; options->frames < 0 || i < options->frames; ++i) {
             if (!window->frame() || app.quitRequested)
                 break;
-        }
-        return app.exitCode;
-    }
-    if (demo) {
-        // A run lasts at most 90 game seconds after the launch; a little more covers the set-up.
-        const int limit = options->frames < 0 ? 60 * 120 : options->frames;
-        for (int i = 0; i < limit && !app.quitRequested; ++i)
-            world.frame(1.0 / 60.0);
-        if (!app.quitRequested) {
-            ts::log::error("tumblestick: the demo run did not end within ", limit, " frames");
-            return 1;
         }
         return app.exitCode;
     }

@@ -5,6 +5,8 @@
 namespace ts {
 namespace {
 
+constexpr int kMaxRuns = 1'000'000;  // a soak of about a day at the demo's pace
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
@@ -65,6 +67,16 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             o.script = *v;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--runs") {
+            const std::string* v = value("a number of runs");
+            if (!v)
+                return std::nullopt;
+            if (!parseNumber(*v, o.runs) || o.runs < 1 || o.runs > kMaxRuns) {
+                error = "--runs needs a whole number of runs from 1 to " + std::to_string(kMaxRuns) +
+                        ", not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.demo = true;
         } else if (a == "--level" || a == "--doll" || a == "--vehicle" || a == "--kit") {
             const std::string* v = value("a catalogue id");
             if (!v)
@@ -103,6 +115,8 @@ std::string usageText() {
            "  --dev             development shortcuts (some of them wipe progress)\n"
            "  --script FILE     run a scripted session, then exit (1 when a check fails)\n"
            "  --demo            play one run with no one at the controls and print its tally\n"
+           "  --runs N          play N demo runs one after another (seed, seed+1, ...); memory every 100 "
+           "runs\n"
            "  --level ID, --doll ID, --vehicle ID, --kit ID   what the demo plays (-1: none)\n"
            "  --power P         the demo's launch power, 0 to 1 (default 1)\n"
            "  --help            this text\n";

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/platform/process_memory.h"
+#include "engine/store/storage.h"
+#include "engine/ui/button.h"
 #include "game/content/catalogue.h"
 #include "game/props/kit.h"
 #include "game/props/vehicle.h"
@@ -17,6 +23,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/run/level.h"
 #include "game/run/power_bar.h"
+#include "game/services/applovin_bridge.h"
 
 namespace ts::game {
 namespace {
@@ -84,7 +91,7 @@ std::optional<DemoSettings> readDemoSettings(const GameFlowData& flow, const Lau
     return settings;
 }
 
-void startDemo(World& world, const DemoSettings& settings) {
+GameObject* startDemo(World& world, const DemoSettings& settings) {
     ensureAppObjects(world);
     if (settings.level) {
         GameFlowData* flow = GameFlowData::instance(world);
@@ -96,9 +103,95 @@ void startDemo(World& world, const DemoSettings& settings) {
     world.dontDestroyOnLoad(driver);
     driver->addComponent<DemoRun>(settings);
     world.loadScene("gameplay", true);
+    return driver;
+}
+
+namespace {
+
+// Every file under the data folder (the cache folder too, when it lies inside it).
+struct FolderSize {
+    std::uintmax_t bytes = 0, files = 0, largestBytes = 0;
+    std::string largest;
+};
+
+FolderSize measureFolder(const std::filesystem::path& root) {
+    FolderSize out;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::error_code sizeError;
+        if (!it->is_regular_file(sizeError))
+            continue;
+        const std::uintmax_t size = it->file_size(sizeError);
+        if (sizeError)
+            continue;
+        out.bytes += size;
+        ++out.files;
+        if (size > out.largestBytes) {
+            out.largestBytes = size;
+            out.largest = std::filesystem::relative(it->path(), root, sizeError).string();
+        }
+    }
+    return out;
+}
+
+// An interstitial advert after a run holds the game still until someone closes it: the demo
+// closes it as a player would, once its close button shows. True while one is up.
+bool closeShowingAdvert(World& world) {
+    const ApplovinBridge* bridge = ApplovinBridge::instance();
+    if (!bridge || !bridge->showing())
+        return false;
+    if (GameObject* close = world.find("closeAdvert")) {
+        if (Button* button = close->getComponent<Button>())
+            button->onClick();
+    }
+    return true;
+}
+
+bool sampledRun(int run, int runs) {
+    return run == 1 || run == 10 || run % 100 == 0 || run == runs;
+}
+
+}  // namespace
+
+int playDemoRuns(World& world, const DemoSettings& settings, std::uint64_t seed, int runs, int frameLimit,
+                 const std::function<bool()>& frame) {
+    AppInfo& app = world.system<AppInfo>();
+    const std::filesystem::path dataPath = world.system<Storage>().data().dataPath();
+    const auto started = std::chrono::steady_clock::now();
+    for (int run = 1; run <= runs; ++run) {
+        world.random().setSeed(seed + static_cast<std::uint64_t>(run - 1));
+        app.quitRequested = false;
+        GameObject* driver = startDemo(world, settings);
+        int frames = 0;
+        for (; frames < frameLimit && !app.quitRequested; ++frames) {
+            if (!frame())
+                return app.exitCode;  // the window was closed
+        }
+        if (!app.quitRequested) {
+            ts::log::error("tumblestick: demo run ", run, " did not end within ", frameLimit, " frames");
+            return 1;
+        }
+        if (app.exitCode != 0)
+            return app.exitCode;
+        world.destroy(driver);
+        if (runs > 1 && sampledRun(run, runs)) {
+            const std::optional<long> rss = residentKiB();
+            const FolderSize data = measureFolder(dataPath);
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            ts::log::info("demo runs: run ", run, " of ", runs, ": resident ", rss ? *rss : -1,
+                          " KiB, data folder ", data.bytes, " bytes in ", data.files, " files (largest ",
+                          data.largest, " ", data.largestBytes, " bytes), ",
+                          static_cast<int>(seconds * 1000 / run), " ms a run");
+        }
+    }
+    return 0;
 }
 
 void DemoRun::update() {
+    if (closeShowingAdvert(world()))
+        return;
     GameController* gc = GameController::instance();
     if (!bar_)
         bar_ = world().findObjectOfType<PowerBar>();

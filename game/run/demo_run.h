@@ -3,6 +3,8 @@
 // asked for, holds the launch button until the bar reaches the chosen power,
 // releases it, lets the run end by itself and prints one JSON line of the tally.
 // The same seed and choices print the same line.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -47,6 +49,16 @@ private:
 
 // Loads the gameplay scene with a DemoRun driving it. With a kit the run fires it once,
 // one second after the launch; on a vehicle the doll lets go two seconds after it.
-void startDemo(World& world, const DemoSettings& settings);
+// Returns the driver, which stays across scene loads until destroyed.
+GameObject* startDemo(World& world, const DemoSettings& settings);
+
+// Plays `runs` demo runs one after another in one world, each printing its tally: run i
+// seeds the world's generator with seed + i and reloads the run scene under a fresh driver,
+// so a long series shows what one run leaves behind. After the first run, the tenth, every
+// hundredth and the last, one line to stderr gives the resident memory and the data folder's
+// size. `frame` steps the world once (false: the window was closed). Returns the exit code: a
+// run's own, or 1 for one that did not end within `frameLimit` frames.
+int playDemoRuns(World& world, const DemoSettings& settings, std::uint64_t seed, int runs, int frameLimit,
+                 const std::function<bool()>& frame);
 
 }  // namespace ts::game

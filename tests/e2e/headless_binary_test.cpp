@@ -30,9 +30,9 @@ TEST(HeadlessBinary, ABadCommandLineFails) {
     EXPECT_EQ(run("--headless --frames lots"), 2);
 }
 
-// What the binary writes to stderr (stdout dropped), and its exit code.
-std::pair<int, std::string> runForErrors(const std::string& args) {
-    const std::string cmd = std::string(TS_BINARY) + " " + args + " 2>&1 >/dev/null";
+// What the binary writes to one stream (`redirect` drops or joins the other), and its exit code.
+std::pair<int, std::string> runCapturing(const std::string& args, const char* redirect) {
+    const std::string cmd = std::string(TS_BINARY) + " " + args + " " + redirect;
     FILE* pipe = ::popen(cmd.c_str(), "r");
     if (!pipe)
         return {-1, ""};
@@ -42,6 +42,13 @@ std::pair<int, std::string> runForErrors(const std::string& args) {
         out += buffer;
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+std::pair<int, std::string> runForErrors(const std::string& args) {
+    return runCapturing(args, "2>&1 >/dev/null");
+}
+std::pair<int, std::string> runForOutput(const std::string& args) {
+    return runCapturing(args, "2>/dev/null");
 }
 
 TEST(HeadlessBinary, OpensOnTheMainMenu) {
@@ -106,6 +113,27 @@ TEST(HeadlessBinary, ADemoChoiceOutsideTheCatalogueIsRefusedInOneLineNamingWhatI
         EXPECT_NE(err.find(c.valid), std::string::npos) << err;
     }
     std::filesystem::remove_all(dir);
+}
+
+// The demo's runs in one process: each a fresh run of the same scene on the following seed,
+// the first printing what a process of its own prints on that seed. The series runs past the
+// first interstitial advert (45 game seconds in), which holds the game until someone closes
+// it: the demo closes it as a player would once its close button shows.
+TEST(HeadlessBinary, DemoRunsInOneProcessPlayOnPastTheAdvertsBetweenRuns) {
+    const auto tmp = std::filesystem::temp_directory_path();
+    const auto together = tmp / ("ts-e2e-runs-" + std::to_string(::getpid()));
+    const auto alone = tmp / ("ts-e2e-runs-alone-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(together);
+    std::filesystem::remove_all(alone);
+    constexpr int kRuns = 8;
+    const auto [code, lines] = runForOutput("--headless --runs " + std::to_string(kRuns) +
+                                            " --seed 1 --data-dir " + together.string());
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), kRuns) << lines;
+    const std::string first = runForOutput("--demo --headless --seed 1 --data-dir " + alone.string()).second;
+    EXPECT_EQ(lines.substr(0, lines.find('\n') + 1), first);
+    std::filesystem::remove_all(together);
+    std::filesystem::remove_all(alone);
 }
 
 }  // namespace

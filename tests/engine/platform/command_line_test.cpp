@@ -25,12 +25,19 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(demo->vehicle, "-1");
     EXPECT_FLOAT_EQ(demo->power, 0.75f);
     EXPECT_FALSE(demo->level);
+    EXPECT_EQ(demo->runs, 1);
+
+    auto soak = parseCommandLine({"--runs", "1000"}, error);
+    ASSERT_TRUE(soak) << error;
+    EXPECT_TRUE(soak->demo);  // runs are demo runs
+    EXPECT_EQ(soak->runs, 1000);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},   {"--data-dir", ""},
-        {"--nope"},   {"--power", "1.5"}, {"--power", "-0.1"}, {"--power", "nan"}, {"--doll"},
+        {"--frames"},    {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},      {"--data-dir", ""},
+        {"--nope"},      {"--power", "1.5"}, {"--power", "-0.1"}, {"--power", "nan"},    {"--doll"},
+        {"--runs", "0"}, {"--runs", "-1"},   {"--runs", "1e3"},   {"--runs", "1000001"},
     };
     for (const auto& args : cases) {
         std::string error;
