@@ -2,12 +2,13 @@
 #   make play    build and run the game
 #   make test    build and run the whole test suite
 #   make bench   build and run the benchmarks
+#   make fuzz    build the fuzz targets with clang (build-fuzz/) and run each FUZZ_SECONDS (60)
 #   make format  apply .clang-format; make format-check reports what differs
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
 
-.PHONY: play test bench build setup clean format format-check
+.PHONY: play test bench build setup clean format format-check fuzz
 
 setup:
 	@scripts/setup.sh
@@ -24,6 +25,9 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/tumblestick_bench $(BENCH_ARGS)
+
+fuzz: setup
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TARGETS)
 
 format: setup
 	@scripts/check_format.sh --fix

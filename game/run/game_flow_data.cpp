@@ -189,12 +189,16 @@ Json loadLanguagePack(const std::filesystem::path& file) {
         log::warn("language pack ", file.string(), ": ", read.problem, "; its texts will be blank");
         return Json::object();
     }
+    return parseLanguagePack(*read.text, file.string());
+}
+
+Json parseLanguagePack(std::string_view text, const std::string& name) {
     // parseJson logs the one line: the file and where it stopped making sense.
-    std::optional<Json> parsed = parseJson(*read.text, "language pack " + file.string());
+    std::optional<Json> parsed = parseJson(text, "language pack " + name);
     if (!parsed)
         return Json::object();
     if (!parsed->is_object()) {
-        log::warn("language pack ", file.string(), ": not an object of key to text; its texts will be blank");
+        log::warn("language pack ", name, ": not an object of key to text; its texts will be blank");
         return Json::object();
     }
     Json pack = Json::object();
@@ -202,7 +206,7 @@ Json loadLanguagePack(const std::filesystem::path& file) {
         if (value.is_string()) {
             pack[key] = std::move(value);
         } else {
-            log::warn("language pack ", file.string(), ": key \"", key, "\" holds ", value.type_name(),
+            log::warn("language pack ", name, ": key \"", key, "\" holds ", value.type_name(),
                       ", not a text; left out");
         }
     }
