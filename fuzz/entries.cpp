@@ -96,8 +96,12 @@ std::string achievementProgress(const uint8_t* data, std::size_t size) {
     achievement.RewardCount(prefs);
     const bool complete = achievement.CurrentState(prefs) == 2;
     achievement.UpdateAchievement(prefs, 1);
-    if (!complete && total < std::numeric_limits<int64_t>::max() &&
-        achievement.currentPlayingAmount(prefs) != total + 1)
+    if (complete)
+        return "";
+    const int64_t after = achievement.currentPlayingAmount(prefs);
+    if (after < total)
+        return "adding to an achievement took its progress down";
+    if (total < std::numeric_limits<int64_t>::max() && after != total + 1)
         return "adding to an achievement did not count";
     return "";
 }

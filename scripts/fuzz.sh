@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each for
-# FUZZ_SECONDS (default 60), starting from its seed corpus fuzz/corpus/<target>/.
+# FUZZ_SECONDS (default 60), starting from its seed corpus fuzz/corpus/<target>/ (and the
+# dictionary fuzz/<target>.dict where there is one).
 # What a run learns stays in build-fuzz/corpus/<target>/; an input that breaks the game is
 # written to build-fuzz/crashes/<target>/ and the script fails, naming it. Each one found
 # belongs, once fixed, in tests/fuzz_regressions/<target>/, which `make test` replays.
@@ -20,7 +21,10 @@ failed=""
 for t in $TARGETS; do
     mkdir -p "$BUILD/corpus/$t" "$BUILD/crashes/$t"
     echo "fuzz: $t for ${SECONDS_EACH}s"
-    if ! "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+    dict=""
+    [ -f "fuzz/$t.dict" ] && dict="-dict=fuzz/$t.dict"
+    # shellcheck disable=SC2086
+    if ! "$BUILD/fuzz_$t" $dict -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$BUILD/crashes/$t/" \
         "$BUILD/corpus/$t" "fuzz/corpus/$t" 2>"$BUILD/fuzz_$t.log"; then
         failed="$failed $t"

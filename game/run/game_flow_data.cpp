@@ -1,5 +1,6 @@
 #include "game/run/game_flow_data.h"
 
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -132,7 +133,10 @@ void GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const
     AchievementProgress p = readProgress(prefs, achiePref);
     if (p.state == 2)
         return;
-    p.total += amount;
+    // Held at the ends of its range: a total saved at the top must not wrap round to a loss.
+    if (__builtin_add_overflow(p.total, amount, &p.total))
+        p.total =
+            amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     const bool hasTier = p.rewardCount >= 0 && static_cast<size_t>(p.rewardCount) < achieAmount.size();
     if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)])
         p.state = 1;
