@@ -21,12 +21,14 @@ failed=""
 for t in $TARGETS; do
     mkdir -p "$BUILD/corpus/$t" "$BUILD/crashes/$t"
     echo "fuzz: $t for ${SECONDS_EACH}s"
+    kept=""
+    [ -d "tests/fuzz_regressions/$t" ] && kept="tests/fuzz_regressions/$t"
     dict=""
     [ -f "fuzz/$t.dict" ] && dict="-dict=fuzz/$t.dict"
     # shellcheck disable=SC2086
     if ! "$BUILD/fuzz_$t" $dict -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$BUILD/crashes/$t/" \
-        "$BUILD/corpus/$t" "fuzz/corpus/$t" 2>"$BUILD/fuzz_$t.log"; then
+        "$BUILD/corpus/$t" "fuzz/corpus/$t" $kept 2>"$BUILD/fuzz_$t.log"; then
         failed="$failed $t"
         grep -E "ERROR|fault:|SUMMARY|Test unit written" "$BUILD/fuzz_$t.log" || true
     fi

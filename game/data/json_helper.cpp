@@ -23,6 +23,21 @@ int32_t JsonHelper::int32Member(const Json& object, const char* key) {
     return static_cast<int32_t>(it->get<int64_t>());
 }
 
+int64_t JsonHelper::int64Member(const Json& object, const char* key) {
+    if (!object.is_object())
+        throw std::invalid_argument("not an object");
+    const auto it = object.find(key);
+    if (it == object.end())
+        throw std::invalid_argument(std::string("no member \"") + key + "\"");
+    // Integers only, as for 32 bits: a float beyond the range would not even convert.
+    const bool fits = it->is_number_unsigned()
+                          ? it->get<uint64_t>() <= uint64_t{std::numeric_limits<int64_t>::max()}
+                          : it->is_number_integer();
+    if (!fits)
+        throw std::invalid_argument(std::string("\"") + key + "\" is not a 64-bit integer");
+    return it->get<int64_t>();
+}
+
 const Json* JsonHelper::itemsOf(const Json& root, std::string_view what) {
     if (root.is_object()) {
         const auto it = root.find("Items");

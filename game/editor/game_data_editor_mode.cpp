@@ -32,7 +32,7 @@ void from_json(const Json& json, LevelEditor& level) {
     level.id = JsonHelper::int32Member(json, "id");
     level.isDelete = json.at("isDelete").get<bool>();
     level.name = json.at("name").get<std::string>();
-    level.bestScore = json.at("bestScore").get<std::int64_t>();
+    level.bestScore = JsonHelper::int64Member(json, "bestScore");
     level.doll = static_cast<ObjectDoll>(JsonHelper::int32Member(json, "doll"));
     level.canPlay = json.at("canPlay").get<bool>();
     level.posDoll = vecFrom(json, "posDoll");
