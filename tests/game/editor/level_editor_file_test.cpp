@@ -10,7 +10,7 @@
 namespace ts::game {
 namespace {
 
-TEST(LevelEditorFile, ABestScoreThatIsNoWholeNumberDoesNotRead) {
+TEST(LevelEditorFile, ValuesTheGameCannotHoldDoNotRead) {
     const std::string head = R"({"Items":[{"id":1,"isDelete":false,"name":"Ramp","bestScore":)";
     const std::string tail =
         R"(,"doll":2,"canPlay":true,"posDoll":{"x":0,"y":0,"z":0},"posCamera":{"x":0,"y":0,"z":0}}]})";
