@@ -3,13 +3,14 @@
 #   make test    build and run the whole test suite
 #   make bench   build and run the benchmarks
 #   make crash-test  kill a saving game 1,000 times and check its saves (CRASH_ARGS to change)
+#   make fuzz    build the fuzz targets with clang (build-fuzz/) and run each FUZZ_SECONDS (60)
 #   make format  apply .clang-format; make format-check reports what differs
 #   make soak    1,000 demo runs in one process: memory and the data folder must stay flat
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
 
-.PHONY: play test bench build setup clean format format-check crash-test
+.PHONY: play test bench build setup clean format format-check crash-test fuzz
 
 setup:
 	@scripts/setup.sh
@@ -30,6 +31,9 @@ bench: build
 CRASH_ARGS ?= --kills 1000
 crash-test: build
 	./$(BUILD_DIR)/tumblestick_crashtest $(CRASH_ARGS)
+
+fuzz: setup
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TARGETS)
 
 format: setup
 	@scripts/check_format.sh --fix

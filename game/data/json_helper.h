@@ -68,6 +68,8 @@ public:
     // For from_json hooks: member `key` of `object` as a 32-bit integer. Throws std::invalid_argument
     // naming the key when it is missing, not an integer, or out of range.
     static int32_t int32Member(const Json& object, const char* key);
+    // The same for a 64-bit integer.
+    static int64_t int64Member(const Json& object, const char* key);
 
 private:
     // The "Items" array of `root`, or nullptr with a log line.

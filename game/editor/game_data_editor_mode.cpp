@@ -1,5 +1,9 @@
 #include "game/editor/game_data_editor_mode.h"
 
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
 #include "game/data/json_helper.h"
 
 namespace ts::game {
@@ -9,9 +13,19 @@ Json vecJson(const Vec3& v) {
     return Json{{"x", v.x}, {"y", v.y}, {"z", v.z}};
 }
 
+// A coordinate: a number that stays finite as a float. One beyond would be saved as null, and the
+// whole list would no longer read.
+float coordinate(const Json& v, const char* key) {
+    const Json& n = v.at(key);
+    const double d = n.is_number() ? n.get<double>() : NAN;
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max()))
+        throw std::invalid_argument(std::string("\"") + key + "\" is not a finite coordinate");
+    return static_cast<float>(d);
+}
+
 Vec3 vecFrom(const Json& json, const char* key) {
     const Json& v = json.at(key);
-    return {v.at("x").get<float>(), v.at("y").get<float>(), v.at("z").get<float>()};
+    return {coordinate(v, "x"), coordinate(v, "y"), coordinate(v, "z")};
 }
 
 }  // namespace
@@ -32,7 +46,7 @@ void from_json(const Json& json, LevelEditor& level) {
     level.id = JsonHelper::int32Member(json, "id");
     level.isDelete = json.at("isDelete").get<bool>();
     level.name = json.at("name").get<std::string>();
-    level.bestScore = json.at("bestScore").get<std::int64_t>();
+    level.bestScore = JsonHelper::int64Member(json, "bestScore");
     level.doll = static_cast<ObjectDoll>(JsonHelper::int32Member(json, "doll"));
     level.canPlay = json.at("canPlay").get<bool>();
     level.posDoll = vecFrom(json, "posDoll");

@@ -1,5 +1,6 @@
 #include "game/run/game_flow_data.h"
 
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -132,7 +133,10 @@ void GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const
     AchievementProgress p = readProgress(prefs, achiePref);
     if (p.state == 2)
         return;
-    p.total += amount;
+    // Held at the ends of its range: a total saved at the top must not wrap round to a loss.
+    if (__builtin_add_overflow(p.total, amount, &p.total))
+        p.total =
+            amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     const bool hasTier = p.rewardCount >= 0 && static_cast<size_t>(p.rewardCount) < achieAmount.size();
     if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)])
         p.state = 1;
@@ -189,12 +193,16 @@ Json loadLanguagePack(const std::filesystem::path& file) {
         log::warn("language pack ", file.string(), ": ", read.problem, "; its texts will be blank");
         return Json::object();
     }
+    return parseLanguagePack(*read.text, file.string());
+}
+
+Json parseLanguagePack(std::string_view text, const std::string& name) {
     // parseJson logs the one line: the file and where it stopped making sense.
-    std::optional<Json> parsed = parseJson(*read.text, "language pack " + file.string());
+    std::optional<Json> parsed = parseJson(text, "language pack " + name);
     if (!parsed)
         return Json::object();
     if (!parsed->is_object()) {
-        log::warn("language pack ", file.string(), ": not an object of key to text; its texts will be blank");
+        log::warn("language pack ", name, ": not an object of key to text; its texts will be blank");
         return Json::object();
     }
     Json pack = Json::object();
@@ -202,7 +210,7 @@ Json loadLanguagePack(const std::filesystem::path& file) {
         if (value.is_string()) {
             pack[key] = std::move(value);
         } else {
-            log::warn("language pack ", file.string(), ": key \"", key, "\" holds ", value.type_name(),
+            log::warn("language pack ", name, ": key \"", key, "\" holds ", value.type_name(),
                       ", not a text; left out");
         }
     }

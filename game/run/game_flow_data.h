@@ -154,6 +154,8 @@ std::string formatText(std::string_view format, std::initializer_list<std::strin
 // value that is no string, is reported in one log line naming the file (and the key) and left
 // out: the result is always an object, empty at worst.
 Json loadLanguagePack(const std::filesystem::path& file);
+// The same for a pack's text; `name` names it in the log lines.
+Json parseLanguagePack(std::string_view text, const std::string& name);
 
 // The folder of the game's data files (content/): found next to or above the executable, then
 // above the working folder, then in the source tree the game was built from. Empty (and logged

@@ -50,15 +50,19 @@ const std::string& deployedAdMode() {
         const FileText read = readWholeFile(contentFolder() / "deploy.json");
         if (!read.text && !read.missing)
             log::warn("content/deploy.json: cannot be read: ", read.problem, "; adverts \"fill\"");
-        const auto json = read.text ? parseJson(*read.text, "content/deploy.json") : std::nullopt;
-        return json && json->contains("adverts") && (*json)["adverts"].is_string()
-                   ? (*json)["adverts"].get<std::string>()
-                   : std::string("fill");
+        return read.text ? deployedAdModeOf(*read.text) : std::string("fill");
     }();
     return mode;
 }
 
 }  // namespace
+
+std::string deployedAdModeOf(std::string_view deployText) {
+    const auto json = parseJson(deployText, "content/deploy.json");
+    return json && json->contains("adverts") && (*json)["adverts"].is_string()
+               ? (*json)["adverts"].get<std::string>()
+               : std::string("fill");
+}
 
 std::string ApplovinBridge::adMode() const {
     const std::string mode = world().system<Storage>().prefs().getString("dev.adMode", deployedAdMode());

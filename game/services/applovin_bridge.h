@@ -15,6 +15,7 @@
 // own countdown runs in real time.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -68,5 +69,9 @@ private:
     GameTimeHold hold_;  // up while the advert shows
     inline static AppSingleton<ApplovinBridge> instance_;
 };
+
+// The advert fill of a deployment settings text (content/deploy.json): its "adverts" member, or
+// "fill" when the text does not parse (logged) or has no such text.
+std::string deployedAdModeOf(std::string_view deployText);
 
 }  // namespace ts::game

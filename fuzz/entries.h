@@ -1,0 +1,41 @@
+#pragma once
+// What each fuzz target feeds the game: one function per target, taking the raw bytes of one
+// input. The fuzz targets (fuzz/fuzz_*.cpp) call them, and so does the regression test, which
+// replays every kept input through the same code.
+//
+// Each returns "" when the game handled the input as it should, or what went wrong (a saved
+// value lost, a reading that changed on rewrite). A crash, a hang or a sanitizer report is a
+// fault of its own and needs no return value to show.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ts::fuzz {
+
+using Entry = std::string (*)(const std::uint8_t* data, std::size_t size);
+
+// A level file, through the level loader.
+std::string feedLevel(const std::uint8_t* data, std::size_t size);
+// The other JSON files: the first byte picks the reader (the quick-equip loadouts of
+// "PlayerPack.json", a language pack, the deployment settings, the map editor's own maps of
+// "LevelEditor.json"), the rest is the file.
+std::string feedJsonFile(const std::uint8_t* data, std::size_t size);
+// A stored text of the player's data: the first byte picks the key ("ShopItemOwned",
+// "BestScore", "DailyReward", an achievement's progress), the rest is the stored text, which
+// is then read and written back the ways the game does.
+std::string feedStoredText(const std::uint8_t* data, std::size_t size);
+// A scripted-session file.
+std::string feedScript(const std::uint8_t* data, std::size_t size);
+// The command line: the arguments are the pieces of the input between zero bytes.
+std::string feedCommandLine(const std::uint8_t* data, std::size_t size);
+
+struct Target {
+    std::string_view name;  // the folder of its corpus and its regression cases
+    Entry entry;
+};
+// Every target, by name.
+const std::vector<Target>& targets();
+
+}  // namespace ts::fuzz
