@@ -32,7 +32,8 @@ CRASH_ARGS ?= --kills 1000
 crash-test: build
 	./$(BUILD_DIR)/tumblestick_crashtest $(CRASH_ARGS)
 
-fuzz: setup
+fuzz:
+	@scripts/setup.sh harness
 	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TARGETS)
 
 format: setup

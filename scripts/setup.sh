@@ -1,12 +1,17 @@
 #!/bin/sh
 # Installs the Debian packages that the build, the tests and the benchmarks need,
 # only the ones that are missing. Safe to run again and again.
+#   scripts/setup.sh            what make play and make test need
+#   scripts/setup.sh harness    also clang, for the fuzz targets and the sanitizer build
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git
 libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
-libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang
+libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
 fonts-dejavu-core fonts-wqy-microhei"
+if [ "${1:-}" = "harness" ]; then
+    PACKAGES="$PACKAGES clang"
+fi
 
 missing=""
 for p in $PACKAGES; do
