@@ -25,12 +25,28 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_EQ(demo->vehicle, "-1");
     EXPECT_FLOAT_EQ(demo->power, 0.75f);
     EXPECT_FALSE(demo->level);
+
+    auto monkey = parseCommandLine({"--monkey", "5000", "--seed", "3"}, error);
+    ASSERT_TRUE(monkey) << error;
+    EXPECT_EQ(monkey->monkey, 5000);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"}, {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},   {"--data-dir", ""},
-        {"--nope"},   {"--power", "1.5"}, {"--power", "-0.1"}, {"--power", "nan"}, {"--doll"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "ten"},
+        {"--seed", "1x"},
+        {"--data-dir", ""},
+        {"--nope"},
+        {"--power", "1.5"},
+        {"--power", "-0.1"},
+        {"--power", "nan"},
+        {"--doll"},
+        {"--monkey", "0"},
+        {"--monkey", "many"},
+        {"--monkey", "9", "--dev"},
+        {"--monkey", "9", "--demo"},
     };
     for (const auto& args : cases) {
         std::string error;
