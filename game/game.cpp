@@ -98,19 +98,6 @@ constexpr const char* kScreens[] = {
     "OnYesButton",      "closeAdvert",
 };
 
-const char* listName(SHOP_TYPE t) {
-    switch (t) {
-        case SHOP_TYPE::DOLL:
-            return "dollList";
-        case SHOP_TYPE::VEHICLE:
-            return "vehicleList";
-        case SHOP_TYPE::KIT:
-            return "kitList";
-        default:
-            return "propList";
-    }
-}
-
 }  // namespace
 
 Monkey::Hooks monkeyHooks() {
@@ -126,7 +113,10 @@ Monkey::Hooks monkeyHooks() {
         }
         if (const IngameShopUI* list = world.findObjectOfType<IngameShopUI>();
             list && list->dialog && list->dialog->activeInHierarchy()) {
-            screen += std::string("/") + listName(list->t);
+            // "DOLLList" …, added a piece at a time (GCC warns falsely on "/" + string + "List")
+            screen += '/';
+            screen += toString(list->t);
+            screen += "List";
         }
         // One walk over the canvases: the names of the widgets on show.
         std::unordered_set<std::string> shown;
