@@ -90,12 +90,13 @@ Script::Hooks scriptHooks() {
 namespace {
 
 // The panels and dialogs a player can open, by the widget that shows them, the ones drawn over
-// others later: the screen on show is the last of these that is visible.
+// others later: the screen on show is the last of these that is visible. The quests panel holds
+// mission cards, so it comes after them.
 constexpr const char* kScreens[] = {
-    "levelPanel",       "shopdialog",      "panelEditor",         "panelAchie",   "panelDailyMission",
-    "showQuests",       "panelRank",       "avatarInfoPanel",     "panelBank",    "panelSpin",
-    "panelOnlineBonus", "panelDailyLogin", "updateUsernamePanel", "panelMission", "resetConfirm",
-    "OnYesButton",      "closeAdvert",
+    "levelPanel",      "shopdialog",          "panelEditor",  "panelAchie", "panelDailyMission",
+    "panelRank",       "avatarInfoPanel",     "panelBank",    "panelSpin",  "panelOnlineBonus",
+    "panelDailyLogin", "updateUsernamePanel", "panelMission", "showQuests", "resetConfirm",
+    "OnYesButton",     "closeAdvert",
 };
 
 }  // namespace
