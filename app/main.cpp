@@ -1,6 +1,9 @@
 // tumblestick: reads the command line, opens the saved data, builds the world and
 // runs it in a window, headless, or through a scripted session.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <random>
@@ -14,8 +17,10 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/headless_loop.h"
+#include "engine/platform/monkey.h"
 #include "engine/platform/script.h"
 #include "engine/platform/window.h"
+#include "engine/store/json.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
 #include "game/game.h"
@@ -48,6 +53,23 @@ int main(int argc, char** argv) {
         if (!script) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
+        }
+    }
+
+    if (options->monkey) {
+        // Random hands play headless, and on saved data of their own unless given a folder:
+        // they would spend the player's coins and rename the player.
+        options->headless = true;
+        if (!options->dataDir) {
+            std::string folder =
+                (std::filesystem::temp_directory_path() / "tumblestick-monkey-XXXXXX").string();
+            if (!::mkdtemp(folder.data())) {
+                std::fprintf(stderr, "tumblestick: cannot make a data folder for the monkey in %s\n",
+                             std::filesystem::temp_directory_path().string().c_str());
+                return 1;
+            }
+            options->dataDir = folder;
+            ts::log::info("tumblestick: the monkey keeps its data in ", folder);
         }
     }
 
@@ -89,6 +111,21 @@ int main(int argc, char** argv) {
     const bool demo = options->demo || (!window && !options->headless && !script);
     if (!demo)
         world.loadScene(script ? ts::game::scriptStartScene() : ts::game::defaultScene(), true);
+
+    if (options->monkey) {
+        ts::Monkey monkey(
+            world, seed, [&] { world.frame(1.0 / 60.0); }, ts::game::monkeyHooks());
+        const auto start = std::chrono::steady_clock::now();
+        const ts::Monkey::Summary summary = monkey.run(*options->monkey);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ts::Json out = summary.toJson();
+        out["seed"] = seed;
+        std::printf("%s\n", ts::writeJson(out, "the monkey's summary").c_str());
+        ts::log::info("tumblestick: the monkey fed ", summary.events, " events over ", summary.frames,
+                      " frames in ", wall, " s (",
+                      wall > 0 ? static_cast<double>(summary.events) / wall : 0.0, " events/s)");
+        return 0;
+    }
 
     if (script) {
         auto frame = [&] {

@@ -1,6 +1,10 @@
 #include "game/game.h"
 
+#include <unordered_set>
+
 #include "engine/core/templates.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/widget.h"
 #include "game/content/builder_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/levels_scene.h"
@@ -9,6 +13,7 @@
 #include "game/content/shop_scene.h"
 #include "game/content/uikit_scene.h"
 #include "game/data/player_persistent_data.h"
+#include "game/menu/ingame_shop_ui.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
 #include "game/run/game_controller.h"
@@ -78,6 +83,60 @@ Script::Hooks scriptHooks() {
         state["vehicle"] = gc ? gc->lastVehicleID : -1;
         state["level"] = gc && gc->currentLevel ? gc->currentLevel->levelID : -1;
         return state;
+    };
+    return hooks;
+}
+
+namespace {
+
+// The panels and dialogs a player can open, by the widget that shows them, the ones drawn over
+// others later: the screen on show is the last of these that is visible. The quests panel holds
+// mission cards, so it comes after them.
+constexpr const char* kScreens[] = {
+    "levelPanel",      "shopdialog",          "panelEditor",  "panelAchie", "panelDailyMission",
+    "panelRank",       "avatarInfoPanel",     "panelBank",    "panelSpin",  "panelOnlineBonus",
+    "panelDailyLogin", "updateUsernamePanel", "panelMission", "showQuests", "resetConfirm",
+    "OnYesButton",     "closeAdvert",
+};
+
+}  // namespace
+
+Monkey::Hooks monkeyHooks() {
+    Monkey::Hooks hooks;
+    hooks.scenes = {"menu", "levels", "shop", "gameplay", "sandbox", "uikit", "builder"};
+    hooks.screen = [](World& world) {
+        std::string screen;
+        if (const GameController* gc = GameController::instance())
+            screen = toString(gc->State());
+        if (const EndgameUIController* tally = world.findObjectOfType<EndgameUIController>();
+            tally && tally->gameObject().activeInHierarchy()) {
+            screen += "/tally";
+        }
+        if (const IngameShopUI* list = world.findObjectOfType<IngameShopUI>();
+            list && list->dialog && list->dialog->activeInHierarchy()) {
+            // "DOLLList" …, added a piece at a time (GCC warns falsely on "/" + string + "List")
+            screen += '/';
+            screen += toString(list->t);
+            screen += "List";
+        }
+        // One walk over the canvases: the names of the widgets on show.
+        std::unordered_set<std::string> shown;
+        for (const Canvas* c : world.findObjectsOfType<Canvas>()) {
+            for (const UiNode& n : c->nodes())
+                shown.insert(n.widget->gameObject().name());
+        }
+        const char* top = nullptr;
+        for (const char* name : kScreens) {
+            if (shown.count(name))
+                top = name;
+        }
+        if (top)
+            screen += std::string(screen.empty() ? "" : "/") + top;
+        return screen;
+    };
+    hooks.busy = [](World&) {
+        const GameController* gc = GameController::instance();
+        return gc && std::string(toString(gc->State())) == "SIMULATING";
     };
     return hooks;
 }

@@ -2,6 +2,7 @@
 // The game's entry: registers its templates and scenes with the engine.
 #include <string>
 
+#include "engine/platform/monkey.h"
 #include "engine/platform/script.h"
 
 namespace ts::game {
@@ -17,5 +18,9 @@ const std::string& scriptStartScene();
 
 // What scripted sessions ask of the game: its run state and a JSON picture of it.
 Script::Hooks scriptHooks();
+
+// What the monkey asks of the game: the scenes it may load, the screen on show, whether a run
+// is playing itself out.
+Monkey::Hooks monkeyHooks();
 
 }  // namespace ts::game

@@ -77,6 +77,16 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.demo = true;
+        } else if (a == "--monkey") {
+            const std::string* v = value("a number of events");
+            if (!v)
+                return std::nullopt;
+            std::int64_t n = 0;
+            if (!parseNumber(*v, n) || n < 1) {
+                error = "--monkey needs a whole number of events from 1, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.monkey = n;
         } else if (a == "--level" || a == "--doll" || a == "--vehicle" || a == "--kit") {
             const std::string* v = value("a catalogue id");
             if (!v)
@@ -102,6 +112,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    // Random taps must not reach the development shortcuts, some of which wipe progress.
+    if (o.monkey && (o.dev || o.script || o.demo)) {
+        error = "--monkey runs on its own: not with --dev, --script or --demo";
+        return std::nullopt;
+    }
     return o;
 }
 
@@ -118,6 +133,7 @@ std::string usageText() {
            "  --runs N          play N demo runs one after another (seed, seed+1, ...); memory every 100 "
            "runs\n"
            "  --level ID, --doll ID, --vehicle ID, --kit ID   what the demo plays (-1: none)\n"
+           "  --monkey N        feed N seeded random input events headless, print what was reached\n"
            "  --power P         the demo's launch power, 0 to 1 (default 1)\n"
            "  --help            this text\n";
 }

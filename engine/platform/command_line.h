@@ -17,6 +17,7 @@ struct LaunchOptions {
     std::optional<std::string> script;   // --script FILE: run a scripted session
     bool demo = false;                   // --demo: one run with no one at the controls
     int runs = 1;                        // --runs N: the demo's runs, one after another (implies --demo)
+    std::optional<std::int64_t> monkey;  // --monkey N: N random input events, headless
     // --level/--doll/--vehicle/--kit ID, as typed: only the game knows its catalogue, so it
     // reads and checks them.
     std::optional<std::string> level, doll, vehicle, kit;

@@ -31,13 +31,33 @@ TEST(CommandLine, ReadsEveryFlag) {
     ASSERT_TRUE(soak) << error;
     EXPECT_TRUE(soak->demo);  // runs are demo runs
     EXPECT_EQ(soak->runs, 1000);
+
+    auto monkey = parseCommandLine({"--monkey", "5000", "--seed", "3"}, error);
+    ASSERT_TRUE(monkey) << error;
+    EXPECT_EQ(monkey->monkey, 5000);
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frames"},    {"--frames", "-3"}, {"--frames", "ten"}, {"--seed", "1x"},      {"--data-dir", ""},
-        {"--nope"},      {"--power", "1.5"}, {"--power", "-0.1"}, {"--power", "nan"},    {"--doll"},
-        {"--runs", "0"}, {"--runs", "-1"},   {"--runs", "1e3"},   {"--runs", "1000001"},
+        {"--frames"},
+        {"--frames", "-3"},
+        {"--frames", "ten"},
+        {"--seed", "1x"},
+        {"--data-dir", ""},
+        {"--nope"},
+        {"--power", "1.5"},
+        {"--power", "-0.1"},
+        {"--power", "nan"},
+        {"--doll"},
+        {"--runs", "0"},
+        {"--runs", "-1"},
+        {"--runs", "1e3"},
+        {"--runs", "1000001"},
+        {"--monkey", "0"},
+        {"--monkey", "many"},
+        {"--monkey", "9", "--dev"},
+        {"--monkey", "9", "--demo"},
+        {"--monkey", "9", "--runs", "3"},
     };
     for (const auto& args : cases) {
         std::string error;
