@@ -56,6 +56,17 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A folder of the monkey's own goes again once the game is done with it, unless something
+    // went wrong (then it is kept to look at). Declared before the world, so it outlives it.
+    struct ScratchFolder {
+        std::string path;
+        bool remove = false;
+        ~ScratchFolder() {
+            std::error_code ec;
+            if (remove && !path.empty())
+                std::filesystem::remove_all(path, ec);
+        }
+    } scratch;
     if (options->monkey) {
         // Random hands play headless, and on saved data of their own unless given a folder:
         // they would spend the player's coins and rename the player.
@@ -69,7 +80,8 @@ int main(int argc, char** argv) {
                 return 1;
             }
             options->dataDir = folder;
-            ts::log::info("tumblestick: the monkey keeps its data in ", folder);
+            scratch.path = folder;
+            ts::log::info("tumblestick: the monkey keeps its data in ", folder, " while it plays");
         }
     }
 
@@ -124,6 +136,7 @@ int main(int argc, char** argv) {
         ts::log::info("tumblestick: the monkey fed ", summary.events, " events over ", summary.frames,
                       " frames in ", wall, " s (",
                       wall > 0 ? static_cast<double>(summary.events) / wall : 0.0, " events/s)");
+        scratch.remove = true;
         return 0;
     }
 

@@ -80,6 +80,20 @@ TEST(HeadlessBinary, APlainStartWithoutADisplayPlaysTheDemoRun) {
     std::filesystem::remove_all(dir);
 }
 
+// The monkey's own data folder (no --data-dir) goes once a session ends cleanly.
+TEST(HeadlessBinary, TheMonkeysOwnDataFolderGoesWhenItIsDone) {
+    const auto tmp =
+        std::filesystem::temp_directory_path() / ("ts-e2e-monkeytmp-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(tmp);
+    std::filesystem::create_directories(tmp);
+    const std::string cmd =
+        "TMPDIR=" + tmp.string() + " " + std::string(TS_BINARY) + " --monkey 50 --seed 1 >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    std::filesystem::remove_all(tmp);
+}
+
 TEST(HeadlessBinary, ADemoChoiceOutsideTheCatalogueIsRefusedInOneLineNamingWhatIsValid) {
     struct Case {
         const char* flags;
