@@ -58,11 +58,6 @@ constexpr float kDim = 0.2f;
 const std::string kHiddenPicture = "hoicham";
 const std::string kStartPicture = "startlevel";
 
-std::string text(const char* key) {
-    const GameFlowData* flow = GameFlowData::instance();
-    return flow ? flow->text(key) : std::string();
-}
-
 void setActive(const Ref<GameObject>& go, bool on) {
     if (GameObject* g = go.get())
         g->setActive(on);
@@ -167,7 +162,7 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
         showPicture(kHiddenPicture);
         showHiddenLook(true);
         if (Label* l = labelPrice.get()) {
-            l->setText(text("ZEB_hiddenlevel"));
+            l->setText(selectedText("ZEB_hiddenlevel"));
             l->gameObject().setActive(true);
         }
         setActive(strike, false);
@@ -186,7 +181,7 @@ void LevelItemUI::setItem(int levelId, const std::string& name, int levelPrice, 
         });
     }
     if (Label* l = lbWatchVideoFreeTrail.get())
-        l->setText(text("ZEB_watchvideofreetrial"));
+        l->setText(selectedText("ZEB_watchvideofreetrial"));
 }
 
 std::string levelRowPicture(World& world, const CatalogueEntry& level) {
@@ -262,7 +257,7 @@ void LevelItemUI::showChargedPrice() {
     if (!l)
         return;
     const bool free = price == 0;
-    l->setText(free ? text("levelfree") : std::to_string(price));
+    l->setText(free ? selectedText("levelfree") : std::to_string(price));
     if (UISprite* c = coin.get())
         c->gameObject().setActive(!free);
     if (GameObject* parent = l->transform().parent()) {
@@ -456,8 +451,8 @@ LevelItemUI* buildLevelItem(World& world, GameObject* parent, float width) {
     row->sprPrice = buy.button->target();
     row->coin = buy.coin;
     row->labelCharged = buy.price;
-    Button* play = ui::button(world, a, "playButton", {0, 0}, {kActionsWidth, theme::kPrice.y}, text("play"),
-                              theme::kButtonPicture, ui::kGreen, theme::kButtonText);
+    Button* play = ui::button(world, a, "playButton", {0, 0}, {kActionsWidth, theme::kPrice.y},
+                              selectedText("play"), theme::kButtonPicture, ui::kGreen, theme::kButtonText);
     tapDoes(play, &LevelItemUI::clickItem);
     row->playButton = &play->gameObject();
     Button* video =

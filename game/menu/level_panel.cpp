@@ -34,11 +34,6 @@ constexpr Vec2 kRewardTile{230, 250};
 // Avatar mission 20 counts owning every level.
 constexpr int kOwnedAllMapMission = 20;
 
-std::string text(const char* key) {
-    const GameFlowData* flow = GameFlowData::instance();
-    return flow ? flow->text(key) : std::string();
-}
-
 }  // namespace
 
 // --- the mission popup ----------------------------------------------------------------------------
@@ -126,7 +121,7 @@ void LevelPanel::ShowConfirmUnlock(const std::string& mapString, int price, Leve
         };
         alert->AlertBuyLevelItem(mapString, price, row);
     } else if (ui::Toast* t = toast.get()) {
-        t->show(text("notenoughcoins"));
+        t->show(selectedText("notenoughcoins"));
     }
 }
 
@@ -185,7 +180,7 @@ LevelPanel* buildLevelPanel(World& world, GameObject* canvasRoot) {
     const Ref<LevelPanel> self(panel);
 
     const ui::TitledPanel levels =
-        ui::titledPanel(world, go, "levelPanel", text("selectlevel"), kPanel, "HideLevels");
+        ui::titledPanel(world, go, "levelPanel", selectedText("selectlevel"), kPanel, "HideLevels");
     levels.close->onClick.subscribe([self] {
         if (LevelPanel* p = self.get())
             p->HideLevels();
@@ -207,7 +202,7 @@ LevelPanel* buildLevelPanel(World& world, GameObject* canvasRoot) {
 
     // The mission popup, over the list.
     const ui::TitledPanel quest =
-        ui::titledPanel(world, go, "mapQuest", text("levelmission"), kQuestPanel, "OnCloseButton");
+        ui::titledPanel(world, go, "mapQuest", selectedText("levelmission"), kQuestPanel, "OnCloseButton");
     LevelController* popup = go->addComponent<LevelController>();
     popup->mapQuest = quest.veil;
     const Ref<LevelController> popupRef(popup);

@@ -43,11 +43,6 @@ constexpr std::array<TabDef, 4> kTabs{{
 constexpr int kColumns = 4;
 constexpr int kVisibleLines = 2;
 
-std::string text(const char* key) {
-    const GameFlowData* flow = GameFlowData::instance();
-    return flow ? flow->text(key) : std::string();
-}
-
 }  // namespace
 
 void MenuShopUI::ShowShopChar() {
@@ -119,7 +114,7 @@ void MenuShopUI::hide() {
 void MenuShopUI::showUnlockDiaglog(const std::string& itemString, int price, ShopItemMenu* row) {
     if (!ShopCoinUI::CheckEnoughCoin(price)) {
         if (ui::Toast* note = toast.get())
-            note->show(text("notenoughcoins"));
+            note->show(selectedText("notenoughcoins"));
         return;
     }
     iString = itemString;
@@ -154,7 +149,8 @@ MenuShopUI* buildMenuShop(World& world, GameObject* canvasRoot) {
     const Vec2 panelSize{
         view.x + 2 * theme::kPanelPadding,
         theme::kRibbonHeight / 2 + theme::kGap + tabsHeight + theme::kGap + view.y + theme::kPanelPadding};
-    const ui::TitledPanel panel = ui::titledPanel(world, go, "shopdialog", text("shop"), panelSize, "hide");
+    const ui::TitledPanel panel =
+        ui::titledPanel(world, go, "shopdialog", selectedText("shop"), panelSize, "hide");
     const Ref<MenuShopUI> self(shop);
     panel.close->onClick.subscribe([self] {
         if (MenuShopUI* s = self.get())
@@ -164,7 +160,7 @@ MenuShopUI* buildMenuShop(World& world, GameObject* canvasRoot) {
 
     std::vector<ui::Tab> tabs;
     for (const TabDef& tab : kTabs)
-        tabs.push_back({tab.button, text(tab.key)});
+        tabs.push_back({tab.button, selectedText(tab.key)});
     ui::TabBar* bar = ui::tabBar(world, content, "buttonsCategory", tabs);
     for (size_t i = 0; i < kTabs.size(); ++i) {
         if (GameObject* l = bar->tabs[i]->transform().find(std::string(kTabs[i].button) + "Label"))

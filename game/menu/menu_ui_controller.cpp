@@ -69,11 +69,6 @@ public:
     const char* typeName() const override { return "Panel"; }
 };
 
-std::string text(const char* key) {
-    const GameFlowData* flow = GameFlowData::instance();
-    return flow ? flow->text(key) : "";
-}
-
 // A side panel whose contents come later: framed and titled, with a line saying it is on its way.
 ui::TitledPanel placeholderPanel(World& world, GameObject* root, const std::string& name,
                                  const std::string& title, const std::string& closeName) {
@@ -81,7 +76,7 @@ ui::TitledPanel placeholderPanel(World& world, GameObject* root, const std::stri
     p.content->setJustify(BoxLayout::Align::Center);
     Label* body =
         ui::widget<Label>(world, &p.content->gameObject(), name + "Text", {0, 0}, {p.content->size().x, 200},
-                          text("menu_comingsoon"), ui::theme::kBodyText);
+                          selectedText("menu_comingsoon"), ui::theme::kBodyText);
     body->setColor(ui::kInk);
     body->setFitToBox(true);
     body->setMaxLines(3);
@@ -305,14 +300,14 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     main->setGap(th::kButtonGap);
     main->setJustify(BoxLayout::Align::Center);
     GameObject* m = &main->gameObject();
-    bind(ui::button(world, m, "ShowShop", {0, 0}, {380, 140}, text("shop"), th::kButtonPicture, ui::kOrange,
-                    56),
+    bind(ui::button(world, m, "ShowShop", {0, 0}, {380, 140}, selectedText("shop"), th::kButtonPicture,
+                    ui::kOrange, 56),
          &MenuUIController::ShowShop);
-    bind(ui::button(world, m, "ShowLevels", {0, 0}, {460, 170}, text("play"), th::kButtonPicture, ui::kGreen,
-                    72),
+    bind(ui::button(world, m, "ShowLevels", {0, 0}, {460, 170}, selectedText("play"), th::kButtonPicture,
+                    ui::kGreen, 72),
          &MenuUIController::ShowLevels);
-    Button* editorButton = ui::button(world, m, "ShowEditorMode", {0, 0}, {380, 140}, text("menu_mapeditor"),
-                                      th::kButtonPicture, ui::kBlue, 52);
+    Button* editorButton = ui::button(world, m, "ShowEditorMode", {0, 0}, {380, 140},
+                                      selectedText("menu_mapeditor"), th::kButtonPicture, ui::kBlue, 52);
     bind(editorButton, &MenuUIController::ShowEditorMode);
     buildEditorMarkers(world, editorButton, menu);
 
@@ -357,8 +352,9 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         column->setGap(th::kRowGap * 2);
         column->setJustify(BoxLayout::Align::Center);
         for (const Side& s : columns[c]) {
-            Button* b = ui::button(world, &column->gameObject(), s.open, {0, 0}, sideButton, text(s.key),
-                                   th::kButtonPicture, c == 0 ? ui::kBlue : ui::kOrange, 36);
+            Button* b =
+                ui::button(world, &column->gameObject(), s.open, {0, 0}, sideButton, selectedText(s.key),
+                           th::kButtonPicture, c == 0 ? ui::kBlue : ui::kOrange, 36);
             bind(b, s.show);
             sides.push_back(s);
             if (s.ref == &MenuUIController::avatarInfoPanel) {
@@ -386,8 +382,9 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
-        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, text(s.key), s.close)
-                                         : placeholderPanel(world, root, s.panel, text(s.key), s.close);
+        const ui::TitledPanel p = quests
+                                      ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+                                      : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
         menu->*s.ref = p.veil;
@@ -395,7 +392,7 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         bind(p.close, s.hide);
     }
     const ui::TitledPanel editor =
-        placeholderPanel(world, root, "panelEditor", text("menu_mapeditor"), "HideEditorMode");
+        placeholderPanel(world, root, "panelEditor", selectedText("menu_mapeditor"), "HideEditorMode");
     menu->panelEditor = editor.veil;
     bind(editor.close, &MenuUIController::HideEditorMode);
     buildNameEditor(world, root, panel, menu);
