@@ -160,22 +160,20 @@ std::string ensureLevelPicture(World& world, const CatalogueEntry& entry) {
 }
 
 void LevelPicturePrefetch::update() {
-    if (done_ || ++frames_ <= kSettleFrames)
+    if (++frames_ <= kSettleFrames)
         return;
-    const GameFlowData* flow = GameFlowData::instance();
-    if (!flow) {
-        done_ = true;
-        return;
-    }
     // The rows list the levels of price 0 or more; the training field draws its own picture.
-    while (next_ < flow->levelList.size()) {
+    const GameFlowData* flow = GameFlowData::instance();
+    while (flow && next_ < flow->levelList.size()) {
         const CatalogueEntry& entry = flow->levelList[next_++];
         if (entry.price < 0 || Pictures::contains(levelPictureName(entry.id)))
             continue;
         ensureLevelPicture(world(), entry);
         return;
     }
+    // Every picture is there: nothing more to do a frame.
     done_ = true;
+    setEnabled(false);
 }
 
 }  // namespace ts::game
