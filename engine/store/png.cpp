@@ -1,5 +1,7 @@
 #include "engine/store/png.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/log.h"
@@ -44,24 +46,45 @@ std::vector<uint8_t> encodePng(const Image& image) {
     return out;
 }
 
-std::optional<Image> decodePng(std::span<const uint8_t> bytes) {
-    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
-        log::warn("not decoding a PNG of ", bytes.size(), " bytes: too large");
+std::optional<Image> decodePng(std::span<const uint8_t> bytes, std::string* why) {
+    auto refuse = [&](const std::string& reason) -> std::optional<Image> {
+        if (why)
+            *why = reason;
+        else
+            log::warn(reason);
         return std::nullopt;
-    }
+    };
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
+        return refuse(log::concat("not decoding a PNG of ", bytes.size(), " bytes: too large"));
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
-    if (pixels == nullptr) {
-        log::warn("could not decode a PNG of ", bytes.size(), " bytes: ", stbi_failure_reason());
-        return std::nullopt;
-    }
+    if (pixels == nullptr)
+        return refuse(
+            log::concat("could not decode a PNG of ", bytes.size(), " bytes: ", stbi_failure_reason()));
     Image image;
     image.width = width;
     image.height = height;
     image.rgba.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     stbi_image_free(pixels);
     return image;
+}
+
+std::optional<std::pair<int, int>> pngSize(std::span<const uint8_t> bytes) {
+    // The signature, then the IHDR chunk: length 13, "IHDR", width and height big-endian.
+    static constexpr uint8_t kHead[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                        0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    if (bytes.size() < sizeof kHead + 8 || !std::equal(std::begin(kHead), std::end(kHead), bytes.begin()))
+        return std::nullopt;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+               (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+    };
+    const uint32_t width = be32(sizeof kHead), height = be32(sizeof kHead + 4);
+    constexpr uint32_t kIntMax = static_cast<uint32_t>(std::numeric_limits<int>::max());
+    if (width > kIntMax || height > kIntMax)
+        return std::nullopt;
+    return std::pair{static_cast<int>(width), static_cast<int>(height)};
 }
 
 }  // namespace ts

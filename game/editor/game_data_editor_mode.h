@@ -138,14 +138,21 @@ public:
     static std::int32_t isLoadMapExample(const Prefs& prefs);
     static void setLoadMapExample(Prefs& prefs, std::int32_t value);
 
-    // A whole map in one file (its record, its live objects, its thumbnail), to pass on.
-    // ExportMap writes the map `level` to `path` (outside the data folder, chosen by the player);
-    // false with one log line when the map has no live record or the file cannot be written.
-    static bool ExportMap(const DataFolder& folder, std::int32_t level, const std::filesystem::path& path);
-    // Reads such a file, checks it, and adds it as a new map with a fresh id (and a fresh object
-    // numbering). The new id, or nullopt with one log line when the file is not a map export.
+    // A whole map in one file (its record, its live objects, its thumbnail), to pass on:
+    //   {"format":"tumblestick-map","version":1,"map":{…},"objects":[{…},…],"thumbnail":"<base64 PNG>"}
+    // with "thumbnail" null for a map without one. Records are laid out as in the map files.
+    // ExportMap writes the map `level` to `path` (outside the data folder, chosen by the player),
+    // replacing it atomically; false with one log line when the map has no live record or the
+    // file cannot be written.
+    // With `why`, the reason for a refusal goes there instead of the log (the command line prints it).
+    static bool ExportMap(const DataFolder& folder, std::int32_t level, const std::filesystem::path& path,
+                          std::string* why = nullptr);
+    // Reads such a file, checks all of it, and adds it as a new map with a fresh id (and a fresh
+    // object numbering, 1 … n). The new id, or nullopt with one log line when the file is not a
+    // map export we read; then nothing is written.
     static std::optional<std::int32_t> ImportMap(const DataFolder& folder, Prefs& prefs,
-                                                 const std::filesystem::path& path);
+                                                 const std::filesystem::path& path,
+                                                 std::string* why = nullptr);
 };
 
 }  // namespace ts::game
