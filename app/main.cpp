@@ -23,6 +23,7 @@
 #include "engine/store/json.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
+#include "game/editor/game_data_editor_mode.h"
 #include "game/game.h"
 #include "game/run/demo_run.h"
 #include "game/run/game_flow_data.h"
@@ -31,6 +32,32 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;  // ten seconds of game
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+
+// --export-map / --import-map: the data folder alone, no window and no scene. One line on stdout
+// (the file written, the new map's id) and 0, or the reason on stderr and 1.
+int passMapOn(ts::Storage& storage, const ts::LaunchOptions& options) {
+    using ts::game::GameDataEditorMode;
+    std::string why;
+    if (options.exportMapFile) {
+        if (!GameDataEditorMode::ExportMap(storage.data(), *options.exportMapId, *options.exportMapFile,
+                                           &why)) {
+            std::fprintf(stderr, "tumblestick: %s\n", why.c_str());
+            return 1;
+        }
+        const std::string written =
+            std::filesystem::absolute(*options.exportMapFile).lexically_normal().string();
+        std::printf("%s\n", written.c_str());
+        return 0;
+    }
+    const auto id =
+        GameDataEditorMode::ImportMap(storage.data(), storage.prefs(), *options.importMapFile, &why);
+    if (!id) {
+        std::fprintf(stderr, "tumblestick: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("%d\n", *id);
+    return 0;
+}
 
 }  // namespace
 
@@ -88,6 +115,8 @@ int main(int argc, char** argv) {
     const std::uint64_t seed = options->seed ? *options->seed : std::random_device{}();
     ts::World world(seed);
     world.system<ts::Storage>().open(options->dataDir ? ts::DataFolder(*options->dataDir) : ts::DataFolder());
+    if (options->exportMapFile || options->importMapFile)
+        return passMapOn(world.system<ts::Storage>(), *options);
     ts::AppInfo& app = world.system<ts::AppInfo>();
     if (options->lang)
         app.language = *options->lang;

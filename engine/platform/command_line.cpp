@@ -102,6 +102,25 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             o.power = p;
+        } else if (a == "--export-map") {
+            const std::string* id = value("a map id and a file");
+            if (!id)
+                return std::nullopt;
+            std::int32_t n = 0;
+            if (!parseNumber(*id, n)) {
+                error = "--export-map needs a map id, not '" + *id + "'";
+                return std::nullopt;
+            }
+            const std::string* file = value("a file after the map id");
+            if (!file)
+                return std::nullopt;
+            o.exportMapId = n;
+            o.exportMapFile = *file;
+        } else if (a == "--import-map") {
+            const std::string* v = value("a map file");
+            if (!v)
+                return std::nullopt;
+            o.importMapFile = *v;
         } else if (a == "--lang") {
             const std::string* v = value("a language code");
             if (!v)
@@ -115,6 +134,22 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
     // Random taps must not reach the development shortcuts, some of which wipe progress.
     if (o.monkey && (o.dev || o.script || o.demo)) {
         error = "--monkey runs on its own: not with --dev, --script or --demo";
+        return std::nullopt;
+    }
+    if (o.exportMapFile && o.importMapFile) {
+        error = "--export-map and --import-map go one at a time";
+        return std::nullopt;
+    }
+    if ((o.exportMapFile || o.importMapFile) && (o.monkey || o.script || o.demo)) {
+        error = "--export-map and --import-map run on their own: not with --monkey, --script or --demo";
+        return std::nullopt;
+    }
+    if (o.exportMapFile && o.exportMapFile->empty()) {
+        error = "--export-map needs a file";
+        return std::nullopt;
+    }
+    if (o.importMapFile && o.importMapFile->empty()) {
+        error = "--import-map needs a file";
         return std::nullopt;
     }
     return o;
@@ -135,6 +170,8 @@ std::string usageText() {
            "  --level ID, --doll ID, --vehicle ID, --kit ID   what the demo plays (-1: none)\n"
            "  --monkey N        feed N seeded random input events headless, print what was reached\n"
            "  --power P         the demo's launch power, 0 to 1 (default 1)\n"
+           "  --export-map ID FILE   write custom map ID of the data folder to FILE, then exit\n"
+           "  --import-map FILE      add the map of FILE to the data folder as a new map, then exit\n"
            "  --help            this text\n";
 }
 

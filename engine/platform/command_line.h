@@ -21,6 +21,9 @@ struct LaunchOptions {
     // --level/--doll/--vehicle/--kit ID, as typed: only the game knows its catalogue, so it
     // reads and checks them.
     std::optional<std::string> level, doll, vehicle, kit;
+    // --export-map ID FILE / --import-map FILE: pass a custom map on in one file, then exit.
+    std::optional<std::int32_t> exportMapId;
+    std::optional<std::string> exportMapFile, importMapFile;
     float power = 1;    // --power P: launch power of the demo, 0 … 1
     bool help = false;  // --help
 };

@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+#include "game/editor/game_data_editor_mode.h"
+
 namespace {
 
 int run(const std::string& args) {
@@ -148,6 +150,50 @@ TEST(HeadlessBinary, DemoRunsInOneProcessPlayOnPastTheAdvertsBetweenRuns) {
     EXPECT_EQ(lines.substr(0, lines.find('\n') + 1), first);
     std::filesystem::remove_all(together);
     std::filesystem::remove_all(alone);
+}
+
+// A map passed on from one data folder to another through the command line.
+TEST(HeadlessBinary, ExportsAndImportsAMapInOneLineEachAndSaysWhyWhenItCannot) {
+    namespace fs = std::filesystem;
+    using ts::game::GameDataEditorMode;
+    const fs::path dir = fs::temp_directory_path() / ("ts-e2e-mapfile-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    const ts::DataFolder from(dir / "from");
+    ts::game::LevelEditor map;
+    map.id = 1;
+    map.name = "Hill";
+    map.canPlay = true;
+    GameDataEditorMode::WriteLevelEditor(from, map);
+    ts::game::ObjectMapInfo ramp;
+    ramp.idObject = 1;
+    ramp.idClassified = 1;
+    ramp.isExist = true;
+    GameDataEditorMode::WriteLevelMapEditor(from, ramp, 1);
+
+    const fs::path file = dir / "hill.tsmap";
+    const std::string fromArgs = " --data-dir " + (dir / "from").string();
+    const std::string toArgs = " --data-dir " + (dir / "to").string();
+    EXPECT_EQ(runForOutput("--export-map 1 " + file.string() + fromArgs), std::pair(0, file.string() + "\n"));
+    EXPECT_EQ(runForOutput("--import-map " + file.string() + toArgs), std::pair(0, std::string("1\n")));
+    EXPECT_EQ(runForOutput("--import-map " + file.string() + toArgs), std::pair(0, std::string("2\n")));
+    const ts::DataFolder to(dir / "to");
+    EXPECT_EQ(GameDataEditorMode::GetLevelEditor(to).size(), 2u);
+    EXPECT_EQ(GameDataEditorMode::GetLevelEditorMap(to, 2).size(), 1u);
+
+    for (const auto& [args, reason] : {
+             std::pair{"--export-map 5 " + (dir / "none.tsmap").string() + fromArgs, "no such map"},
+             std::pair{"--import-map " + (dir / "none.tsmap").string() + toArgs, "no such file"},
+             std::pair{"--import-map " + (dir / "from" / "LevelEditor.json").string() + toArgs,
+                       "not a map export"},
+         }) {
+        const auto [code, err] = runForErrors(args);
+        EXPECT_EQ(code, 1) << args;
+        EXPECT_NE(err.find(reason), std::string::npos) << args << ": " << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    }
+    EXPECT_EQ(GameDataEditorMode::GetLevelEditor(to).size(), 2u);
+    EXPECT_EQ(run("--export-map one " + file.string()), 2);
+    fs::remove_all(dir);
 }
 
 }  // namespace

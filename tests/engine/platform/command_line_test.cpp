@@ -35,6 +35,14 @@ TEST(CommandLine, ReadsEveryFlag) {
     auto monkey = parseCommandLine({"--monkey", "5000", "--seed", "3"}, error);
     ASSERT_TRUE(monkey) << error;
     EXPECT_EQ(monkey->monkey, 5000);
+
+    auto exported = parseCommandLine({"--export-map", "12", "out/hill.tsmap", "--data-dir", "d"}, error);
+    ASSERT_TRUE(exported) << error;
+    EXPECT_EQ(exported->exportMapId, 12);
+    EXPECT_EQ(exported->exportMapFile, "out/hill.tsmap");
+    auto imported = parseCommandLine({"--import-map", "hill.tsmap"}, error);
+    ASSERT_TRUE(imported) << error;
+    EXPECT_EQ(imported->importMapFile, "hill.tsmap");
 }
 
 TEST(CommandLine, RefusesBadInputWithAReason) {
@@ -58,6 +66,13 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {"--monkey", "9", "--dev"},
         {"--monkey", "9", "--demo"},
         {"--monkey", "9", "--runs", "3"},
+        {"--export-map", "3"},
+        {"--export-map", "three", "map.tsmap"},
+        {"--export-map", "99999999999", "map.tsmap"},
+        {"--export-map", "3", ""},
+        {"--import-map"},
+        {"--import-map", "a.tsmap", "--export-map", "1", "b.tsmap"},
+        {"--import-map", "a.tsmap", "--demo"},
     };
     for (const auto& args : cases) {
         std::string error;
