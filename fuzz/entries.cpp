@@ -1,6 +1,11 @@
 #include "fuzz/entries.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -120,6 +125,42 @@ std::string roundTrips(std::string_view text, std::string_view what) {
     return "";
 }
 
+// A data folder of its own for the map imports, on a memory-backed folder where there is one (the
+// saves' fsyncs cost nothing there), and an id counter kept in memory.
+struct MapFolder {
+    std::filesystem::path root;
+    DataFolder data;
+    Prefs prefs{":memory:"};
+
+    static std::filesystem::path base() {
+        std::error_code ec;
+        return std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path();
+    }
+    explicit MapFolder(std::filesystem::path r) : root(std::move(r)), data(root / "data") {}
+    ~MapFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+MapFolder& mapFolder() {
+    static MapFolder folder(MapFolder::base() / ("tumblestick-fuzz-map-" + std::to_string(::getpid())));
+    return folder;
+}
+
+bool writeRaw(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return static_cast<bool>(out);
+}
+
+std::optional<Json> readExport(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return parseJson(text, "fuzz export");
+}
+
 }  // namespace
 
 std::string feedLevel(const std::uint8_t* data, std::size_t size) {
@@ -131,7 +172,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return "";
     const std::string_view text = asText(data + 1, size - 1);
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
         case 0:
             return roundTrips<game::PlayerPackData>(text, "PlayerPack.json");
         case 1: {
@@ -144,8 +185,12 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
         case 2:
             game::deployedAdModeOf(text);
             break;
-        default:
+        case 3:
             return roundTrips<game::LevelEditor>(text, "LevelEditor.json");
+        case 4:
+            return roundTrips<game::ObjectMapInfo>(text, "LevelEditorMap1.json");
+        default:
+            return roundTrips<game::ItemPlus>(text, "LevelItemPlusEditor.json");
     }
     return "";
 }
@@ -188,10 +233,55 @@ std::string feedCommandLine(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedMapExport(const std::uint8_t* data, std::size_t size) {
+    namespace fs = std::filesystem;
+    MapFolder& folder = mapFolder();
+    std::error_code ec;
+    fs::remove_all(folder.data.dataPath(), ec);
+    fs::create_directories(folder.root, ec);
+    game::GameDataEditorMode::setLevelCurrent(folder.prefs, 1);
+    const fs::path in = folder.root / "in.tsmap";
+    if (!writeRaw(in, data, size))
+        return "";  // the scratch folder is full: nothing of the game's to check
+    std::string why;
+    const auto id = game::GameDataEditorMode::ImportMap(folder.data, folder.prefs, in, &why);
+    if (!id) {
+        if (why.empty())
+            return "a refused map file gave no reason";
+        if (fs::exists(folder.data.dataPath()) && !fs::is_empty(folder.data.dataPath()))
+            return "a refused map file left something written: " + why;
+        if (game::GameDataEditorMode::levelCurrent(folder.prefs) != 1)
+            return "a refused map file took a map id: " + why;
+        return "";
+    }
+    // What came in goes out as it came (but for its id and best score), and goes in again.
+    const fs::path out = folder.root / "out.tsmap", again = folder.root / "again.tsmap";
+    if (!game::GameDataEditorMode::ExportMap(folder.data, *id, out, &why))
+        return "an imported map did not export: " + why;
+    const auto second = game::GameDataEditorMode::ImportMap(folder.data, folder.prefs, out, &why);
+    if (!second)
+        return "an exported map did not import: " + why;
+    if (!game::GameDataEditorMode::ExportMap(folder.data, *second, again, &why))
+        return "a re-imported map did not export: " + why;
+    const auto original = readExport(in), first = readExport(out), last = readExport(again);
+    if (!original || !first || !last)
+        return "an export is not JSON";
+    if ((*first)["objects"].size() != (*original)["objects"].size())
+        return "the import lost or gained objects";
+    if ((*first)["thumbnail"] != (*original)["thumbnail"])
+        return "the thumbnail changed on import";
+    Json a = *first, b = *last;
+    a["map"].erase("id");
+    b["map"].erase("id");
+    if (a != b)
+        return "a map changed on being exported and imported again";
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"level", &feedLevel},   {"json_file", &feedJsonFile},       {"stored_text", &feedStoredText},
-        {"script", &feedScript}, {"command_line", &feedCommandLine},
+        {"script", &feedScript}, {"command_line", &feedCommandLine}, {"map_export", &feedMapExport},
     };
     return all;
 }

@@ -19,8 +19,9 @@ using Entry = std::string (*)(const std::uint8_t* data, std::size_t size);
 // A level file, through the level loader.
 std::string feedLevel(const std::uint8_t* data, std::size_t size);
 // The other JSON files: the first byte picks the reader (the quick-equip loadouts of
-// "PlayerPack.json", a language pack, the deployment settings, the map editor's own maps of
-// "LevelEditor.json"), the rest is the file.
+// "PlayerPack.json", a language pack, the deployment settings, the map editor's list of maps
+// "LevelEditor.json", a map's placed objects "LevelEditorMap" + id + ".json", the bonus items
+// "LevelItemPlusEditor.json"), the rest is the file.
 std::string feedJsonFile(const std::uint8_t* data, std::size_t size);
 // A stored text of the player's data: the first byte picks the key ("ShopItemOwned",
 // "BestScore", "DailyReward", an achievement's progress), the rest is the stored text, which
@@ -30,6 +31,9 @@ std::string feedStoredText(const std::uint8_t* data, std::size_t size);
 std::string feedScript(const std::uint8_t* data, std::size_t size);
 // The command line: the arguments are the pieces of the input between zero bytes.
 std::string feedCommandLine(const std::uint8_t* data, std::size_t size);
+// A map export file, imported into a data folder of the target's own: a refused file leaves the
+// folder empty and the next id as it was; an accepted one exports and imports again unchanged.
+std::string feedMapExport(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
