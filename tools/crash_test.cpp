@@ -57,6 +57,38 @@ constexpr int kMaps = 3;
 constexpr int kPictures = 3;
 constexpr int kRunLevels = 20;  // best scores saved by one end of a run
 constexpr int kPictureSide = 24;
+constexpr int kThumbnailSide = 250;  // a map's thumbnail, as the editor's save writes it
+constexpr int kObjectSlots = 3;      // objects created, moved and deleted one by one
+constexpr int kBatchObjects = 6;     // objects written together by one save of the editor
+constexpr int32_t kObjectMap = 10;   // the map whose objects are upserted one by one
+constexpr int32_t kBatchMap = 11;    // the map the editor saves whole
+
+// A placed object as save `seq` writes it: its position, rotation and spin carry the number.
+ObjectMapInfo objectOf(int32_t idObject, int32_t seq) {
+    ObjectMapInfo obj;
+    obj.idObject = idObject;
+    obj.idClassified = idObject % 17;
+    obj.isExist = true;
+    obj.objectmap = ObjectMap::BOTH_SCALE_ROTATE;
+    obj.posObject = {static_cast<float>(seq % 100000), 2, 0};
+    obj.rotObject = {0, 0, static_cast<float>(seq % 360)};
+    obj.scaleObject = {1, 1, 1};
+    obj.sawRotate = seq;
+    return obj;
+}
+
+bool objectIsWhole(const ObjectMapInfo& obj) {
+    const ObjectMapInfo expected = objectOf(obj.idObject, obj.sawRotate);
+    return Json(obj) == Json(expected);
+}
+
+// The editor's save of a whole map: every object rewritten, in one batch.
+std::vector<ObjectMapInfo> batchOf(int32_t seq) {
+    std::vector<ObjectMapInfo> objs;
+    for (int32_t id = 1; id <= kBatchObjects; ++id)
+        objs.push_back(objectOf(id, seq));
+    return objs;
+}
 
 std::string numbered(const char* stem, int n) {
     return stem + std::to_string(n);
@@ -67,11 +99,11 @@ std::string picturePath(int n) {
 }
 
 // The picture saved by save `seq`: every pixel carries the number, so a mix of two saves shows.
-Image pictureOf(int32_t seq) {
+Image pictureOf(int32_t seq, int side = kPictureSide) {
     Image image;
-    image.width = kPictureSide;
-    image.height = kPictureSide;
-    image.rgba.resize(static_cast<size_t>(kPictureSide * kPictureSide * 4));
+    image.width = side;
+    image.height = side;
+    image.rgba.resize(static_cast<size_t>(side * side * 4));
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         const auto u = static_cast<uint32_t>(seq);
         image.rgba[i] = static_cast<uint8_t>(u);
@@ -83,12 +115,12 @@ Image pictureOf(int32_t seq) {
 }
 
 // The number a picture carries; nullopt when its pixels disagree.
-std::optional<int32_t> seqOfPicture(const Image& image) {
-    if (image.width != kPictureSide || image.height != kPictureSide || image.rgba.size() < 4)
+std::optional<int32_t> seqOfPicture(const Image& image, int side) {
+    if (image.width != side || image.height != side || image.rgba.size() < 4)
         return std::nullopt;
     const uint32_t u = image.rgba[0] | (image.rgba[1] << 8) | (image.rgba[2] << 16) |
                        (static_cast<uint32_t>(image.rgba[3] & 0x7f) << 24);
-    const Image expected = pictureOf(static_cast<int32_t>(u));
+    const Image expected = pictureOf(static_cast<int32_t>(u), side);
     if (expected.rgba != image.rgba)
         return std::nullopt;
     return static_cast<int32_t>(u);
@@ -146,7 +178,7 @@ void report(int fd, const std::string& line) {
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 6);
+        const int kind = static_cast<int>(rng() % 10);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -183,11 +215,45 @@ void report(int fd, const std::string& line) {
                 saved = GameDataEditorMode::WriteLevelEditor(storage.data(), map);
                 break;
             }
-            default: {
+            case 5: {
                 const int n = seq % kPictures;
                 target = numbered("picture", n);
                 report(fd, "B " + target + " " + std::to_string(seq));
                 saved = storage.data().writeBytes(picturePath(n), encodePng(pictureOf(seq)));
+                break;
+            }
+            case 6: {
+                // An object created, moved or deleted in the editor: one upsert of the object file.
+                const int slot = seq % kObjectSlots;
+                target = numbered("object", slot);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = GameDataEditorMode::WriteLevelMapEditor(storage.data(), objectOf(slot + 1, seq),
+                                                                kObjectMap);
+                break;
+            }
+            case 7:
+                // The editor's save: every object of the map in one read and one write.
+                target = "batch";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = GameDataEditorMode::WriteLevelMapEditor(storage.data(), batchOf(seq), kBatchMap);
+                break;
+            case 8: {
+                const int id = seq % kMaps;
+                target = numbered("thumbnail", id);
+                // Encoded before the save begins, so the kills land in the write, not in the encoder.
+                const std::vector<uint8_t> png = encodePng(pictureOf(seq, kThumbnailSide));
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = storage.data().writeBytes(GameDataEditorMode::ScreenshotFile(id), png);
+                break;
+            }
+            default: {
+                // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
+                const int n = seq % 3 + 1;
+                target = "bonus";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                storage.prefs().setInt(GameDataEditorMode::ItemUnlockKey(n, seq), 1);
+                saved = GameDataEditorMode::WriteLevelItemPlusEditor(storage.data(),
+                                                                     {seq, n == 1, n == 2, n == 3});
                 break;
             }
         }
@@ -345,7 +411,11 @@ public:
                 fault("the keys of one end of a run disagree");
             checkPacks(storage.data());
             checkMaps(storage.data());
+            checkObjects(storage.data());
+            checkBatch(storage.data());
             checkPictures(storage.data());
+            checkThumbnails(storage.data());
+            checkBonus(storage.data(), storage.prefs());
         }
         log::removeSink(sink);
         for (const std::string& line : problems)
@@ -469,20 +539,75 @@ private:
             [](const LevelEditor& m) { return m.name == "map " + std::to_string(m.bestScore); });
     }
 
-    void checkPictures(const DataFolder& folder) {
-        for (int n = 0; n < kPictures; ++n) {
+    void checkObjects(const DataFolder& folder) {
+        checkList<ObjectMapInfo>(
+            folder, GameDataEditorMode::MapFile(kObjectMap), "object", kObjectSlots,
+            [](const ObjectMapInfo& o) { return o.idObject - 1; },
+            [](const ObjectMapInfo& o) { return o.sawRotate; }, objectIsWhole);
+    }
+
+    // The whole-map save: all the objects of one save, or the file as it was before it.
+    void checkBatch(const DataFolder& folder) {
+        const auto items = list<ObjectMapInfo>(folder, GameDataEditorMode::MapFile(kBatchMap));
+        if (!items)
+            return;
+        int64_t found = 0;
+        if (!items->empty()) {
+            found = items->front().sawRotate;
+            if (Json(*items) != Json(batchOf(static_cast<int32_t>(found))))
+                fault("the objects of one save of the editor disagree");
+        }
+        expect("batch", found);
+    }
+
+    // Pictures of `side` pixels under `file(n)`, each holding one save's pixels.
+    template <class File>
+    void checkPictureFiles(const DataFolder& folder, const char* stem, int count, int side, File file) {
+        for (int n = 0; n < count; ++n) {
             int64_t found = 0;
-            if (const auto bytes = folder.readBytes(picturePath(n))) {
+            if (const auto bytes = folder.readBytes(file(n))) {
                 const auto image = decodePng(*bytes);
-                const auto seq = image ? seqOfPicture(*image) : std::nullopt;
+                const auto seq = image ? seqOfPicture(*image, side) : std::nullopt;
                 if (!seq) {
-                    fault(picturePath(n) + " does not read as the picture saved");
+                    fault(file(n) + " does not read as the picture saved");
                     continue;
                 }
                 found = *seq;
             }
-            expect(numbered("picture", n), found);
+            expect(numbered(stem, n), found);
         }
+    }
+
+    void checkPictures(const DataFolder& folder) {
+        checkPictureFiles(folder, "picture", kPictures, kPictureSide, picturePath);
+    }
+
+    void checkThumbnails(const DataFolder& folder) {
+        checkPictureFiles(folder, "thumbnail", kMaps, kThumbnailSide, GameDataEditorMode::ScreenshotFile);
+    }
+
+    // Every unlock is a record of its own, appended in order; the newest tells the last save, and
+    // the key of every one recorded, written before its record, must hold.
+    void checkBonus(const DataFolder& folder, const Prefs& prefs) {
+        const auto items = list<ItemPlus>(folder, GameDataEditorMode::kItemPlusFile);
+        if (!items)
+            return;
+        int64_t found = 0;
+        for (const ItemPlus& item : *items) {
+            const int n = item.idLevel % 3 + 1;
+            if (item.idLevel <= found || item.itemBonus1 != (n == 1) || item.itemBonus2 != (n == 2) ||
+                item.itemBonus3 != (n == 3)) {
+                fault("the bonus-item record of map " + std::to_string(item.idLevel) + " is not as saved");
+                return;
+            }
+            if (prefs.getInt(GameDataEditorMode::ItemUnlockKey(n, item.idLevel)) != 1) {
+                fault("bonus item " + std::to_string(n) + " of map " + std::to_string(item.idLevel) +
+                      " is recorded but its key is not set");
+                return;
+            }
+            found = item.idLevel;
+        }
+        expect("bonus", found);
     }
 
     fs::path dir_;
