@@ -1,6 +1,7 @@
 // A custom map in one file, to pass it from one player to another: its record, its live objects
 // and its thumbnail. Exporting reads the map's files as they stand; importing checks the whole
 // file before it writes anything, then adds the map under a fresh id.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -187,6 +188,14 @@ bool GameDataEditorMode::ExportMap(const DataFolder& folder, std::int32_t level,
     const fs::path target = fs::absolute(path).lexically_normal();
     if (!target.has_filename() || target.filename() == "." || target.filename() == "..") {
         report(why, where + "that names no file");
+        return false;
+    }
+    // An export never replaces a saved file of the game's (the map list, say).
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(target, ec),
+                   saves = fs::weakly_canonical(folder.dataPath(), ec);
+    if (!ec && std::mismatch(saves.begin(), saves.end(), real.begin(), real.end()).first == saves.end()) {
+        report(why, where + "that lies in the game's data folder");
         return false;
     }
 

@@ -151,9 +151,16 @@ TEST_F(MapExport, ExportingAMapThatIsNotThereSaysSoInOneLine) {
         EXPECT_EQ(log.lines.size(), 1u) << id;
         EXPECT_FALSE(fs::exists(folder / "none.tsmap"));
     }
-    std::string why;
-    EXPECT_FALSE(GD::ExportMap(data(), 3, folder / "no-such-folder" / "..", &why));
-    EXPECT_NE(why.find("names no file"), std::string::npos) << why;
+    for (const auto& [path, reason] :
+         {std::pair{folder / "no-such-folder" / "..", "names no file"},
+          std::pair{data().dataPath() / "LevelEditor.json", "data folder"},
+          std::pair{data().dataPath() / "sub" / ".." / "x.tsmap", "data folder"}}) {
+        const auto before = savedFiles();
+        std::string why;
+        EXPECT_FALSE(GD::ExportMap(data(), 3, path, &why)) << path;
+        EXPECT_NE(why.find(reason), std::string::npos) << why;
+        EXPECT_EQ(savedFiles(), before) << path;
+    }
 }
 
 TEST_F(MapExport, ImportsTakeAnIdNoMapOrLeftoverFileHolds) {
