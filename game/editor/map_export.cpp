@@ -160,11 +160,12 @@ std::optional<std::int32_t> freshId(const DataFolder& folder, const Prefs& prefs
                folder.exists(GameDataEditorMode::ScreenshotFile(id));
     };
     std::int32_t id = std::max(GameDataEditorMode::levelCurrent(prefs), 1);
-    while (taken(id)) {
-        if (id == std::numeric_limits<std::int32_t>::max())
-            return std::nullopt;
+    // The last id is never handed out: the next one could not be stored.
+    constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+    while (id < kLast && taken(id))
         ++id;
-    }
+    if (id == kLast)
+        return std::nullopt;
     return id;
 }
 
@@ -191,10 +192,11 @@ bool GameDataEditorMode::ExportMap(const DataFolder& folder, std::int32_t level,
         return false;
     }
     // An export never replaces a saved file of the game's (the map list, say).
-    std::error_code ec;
+    std::error_code ec, ecSaves;
     const fs::path real = fs::weakly_canonical(target, ec),
-                   saves = fs::weakly_canonical(folder.dataPath(), ec);
-    if (!ec && std::mismatch(saves.begin(), saves.end(), real.begin(), real.end()).first == saves.end()) {
+                   saves = fs::weakly_canonical(folder.dataPath(), ecSaves);
+    if (!ec && !ecSaves &&
+        std::mismatch(saves.begin(), saves.end(), real.begin(), real.end()).first == saves.end()) {
         report(why, where + "that lies in the game's data folder");
         return false;
     }

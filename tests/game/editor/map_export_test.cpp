@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -175,6 +176,13 @@ TEST_F(MapExport, ImportsTakeAnIdNoMapOrLeftoverFileHolds) {
     EXPECT_EQ(GD::ImportMap(data(), prefs(), file), 4);
     EXPECT_EQ(GD::ImportMap(data(), prefs(), file), 6);
     EXPECT_EQ(GD::levelCurrent(prefs()), 7);
+    // At the top of the id range there is nothing left to hand out, and nothing is written.
+    GD::setLevelCurrent(prefs(), std::numeric_limits<std::int32_t>::max());
+    const auto before = savedFiles();
+    LogCapture log(LogLevel::Warning);
+    EXPECT_EQ(GD::ImportMap(data(), prefs(), file), std::nullopt);
+    EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(savedFiles(), before);
 }
 
 // A bad file: one log line, and the folder and the next id as they were.
