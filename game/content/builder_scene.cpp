@@ -10,6 +10,7 @@
 #include "engine/render/vector_canvas.h"
 #include "engine/ui/canvas.h"
 #include "game/camera/mouse_point_follow.h"
+#include "game/editor/prefab_map.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -27,6 +28,14 @@ void registerBuilderArt() {
                                          c.fillRect(0, 0, 100, 100, Color::hex(0x3a7be8));
                                          c.strokeRoundedRect(4, 4, 92, 92, 2, 8, Color::hex(0x1d3f7a));
                                      }});
+    // A little marker flag, 0.04 units tall: the rows of copies show it 7.5 times larger.
+    Pictures::add("builder/flag", {40, 40, 1000, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                       c.fillRect(4, 0, 4, 40, Color::hex(0x444444));
+                                       const Vec2 cloth[] = {{8, 2}, {38, 10}, {8, 18}};
+                                       c.fillPolygon(cloth, Color::hex(0xf5c518));
+                                   }});
+    Templates::add("builder/flag",
+                   [](GameObject& root) { root.addComponent<SpriteRenderer>("builder/flag"); });
     Pictures::add("builder/ground", {400, 100, 100, 0, 0, 0, 0, [](VectorCanvas& c) {
                                          c.fillRect(0, 0, 400, 100, Color::hex(0x8a5a33));
                                          c.fillRect(0, 0, 400, 18, Color::hex(0x5fb64a));
@@ -59,6 +68,15 @@ void buildBuilder(World& world) {
     follow->arrow = arrow;
     follow->ground = ground;
     follow->Square = square;
+
+    // A row of flags along the ground, laid anew on Space with development shortcuts on.
+    GameObject* rows = world.createObject("AutoGenerateMap");
+    GameObject* start = world.createObject("row0", rows);
+    start->transform().setPosition({-4, -1.85f, 0});
+    AutoGenerateMap* generator = rows->addComponent<AutoGenerateMap>();
+    generator->spawnPositions = {start};
+    generator->items = {"builder/flag"};
+    generator->distance = 0;
 
     GameObject* ui = world.createObject("builderUI");
     ui->addComponent<Canvas>();

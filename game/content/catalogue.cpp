@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/content/dolls/dolls.h"
+#include "game/content/editor/play_items.h"
 #include "game/content/kits/kits.h"
 #include "game/content/levels/levels.h"
 #include "game/content/props/props.h"
@@ -37,6 +38,7 @@ void registerCatalogueContent() {
     registerVehicles();
     registerKits();
     registerProps();
+    registerPlayItems();  // the custom maps' twins stand the props in themselves
     // Levels last: they may stand props of the catalogue in themselves.
     registerLevels();
 }

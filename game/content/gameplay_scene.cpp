@@ -11,9 +11,12 @@
 #include "game/camera/ingame_camera.h"
 #include "game/camera/ingame_raycast_prop.h"
 #include "game/content/catalogue.h"
+#include "game/content/editor/editor_kinds.h"
+#include "game/editor/prefab_map.h"
 #include "game/ragdoll/game_particles_manager.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
+#include "game/run/level.h"
 #include "game/screens/ingame_hud.h"
 
 namespace ts::game {
@@ -86,6 +89,17 @@ void buildController(World& world) {
     gc->countDownClip = AudioClips::find("countdown");
     gc->endGameAudio = sound(world, root, "endGameAudio", "end_game");
     gc->camFollow = world.createObject("camFollow", root);
+
+    // The level every custom map is built into: out of the world until a custom-map run takes it.
+    GameObject* maps = world.createObject("PrefabMap");
+    PrefabMap* prefabMap = maps->addComponent<PrefabMap>();
+    GameObject* customLevel = world.createObject("customMapLevel", maps);
+    buildCustomMapLevel(*customLevel);
+    customLevel->setActive(false);
+    prefabMap->level = customLevel->getComponent<Level>();
+    for (int n = 0; n < static_cast<int>(editorKinds().size()); ++n)
+        prefabMap->listItems.push_back(playTemplateName(n));
+    gc->prefabMap = prefabMap;
     GameObject* bolt = world.createObject("set", root);
     bolt->setActive(false);
     gc->set = bolt;

@@ -1,8 +1,10 @@
 #pragma once
 // The four example maps a player finds in the editor on first use: their designs (read from
 // content/editor/example_maps.json, checked on load) and their pictures "ImageExample/" + name.
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,7 +26,14 @@ struct ExampleMapData {
     std::vector<ExampleObject> objects;
 };
 
+// Reads an example-map file's text, strictly: a fault in it (an unknown field or kind, a number
+// out of range, a point outside the map area) gives one log line naming `file` and the field, and
+// no maps at all.
+std::vector<ExampleMapData> parseExampleMaps(std::string_view text, const std::string& file);
+std::vector<ExampleMapData> loadExampleMaps(const std::filesystem::path& path, const std::string& file);
+
 // The example maps, in the order they are written; empty (logged) when the file does not load.
+// Their pictures are registered on the first call.
 const std::vector<ExampleMapData>& exampleMaps();
 
 // The picture of an example map: "ImageExample/" + its name when `mapName` is exactly the name of

@@ -20,6 +20,8 @@
 #include "game/camera/ingame_camera.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
+#include "game/editor/game_data_editor_mode.h"
+#include "game/editor/prefab_map.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/load_ui_async.h"
 #include "game/menu/shop_coin_ui.h"
@@ -90,6 +92,10 @@ void GameController::spawnLevel() {
     IngameCamera* camera = iCamera.get();
     if (camera)
         camera->loadedPropPlacers = {};
+    if (GameData::gameMode == GameMode::EDITOR) {
+        spawnCustomMap();
+        return;
+    }
     GameFlowData* flow = gFData.get();
     const std::string level =
         flow && !flow->levelPrefab.templateName.empty() ? flow->levelPrefab.templateName : "level0";
@@ -112,6 +118,30 @@ void GameController::spawnLevel() {
     hexaLevel1 = group("hexaLevel1");
     hexaLevel2 = group("hexaLevel2");
     hexaLevel3 = group("hexaLevel3");
+}
+
+void GameController::spawnCustomMap() {
+    PrefabMap* maps = prefabMap.get();
+    currentLevel = maps ? maps->level.get() : nullptr;
+    hexaLevel1 = hexaLevel2 = hexaLevel3 = nullptr;
+    if (!currentLevel) {
+        log::error(
+            "custom map ", GameDataEditorMode::id_level_current,
+            ": the scene has no custom-map level; the launch is refused and nothing is scored or saved");
+        return;
+    }
+    currentLevel->gameObject().setActive(true);
+    // Every spawn builds the saved map afresh: what the doll knocked over or broke last time
+    // stands again.
+    maps->LoadPrefabInMap(GameDataEditorMode::id_level_current);
+    if (IngameCamera* camera = iCamera.get())
+        currentLevel->exportPropPlacers(*camera);
+    show(propsButton, currentLevel->hasPlacers());
+}
+
+bool GameController::playsCustomMap() const {
+    const PrefabMap* maps = prefabMap.get();
+    return GameData::gameMode == GameMode::EDITOR && maps && currentLevel.get() == maps->level.get();
 }
 
 void GameController::repositionHexagons() {
@@ -179,7 +209,9 @@ void GameController::createDoll(int id, bool tryDoll) {
     currentDoll = doll;
     Level* level = currentLevel.get();
     const bool withVehicle = currentVehicle.get() != nullptr;
-    if (level) {
+    if (GameData::gameMode == GameMode::EDITOR) {
+        go->transform().setPosition(posDoll);
+    } else if (level) {
         const GameObject* spawn = (withVehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
         if (spawn)
             go->transform().setPosition(spawn->transform().position());
@@ -209,7 +241,12 @@ void GameController::createDoll(int id, bool tryDoll) {
 }
 
 int GameController::GetDoll() {
-    // A run reads no custom map's doll: it plays doll 0 and posDoll stays where it was.
+    for (const LevelEditor& map : GameDataEditorMode::GetLevelEditor(world().system<Storage>().data())) {
+        if (!map.isDelete && map.id == GameDataEditorMode::id_level_current) {
+            posDoll = map.posDoll;
+            return static_cast<int>(map.doll);
+        }
+    }
     return 0;
 }
 
@@ -266,7 +303,16 @@ void GameController::createVehicle(int id) {
         }
     }
     currentVehicle = vehicle;
-    if (doll && level) {
+    if (doll && GameData::gameMode == GameMode::EDITOR) {
+        // A custom map starts the doll, or its vehicle with the doll on the seat, where it was placed.
+        doll->transform().setPosition(posDoll);
+        if (vehicle) {
+            vehicle->transform().setPosition(posDoll);
+            doll->transform().setPosition(vehicle->seatPosition());
+        }
+        if (GameObject* push = doll->pushStart.get())
+            push->setActive(!vehicle);
+    } else if (doll && level) {
         const GameObject* spawn = (vehicle ? level->vehicleSpawn : level->noVehicleSpawn).get();
         if (spawn) {
             doll->transform().setPosition(spawn->transform().position());
@@ -399,7 +445,12 @@ void GameController::SetNewItemNotify() {
 }
 
 void GameController::nextPose() {
-    if (Doll* doll = currentDoll.get())
+    Doll* doll = currentDoll.get();
+    if (!doll)
+        return;
+    if (GameData::gameMode == GameMode::EDITOR)
+        doll->nextPoseEditor(GetDoll());
+    else
         doll->nextPose();
 }
 
@@ -498,7 +549,9 @@ void GameController::resetSimulate() {
     std::vector<int> props;
     if (Level* level = currentLevel.get()) {
         props = level->propIds();
-        world().destroy(&level->gameObject());
+        // The custom-map level is the scene's own and stays; its objects are built again.
+        if (!playsCustomMap())
+            world().destroy(&level->gameObject());
     }
     currentLevel.reset();
     spawnLevel();
@@ -537,11 +590,34 @@ void GameController::leaveScene(bool toLevelList) {
     }
 }
 
+void GameController::leaveToEditor(bool reopenMap) {
+    if (GameTimeManager* t = GameTimeManager::instance())
+        t->normalTime();
+    if (GameFlowData* flow = gFData.get())
+        flow->loadLevelsList = true;
+    if (reopenMap)
+        GameDataEditorMode::isBackToLevelCurrent = true;
+    if (LoadUIAsync* loader = LoadUIAsync::instance()) {
+        loader->LoadGameEditorMode();
+    } else {
+        log::warn("leaving the custom map: no scene loader; loading the editor directly");
+        world().loadScene("gameplayeditormode");
+    }
+    if (reopenMap)
+        ApplovinBridge::get(world()).ShowInterAdsApplovin();
+}
+
 void GameController::toLevels() {
-    leaveScene(true);
+    if (GameData::gameMode == GameMode::EDITOR)
+        leaveToEditor(true);
+    else
+        leaveScene(true);
 }
 void GameController::endGameToLevels() {
-    leaveScene(true);
+    if (GameData::gameMode == GameMode::EDITOR)
+        leaveToEditor(false);
+    else
+        leaveScene(true);
 }
 void GameController::toMenu() {
     leaveScene(false);

@@ -37,6 +37,7 @@ class IngameCamera;
 class CameraOverview;
 class IngameShopUI;
 class RandomHexagon;
+class PrefabMap;
 
 class GameController : public Component {
 public:
@@ -97,6 +98,7 @@ public:
     std::vector<Vec3> randomDirect;
     RoutineHandle cou;
     Vec3 posDoll;
+    Ref<PrefabMap> prefabMap;  // builds a custom map into its level (EDITOR mode)
 
     Event<GAMESTATE> OnStateChange;
 
@@ -182,6 +184,12 @@ private:
     // Scatters the three obstacle groups anew.
     void repositionHexagons();
     void leaveScene(bool toLevelList);
+    // A custom-map run leaves for the editor; `reopenMap`: the editor opens this map again.
+    void leaveToEditor(bool reopenMap);
+    // EDITOR mode: the scene's custom-map level, with the map's saved objects built into it.
+    void spawnCustomMap();
+    // The current level is the scene's custom-map level (kept, not destroyed, on a reset).
+    bool playsCustomMap() const;
 
     GAMESTATE currentState_ = GAMESTATE::JUST_LOADED;
     inline static SceneSingleton<GameController> instance_;
