@@ -17,6 +17,7 @@
 #include "game/data/json_helper.h"
 #include "game/data/player_pack_data.h"
 #include "game/data/player_persistent_data.h"
+#include "game/editor/example_maps.h"
 #include "game/editor/game_data_editor_mode.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
@@ -172,7 +173,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return "";
     const std::string_view text = asText(data + 1, size - 1);
-    switch (data[0] % 6) {
+    switch (data[0] % 7) {
         case 0:
             return roundTrips<game::PlayerPackData>(text, "PlayerPack.json");
         case 1: {
@@ -189,8 +190,11 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
             return roundTrips<game::LevelEditor>(text, "LevelEditor.json");
         case 4:
             return roundTrips<game::ObjectMapInfo>(text, "LevelEditorMap1.json");
-        default:
+        case 5:
             return roundTrips<game::ItemPlus>(text, "LevelItemPlusEditor.json");
+        default:
+            game::parseExampleMaps(text, "fuzz example maps");
+            break;
     }
     return "";
 }
