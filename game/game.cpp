@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "game/content/builder_scene.h"
+#include "game/content/editor_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/levels_scene.h"
 #include "game/content/menu_scene.h"
@@ -35,6 +36,7 @@ void registerAll() {
     registerMenuScene();
     registerBuilderScene();
     registerGameplayScene();
+    registerEditorScene();
 }
 
 const std::string& defaultScene() {
