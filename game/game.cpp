@@ -95,17 +95,19 @@ namespace {
 // others later: the screen on show is the last of these that is visible. The quests panel holds
 // mission cards, so it comes after them.
 constexpr const char* kScreens[] = {
-    "levelPanel",      "shopdialog",          "panelEditor",  "panelAchie", "panelDailyMission",
-    "panelRank",       "avatarInfoPanel",     "panelBank",    "panelSpin",  "panelOnlineBonus",
-    "panelDailyLogin", "updateUsernamePanel", "panelMission", "showQuests", "resetConfirm",
-    "OnYesButton",     "closeAdvert",
+    "levelPanel",      "shopdialog",          "panelEditor",    "panelAchie",     "panelDailyMission",
+    "panelRank",       "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
+    "panelDailyLogin", "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
+    "OnYesButton",     "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
+    "panelBonusItem",  "closeAdvert",
 };
 
 }  // namespace
 
 Monkey::Hooks monkeyHooks() {
     Monkey::Hooks hooks;
-    hooks.scenes = {"menu", "levels", "shop", "gameplay", "sandbox", "uikit", "builder"};
+    hooks.scenes = {"menu",    "levels", "shop",   "gameplay", "gameplayeditormode",
+                    "sandbox", "uikit",  "builder"};
     hooks.screen = [](World& world) {
         std::string screen;
         if (const GameController* gc = GameController::instance())
