@@ -1,6 +1,9 @@
 #include "game/editor/ui_gird_level.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/prefs.h"
 #include "engine/store/storage.h"
@@ -119,13 +122,24 @@ void UIGirdLevel::OnClickBack() {
 
 void UIGirdLevel::CreatNewLevel(const std::string& name) {
     Prefs& prefs = world().system<Storage>().prefs();
+    const DataFolder& data = world().system<Storage>().data();
     LevelEditor map;
     map.id = GameDataEditorMode::levelCurrent(prefs);
+    // The next id is a preference, the maps a file: should the two disagree (preferences lost or
+    // restored from elsewhere), a taken id would overwrite a saved map. The new map goes after the
+    // highest id instead.
+    std::int32_t highest = 0;
+    for (const LevelEditor& other : GameDataEditorMode::GetLevelEditor(data))
+        highest = std::max(highest, other.id);
+    if (map.id <= highest) {
+        log::warn("editor: the next map id ", map.id, " is taken; the new map gets ", highest + 1);
+        map.id = highest + 1;
+    }
     map.isDelete = false;
     map.canPlay = true;
     map.name = trimmed(name);
     map.bestScore = 0;
-    GameDataEditorMode::WriteLevelEditor(world().system<Storage>().data(), map);
+    GameDataEditorMode::WriteLevelEditor(data, map);
     GameDataEditorMode::setLevelCurrent(prefs, map.id + 1);
 
     UILevelGame* card = makeCard(map.id, map.name, 0, 0);

@@ -67,8 +67,9 @@ void UILevelGame::SetId(std::int32_t id) {
             name = map.name;
         }
     }
+    // Its own tint at full strength when playable, faded to 150 of 255 when not.
     if (UISprite* face = imageBtn.get())
-        face->setColor(Color(1, 1, 1, canPlay ? 1.0f : 150.0f / 255.0f));
+        face->setAlpha(canPlay ? 1.0f : 150.0f / 255.0f);
     if (UISprite* picture = screenshot.get()) {
         const std::string shown = CardPicture(world().system<Storage>().data(), id, name);
         picture->setPictureName(shown);
@@ -148,17 +149,27 @@ void registerLevelCard() {
         const float left = -kCard.x / 2;
         UISprite* frame = ui::widget<UISprite>(world, &root, "thumbFrame", {left + 40 + kThumbSide / 2, 0},
                                                {kThumbSide + 16, kThumbSide + 16});
-        frame->setColor(ui::kInk);
+        frame->setColor(ui::kFrame);
+        // What a card without a picture shows.
+        ui::widget<UISprite>(world, &root, "thumbStage", {left + 40 + kThumbSide / 2, 0},
+                             {kThumbSide, kThumbSide})
+            ->setColor(ui::kStage);
         UISprite* shot = ui::widget<UISprite>(world, &root, "screenshot", {left + 40 + kThumbSide / 2, 0},
                                               {kThumbSide, kThumbSide});
         card->screenshot = shot;
         const float textX = left + 80 + kThumbSide;
+        const Vec2 textBox{kCard.x / 2 - textX - 40, 70};
         Label* name = ui::label(world, &root, "nameLevel", {textX, -70}, "Name: ", 56);
         name->setPivot({0, 0.5f});
+        name->setSize(textBox);
+        name->setAlignment(TextAlign::Left);
+        name->setFitToBox(true);
         name->setBold(true);
         card->nameLevel = name;
         Label* score = ui::label(world, &root, "scoreLevel", {textX, 20}, "Best Score: 0", 46);
         score->setPivot({0, 0.5f});
+        score->setSize(textBox);
+        score->setAlignment(TextAlign::Left);
         card->scoreLevel = score;
         const Ref<UILevelGame> self(card);
         auto bind = [&](Button* b, void (UILevelGame::*op)()) {

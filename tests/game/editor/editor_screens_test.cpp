@@ -28,6 +28,7 @@
 #include "game/game.h"
 #include "game/services/applovin_bridge.h"
 #include "tests/engine/store/test_support.h"
+#include "tests/log_capture.h"
 
 namespace ts::game {
 namespace {
@@ -154,6 +155,25 @@ TEST(EditorGrid, DeletingTheTopCardSlidesTheOthersUpAndLeavesATombstone) {
     EXPECT_EQ(e.cards(), (Cards{{1, top}}));
 }
 
+TEST(EditorGrid, ContentPulledPastItsLimitsGlidesBackOnceLetGo) {
+    Editor e({{1, "one"}, {2, "two"}});
+    DraggerScrollRect& list = *e.grid().draggerScrollRect;
+    GameObject& content = *list.rectList;
+    for (const float pulled : {1600.0f, -300.0f}) {
+        content.transform().setLocalPosition(listPosition(0, pulled));
+        list.drag = true;  // held: it stays where the finger put it
+        e.seconds(0.3f);
+        EXPECT_FLOAT_EQ(listY(content), pulled);
+        list.drag = false;
+        e.seconds(0.6f);
+        EXPECT_NEAR(listY(content), pulled > 0 ? list.limitDown : list.limitUp, 1) << pulled;
+    }
+    // Inside the limits it rests where it is.
+    content.transform().setLocalPosition(listPosition(0, 400));
+    e.seconds(0.3f);
+    EXPECT_FLOAT_EQ(listY(content), 400);
+}
+
 TEST(EditorNamePanel, CreatesTrimmedOrNoNameAndRenamesAsTypedUnlessBlank) {
     struct Case {
         const char* typed;
@@ -197,6 +217,19 @@ TEST(EditorNamePanel, CreatesTrimmedOrNoNameAndRenamesAsTypedUnlessBlank) {
         EXPECT_EQ(GD::levelCurrent(e.prefs()), 3);  // no map made
         EXPECT_FALSE(panel->activeSelf());
     }
+}
+
+TEST(EditorNamePanel, ANewMapNeverTakesTheIdOfASavedOne) {
+    Editor e({{1, "one"}, {2, "two", true}});
+    e.prefs().setInt(GD::kLevelEditorCurrentKey, 1);  // the preferences lost, the maps kept
+    ts::test::LogCapture log(LogLevel::Warning);
+    e.grid().CreatNewLevel("fresh");
+    EXPECT_EQ(e.record(1)->name, "one");
+    EXPECT_TRUE(e.record(2)->isDelete);
+    ASSERT_NE(e.record(3), nullptr);
+    EXPECT_EQ(e.record(3)->name, "fresh");
+    EXPECT_EQ(GD::levelCurrent(e.prefs()), 4);
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(EditorCreateMap, TheTabWalksItsFourStatesInOrderAndIgnoresPressesMidWay) {
