@@ -26,6 +26,7 @@
 #include "game/editor/ui_panel_creat_map.h"
 #include "game/editor/ui_panel_name.h"
 #include "game/game.h"
+#include "game/run/game_data.h"
 #include "game/services/applovin_bridge.h"
 #include "tests/engine/store/test_support.h"
 #include "tests/log_capture.h"
@@ -45,6 +46,7 @@ struct Editor {
         std::string name;
         bool deleted = false;
         std::int64_t best = 0;
+        bool playable = true;
     };
     explicit Editor(const std::vector<Map>& maps = {}, const char* adMode = "nofill") {
         registerAll();
@@ -56,7 +58,7 @@ struct Editor {
             record.id = m.id;
             record.name = m.name;
             record.isDelete = m.deleted;
-            record.canPlay = !m.deleted;
+            record.canPlay = !m.deleted && m.playable;
             record.bestScore = m.best;
             GD::WriteLevelEditor(data(), record);
             next = m.id + 1;
@@ -172,6 +174,17 @@ TEST(EditorGrid, ContentPulledPastItsLimitsGlidesBackOnceLetGo) {
     content.transform().setLocalPosition(listPosition(0, 400));
     e.seconds(0.3f);
     EXPECT_FLOAT_EQ(listY(content), 400);
+}
+
+TEST(EditorGrid, OnlyAPlayableMapsCardPlaysIt) {
+    Editor e({{1, "one"}, {2, "overlapping", false, 0, false}});
+    e.tapCard(2, "OnClickPlayLevel");
+    EXPECT_EQ(GD::id_level_current, 0);
+    EXPECT_EQ(e.world.sceneName(), "gameplayeditormode");
+    e.tapCard(1, "OnClickPlayLevel");
+    EXPECT_EQ(GD::id_level_current, 1);
+    EXPECT_EQ(GameData::gameMode, GameMode::EDITOR);
+    GameData::gameMode = GameMode::NORMAL;
 }
 
 TEST(EditorNamePanel, CreatesTrimmedOrNoNameAndRenamesAsTypedUnlessBlank) {
