@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "game/content/builder_scene.h"
+#include "game/content/editor_scene.h"
 #include "game/content/gameplay_scene.h"
 #include "game/content/levels_scene.h"
 #include "game/content/menu_scene.h"
@@ -35,6 +36,7 @@ void registerAll() {
     registerMenuScene();
     registerBuilderScene();
     registerGameplayScene();
+    registerEditorScene();
 }
 
 const std::string& defaultScene() {
@@ -93,17 +95,19 @@ namespace {
 // others later: the screen on show is the last of these that is visible. The quests panel holds
 // mission cards, so it comes after them.
 constexpr const char* kScreens[] = {
-    "levelPanel",      "shopdialog",          "panelEditor",  "panelAchie", "panelDailyMission",
-    "panelRank",       "avatarInfoPanel",     "panelBank",    "panelSpin",  "panelOnlineBonus",
-    "panelDailyLogin", "updateUsernamePanel", "panelMission", "showQuests", "resetConfirm",
-    "OnYesButton",     "closeAdvert",
+    "levelPanel",      "shopdialog",          "panelEditor",    "panelAchie",     "panelDailyMission",
+    "panelRank",       "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
+    "panelDailyLogin", "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
+    "OnYesButton",     "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
+    "panelBonusItem",  "closeAdvert",
 };
 
 }  // namespace
 
 Monkey::Hooks monkeyHooks() {
     Monkey::Hooks hooks;
-    hooks.scenes = {"menu", "levels", "shop", "gameplay", "sandbox", "uikit", "builder"};
+    hooks.scenes = {"menu",    "levels", "shop",   "gameplay", "gameplayeditormode",
+                    "sandbox", "uikit",  "builder"};
     hooks.screen = [](World& world) {
         std::string screen;
         if (const GameController* gc = GameController::instance())

@@ -21,10 +21,14 @@ void CameraZoom::update() {
     if (!slider || !cam)
         return;
     if (world().system<Input>().getMouseButton(0)) {
-        cam->orthographicSize = sizeFor(slider->value());
+        // Only a slider the player moved sets the size: a press elsewhere (on the map, an object,
+        // a button) leaves a camera zoomed past the slider's ends where it is.
+        if (slider->value() != followed_)
+            cam->orthographicSize = sizeFor(slider->value());
     } else {
         slider->setValue(valueFor(cam->orthographicSize));
     }
+    followed_ = slider->value();
 }
 
 }  // namespace ts::game

@@ -187,6 +187,16 @@ TEST(CameraZoom, TheSliderSetsTheCameraWhileHeldAndFollowsItOtherwise) {
     e.feed(InputEvent::Type::PointerDown, {10, 10});
     e.frame();
     EXPECT_FLOAT_EQ(e.camera->orthographicSize, 80);
+
+    // A press anywhere else leaves a camera zoomed in past the slider's end as it is.
+    e.feed(InputEvent::Type::PointerUp, {10, 10});
+    e.camera->orthographicSize = 20;
+    e.frame();
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    e.feed(InputEvent::Type::PointerDown, {10, 10});
+    e.frame();
+    e.frame();
+    EXPECT_FLOAT_EQ(e.camera->orthographicSize, 20);
 }
 
 }  // namespace

@@ -203,7 +203,6 @@ TEST(MenuUIController, EachSideButtonOpensItsTitledPanelAndItsCloseHidesIt) {
         const char* title;
     };
     const Case cases[] = {
-        {"ShowEditorMode", "panelEditor", "HideEditorMode", "Map editor"},
         {"ShowAchievements", "panelAchie", "HideAchie", "Achievements"},
         {"ShowDailyMission", "panelDailyMission", "HideDailyMission", "Daily missions"},
         {"ShowBank", "panelBank", "HideBank", "Coin bank"},
@@ -232,6 +231,28 @@ TEST(MenuUIController, EachSideButtonOpensItsTitledPanelAndItsCloseHidesIt) {
     }
     EXPECT_EQ(GameData::gameMode, GameMode::NORMAL);
     EXPECT_EQ(w.world.sceneName(), "menu");
+}
+
+TEST(MenuUIController, TheEditorButtonOpensTheMapEditorAndItsBackButtonReturns) {
+    MenuWorld w;
+    ASSERT_NE(w.openMenu(), nullptr);
+    auto waitFor = [&w](const char* scene) {
+        for (int i = 0; i < 300 && w.world.sceneName() != scene; ++i)
+            w.world.runFrames(1);
+        w.world.runFrames(2);
+        return w.world.sceneName();
+    };
+    w.tap("ShowEditorMode");
+    EXPECT_EQ(waitFor("gameplayeditormode"), "gameplayeditormode");
+    EXPECT_EQ(GameData::gameMode, GameMode::EDITOR);
+    EXPECT_NE(w.find("panelGridLevel"), nullptr);  // the grid shows first
+    Prefs& prefs = w.world.system<Storage>().prefs();
+    prefs.setInt(MenuUIController::kInEditorMode, 1);
+    w.tap("OnClickBack");
+    EXPECT_EQ(waitFor("menu"), "menu");
+    EXPECT_EQ(prefs.getInt(MenuUIController::kInEditorMode, -1), 0);
+    EXPECT_FALSE(GameFlowData::instance()->loadLevelsList);
+    GameData::gameMode = GameMode::NORMAL;
 }
 
 TEST(MenuUIController, TheLevelPicturesAreTakenAheadOfTheListOneAFrame) {
