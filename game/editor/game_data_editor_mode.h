@@ -96,6 +96,8 @@ public:
     static constexpr const char* kLevelEditorCurrentKey = "Level Editor Current";
     static constexpr const char* kExampleMapKey = "Example Map";
     static constexpr const char* kInEditorModeKey = "InEditorMode";
+    // The one folder inside the data folder that map exports may be written to.
+    static constexpr const char* kExportFolder = "exports";
 
     // The map being edited or played; survives scene loads.
     static inline std::int32_t id_level_current = 0;

@@ -22,8 +22,8 @@ public:
     static GameEditorController* instate() { return instance_.get(); }
 
     // Set in the scene.
-    Ref<GameObject> centePoint;  // where new objects go (its world position: the view's centre)
-    Ref<GameObject> levelParent;  // parent of every placed object and of the doll
+    Ref<GameObject> centePoint;          // where new objects go (its world position: the view's centre)
+    Ref<GameObject> levelParent;         // parent of every placed object and of the doll
     std::vector<std::string> items;      // placeable templates by kind (idClassified)
     std::vector<std::string> list_doll;  // editor doll templates by doll id 0…6
     Ref<GameObject> mainCamera;          // moved to the map's posCamera when a map opens

@@ -191,12 +191,16 @@ bool GameDataEditorMode::ExportMap(const DataFolder& folder, std::int32_t level,
         report(why, where + "that names no file");
         return false;
     }
-    // An export never replaces a saved file of the game's (the map list, say).
-    std::error_code ec, ecSaves;
+    // An export never replaces a saved file of the game's (the map list, say); inside the data
+    // folder only its exports folder takes them.
+    std::error_code ec, ecSaves, ecExports;
     const fs::path real = fs::weakly_canonical(target, ec),
-                   saves = fs::weakly_canonical(folder.dataPath(), ecSaves);
-    if (!ec && !ecSaves &&
-        std::mismatch(saves.begin(), saves.end(), real.begin(), real.end()).first == saves.end()) {
+                   saves = fs::weakly_canonical(folder.dataPath(), ecSaves),
+                   exports = fs::weakly_canonical(folder.dataPath() / kExportFolder, ecExports);
+    const auto within = [&real](const fs::path& dir) {
+        return std::mismatch(dir.begin(), dir.end(), real.begin(), real.end()).first == dir.end();
+    };
+    if (!ec && !ecSaves && within(saves) && (ecExports || !within(exports) || real == exports)) {
         report(why, where + "that lies in the game's data folder");
         return false;
     }

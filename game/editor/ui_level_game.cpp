@@ -54,7 +54,7 @@ std::string UILevelGame::CardPicture(const DataFolder& data, std::int32_t id, co
 }
 
 std::string UILevelGame::ExportFileName(std::int32_t id) {
-    return "exports/Map" + std::to_string(id) + ".json";
+    return std::string(GameDataEditorMode::kExportFolder) + "/Map" + std::to_string(id) + ".json";
 }
 
 void UILevelGame::SetId(std::int32_t id) {

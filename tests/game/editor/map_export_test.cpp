@@ -155,13 +155,21 @@ TEST_F(MapExport, ExportingAMapThatIsNotThereSaysSoInOneLine) {
     for (const auto& [path, reason] :
          {std::pair{folder / "no-such-folder" / "..", "names no file"},
           std::pair{data().dataPath() / "LevelEditor.json", "data folder"},
-          std::pair{data().dataPath() / "sub" / ".." / "x.tsmap", "data folder"}}) {
+          std::pair{data().dataPath() / "sub" / ".." / "x.tsmap", "data folder"},
+          std::pair{data().dataPath() / "exports" / ".." / "LevelEditor.json", "data folder"}}) {
         const auto before = savedFiles();
         std::string why;
         EXPECT_FALSE(GD::ExportMap(data(), 3, path, &why)) << path;
         EXPECT_NE(why.find(reason), std::string::npos) << why;
         EXPECT_EQ(savedFiles(), before) << path;
     }
+}
+
+// The map card's export button writes into the data folder's own exports folder.
+TEST_F(MapExport, TheDataFoldersExportsFolderTakesExports) {
+    fs::create_directories(data().dataPath() / "exports");
+    EXPECT_TRUE(GD::ExportMap(data(), 3, data().dataPath() / "exports" / "Map3.json"));
+    EXPECT_TRUE(fs::exists(data().dataPath() / "exports" / "Map3.json"));
 }
 
 TEST_F(MapExport, ImportsTakeAnIdNoMapOrLeftoverFileHolds) {
