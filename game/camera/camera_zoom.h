@@ -1,6 +1,6 @@
 #pragma once
-// CameraZoom: the map editor's zoom slider. While the left button is held the slider
-// sets the main camera's size (0 → 40, 1 → 200); otherwise it follows the camera.
+// CameraZoom: the map editor's zoom slider. While the slider is being dragged it sets the
+// main camera's size (0 → 40, 1 → 200); otherwise it follows the camera.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
