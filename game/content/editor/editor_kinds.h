@@ -15,18 +15,18 @@
 namespace ts::game {
 
 struct EditorKind {
-    std::string name;  // object name of a placed copy; contains none of the editor's interface
-                       // words ("Item", "Stickman", "Scale", "Rotate", "Button_" …)
-    std::string caption;         // language-pack key of the item tab's caption
-    ObjectMap objectMap;         // what the player may do to it, and what a save restores
-    Vec2 size;                   // world units of the editor body at scale 1
-    float runFactor = 1;         // the run's local scale = runFactor × saved scale
-    bool isGround = false;       // scales along one axis only, without an upper limit
-    bool isScaleX = true;        // with isGround: the axis (x, else y)
-    float maxScale = 3;          // without isGround: the largest scale reached by growing
-    int bonus = 0;               // 1, 2 or 3 for the three bonus items; 0 for the others
-    int sawRotate = 0;           // the template's starting spin direction (saw kinds), ±1
-    int quatRotate = 0;          // the template's starting looping-rotation direction, ±1
+    std::string name;       // object name of a placed copy; contains none of the editor's interface
+                            // words ("Item", "Stickman", "Scale", "Rotate", "Button_" …)
+    std::string caption;    // language-pack key of the item tab's caption
+    ObjectMap objectMap;    // what the player may do to it, and what a save restores
+    Vec2 size;              // world units of the editor body at scale 1
+    float runFactor = 1;    // the run's local scale = runFactor × saved scale
+    bool isGround = false;  // scales along one axis only, without an upper limit
+    bool isScaleX = true;   // with isGround: the axis (x, else y)
+    float maxScale = 3;     // without isGround: the largest scale reached by growing
+    int bonus = 0;          // 1, 2 or 3 for the three bonus items; 0 for the others
+    int sawRotate = 0;      // the template's starting spin direction (saw kinds), ±1
+    int quatRotate = 0;     // the template's starting looping-rotation direction, ±1
 };
 
 // Kind 0 is the ground block (×10 in the run), 1 the ramp (×3), 9 the saw, 11 the looping
