@@ -22,11 +22,13 @@ void movePivot(GameObject* holder, const Vec3& q) {
     holder->transform().setPosition(q);
 }
 
-void placeAt(const Ref<GameObject>& point, const Vec3& p) {
+void placeAt(const Ref<GameObject>& point, const Vec3& p, const Vec3& offset = {}) {
     GameObject* go = point.get();
     if (!go)
         return;
     go->transform().setPosition(p);
+    if (!(offset == Vec3{}))
+        go->transform().setLocalPosition(go->transform().localPosition() + offset);
     // A handle's collider is a shape of the object's body: it follows only when rebuilt.
     for (Collider* c : go->getComponents<Collider>())
         c->refresh();
@@ -50,7 +52,8 @@ void DragObjectScale::PivotParent(const Vec3& q) {
 void DragObjectScale::SetPoistion() {
     for (size_t i = 0; i < pointScalePoint.size() && i < positionScaleGameObject.size(); ++i) {
         if (const GameObject* anchor = positionScaleGameObject[i].get())
-            placeAt(pointScalePoint[i], anchor->transform().position());
+            placeAt(pointScalePoint[i], anchor->transform().position(),
+                    i < pointOffset.size() ? pointOffset[i] : Vec3{});
     }
     if (pointRotatePoint.size() >= 2) {
         if (const GameObject* box = boxMask.get()) {

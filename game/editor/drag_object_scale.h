@@ -22,7 +22,8 @@ public:
     Ref<GameObject> boxMask;      // the mask box: its corners place pointRotatePoint
     Ref<DragObjectMove> objectMove;
     std::vector<Ref<GameObject>> pointScalePoint, positionScaleGameObject;  // handle, anchor pairs
-    std::vector<Ref<GameObject>> pointRotatePoint;                          // two, or none
+    std::vector<Vec3> pointOffset;  // per pair: where the handle sits from its anchor, in its parent's units
+    std::vector<Ref<GameObject>> pointRotatePoint;  // two, or none
     std::vector<Ref<GameObject>> pointCorner, positionCorner;
     bool isGround = false;
     bool isScaleX = true;

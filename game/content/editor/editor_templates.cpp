@@ -28,7 +28,8 @@ constexpr const char* kHandleRotatePicture = "editor/handle_rotate";
 constexpr const char* kHandleScalePicture = "editor/handle_scale";
 constexpr const char* kDollStick = "editor/doll_stick";
 
-// How far a handle's grab circle sits outside the outline, world units.
+// How far a handle sits outside the outline, world units: even a thin body keeps its middle free
+// for moving it, and a handle held still lies under the pointer, so it scales nothing.
 constexpr float kHandleGap = kHandleRadius + 0.2f;
 
 // Drawing order: the floor behind, then body, picture, mask, handles.
@@ -117,18 +118,12 @@ Wiring wire(GameObject& root, SpriteRenderer* mask) {
     return w;
 }
 
-// A handle stands on the outline (its position is what it scales and turns from); its grab circle
-// and picture sit just outside, by `outward`, so that even a thin body keeps its middle free for
-// moving it.
-GameObject* handle(GameObject& group, const std::string& name, const char* picture, Vec2 outward) {
+// A handle: a grab circle on the handle layer with its picture.
+GameObject* handle(GameObject& group, const std::string& name, const char* picture) {
     GameObject* go = child(group, name);
     go->setLayer(kEditorHandleLayer);
-    CircleCollider* grab = go->addComponent<CircleCollider>(kHandleRadius);
-    grab->setTrigger(true);
-    grab->setCenter(outward);
-    SpriteRenderer* s =
-        sprite(*go, "Picture", picture, Vec2{kHandleRadius, kHandleRadius} * 2, Color::white(), kOrderHandle);
-    s->gameObject().transform().setLocalPosition({outward, 0});
+    go->addComponent<CircleCollider>(kHandleRadius)->setTrigger(true);
+    sprite(*go, "Picture", picture, Vec2{kHandleRadius, kHandleRadius} * 2, Color::white(), kOrderHandle);
     return go;
 }
 
@@ -196,8 +191,8 @@ void buildKind(GameObject& root, int n) {
     GameObject* rotateAnchor = child(*body, "RotateAnchor", {0, h.y, 0});
     GameObject* rotate = nullptr;
     if (rotates) {
-        rotate = handle(*handles, "HandleRotate", kHandleRotatePicture, {0, kHandleGap});
-        rotate->transform().setLocalPosition({0, h.y, 0});
+        rotate = handle(*handles, "HandleRotate", kHandleRotatePicture);
+        rotate->transform().setLocalPosition({0, h.y + kHandleGap, 0});
         DragObjectRotate* turn = rotate->addComponent<DragObjectRotate>();
         turn->obj = &root;
         turn->pivot = pivot;
@@ -211,8 +206,8 @@ void buildKind(GameObject& root, int n) {
         const Vec2 out = !k.isGround  ? Vec2{kHandleGap, kHandleGap} * 0.75f
                          : k.isScaleX ? Vec2{kHandleGap, 0}
                                       : Vec2{0, kHandleGap};
-        GameObject* grow = handle(*handles, "HandleScale", kHandleScalePicture, out);
-        grow->transform().setLocalPosition(anchorAt);
+        GameObject* grow = handle(*handles, "HandleScale", kHandleScalePicture);
+        grow->transform().setLocalPosition(anchorAt + Vec3{out, 0});
         DragObjectScale* scale = grow->addComponent<DragObjectScale>();
         scale->maxScale = k.maxScale;
         scale->isGround = k.isGround;
@@ -225,9 +220,11 @@ void buildKind(GameObject& root, int n) {
         scale->objectMove = w.move;
         scale->pointScalePoint = {grow};
         scale->positionScaleGameObject = {anchor};
+        scale->pointOffset = {Vec3{out, 0}};
         if (rotate) {
             scale->pointScalePoint.emplace_back(rotate);
             scale->positionScaleGameObject.emplace_back(rotateAnchor);
+            scale->pointOffset.push_back({0, kHandleGap, 0});
         }
     }
     handles->setActive(false);
