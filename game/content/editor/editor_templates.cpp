@@ -132,8 +132,11 @@ void buildKind(GameObject& root, int n) {
     root.setName(k.name);
     // Handles touch nothing: only the pointer finds them.
     Physics& physics = root.world().system<Physics>();
-    for (int layer = 0; layer < 32; ++layer)
-        physics.ignoreLayerCollision(kEditorHandleLayer, layer);
+    // (Once per world: changing the matrix re-filters every contact.)
+    if (!physics.getIgnoreLayerCollision(kEditorHandleLayer, kLayerDefault)) {
+        for (int layer = 0; layer < 32; ++layer)
+            physics.ignoreLayerCollision(kEditorHandleLayer, layer);
+    }
     addStillBody(root);
 
     GameObject* pivot = child(root, "Pivot");
