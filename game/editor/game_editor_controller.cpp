@@ -266,10 +266,13 @@ void GameEditorController::CreatItem(int id) {
     ++id_next_object;
 }
 
+ObjectChildren* GameEditorController::selectedObject(size_t* index) const {
+    // Id 0 is nothing selected, and also the doll: neither is a placed object.
+    return id_active_object == 0 ? nullptr : placed(id_active_object, index);
+}
+
 void GameEditorController::DuplicateItem() {
-    if (id_active_object == 0)
-        return;
-    ObjectChildren* source = placed(id_active_object);
+    ObjectChildren* source = selectedObject();
     if (!source)
         return;
     const int kind = source->idObject;
@@ -298,10 +301,8 @@ void GameEditorController::DuplicateItem() {
 }
 
 void GameEditorController::DeleteItem() {
-    if (id_active_object == 0)
-        return;
     size_t index = 0;
-    ObjectChildren* o = placed(id_active_object, &index);
+    ObjectChildren* o = selectedObject(&index);
     if (!o)
         return;
     const std::string name = o->GetNameCollision();
@@ -325,9 +326,7 @@ void GameEditorController::DeleteItem() {
 }
 
 void GameEditorController::RotateItem() {
-    if (id_active_object == 0)
-        return;
-    ObjectChildren* o = placed(id_active_object);
+    ObjectChildren* o = selectedObject();
     if (!o)
         return;
     if (o->idObject == kLoopKind)

@@ -81,6 +81,8 @@ private:
     Vec3 centre() const;
     // The first placed object of id `id` (and its place in map_current).
     ObjectChildren* placed(std::int32_t id, size_t* index = nullptr) const;
+    // The selected placed object: none while nothing or the doll is selected.
+    ObjectChildren* selectedObject(size_t* index = nullptr) const;
     ObjectChildren* doll() const;
     GameObject* spawnUnder(const std::string& templateName);
     // Replaces the doll by a copy of doll `id` standing at `at`.
