@@ -1,9 +1,9 @@
 #include "game/camera/camera_zoom.h"
 
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_pointer.h"
 
 namespace ts::game {
 
@@ -20,15 +20,15 @@ void CameraZoom::update() {
     Camera* cam = Camera::main(world());
     if (!slider || !cam)
         return;
-    if (world().system<Input>().getMouseButton(0)) {
-        // Only a slider the player moved sets the size: a press elsewhere (on the map, an object,
-        // a button) leaves a camera zoomed past the slider's ends where it is.
-        if (slider->value() != followed_)
-            cam->orthographicSize = sizeFor(slider->value());
+    // Only a drag of the slider itself sets the zoom: a button held anywhere else (a pan, an
+    // object being moved) leaves the wheel's and the pinch's zoom as it is.
+    UiPointer& pointer = world().system<UiPointer>();
+    pointer.process();
+    if (pointer.pressed() == slider || pointer.dragging() == slider) {
+        cam->orthographicSize = sizeFor(slider->value());
     } else {
         slider->setValue(valueFor(cam->orthographicSize));
     }
-    followed_ = slider->value();
 }
 
 }  // namespace ts::game

@@ -1,6 +1,6 @@
 #pragma once
-// CameraZoom: the map editor's zoom slider. While the left button is held a slider that moves
-// sets the main camera's size (0 → 40, 1 → 200); otherwise it follows the camera.
+// CameraZoom: the map editor's zoom slider. While the slider is being dragged it sets the
+// main camera's size (0 → 40, 1 → 200); otherwise it follows the camera.
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
@@ -27,7 +27,6 @@ public:
     void onDestroy() override;
 
 private:
-    float followed_ = -1;  // the slider's value last frame: a change since is the player's
     inline static SceneSingleton<CameraZoom> instance_;
 };
 

@@ -10,6 +10,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_pointer.h"
+#include "engine/ui/widget.h"
 #include "game/camera/view_ray.h"
 
 namespace ts::game {
@@ -97,7 +99,11 @@ void PinchAndZoom::update() {
 
     if ((one && one->phase == TouchPhase::Began) || input.getMouseButtonDown(0)) {
         touchStart = pointerWorld();
-        isDrag = pressesEditorObject(touchStart);
+        // A press on a widget of the interface belongs to the interface: no pan.
+        // (The UI reads the pointer once a frame, whichever of us asks first.)
+        UiPointer& ui = world().system<UiPointer>();
+        ui.process();
+        isDrag = ui.pressStartedOnUi() || pressesEditorObject(touchStart);
     } else if ((one && one->phase == TouchPhase::Moved) || input.getMouseButton(0)) {
         if (!isDrag) {
             const Vec3 moved = cam->transform().position() + (touchStart - pointerWorld());

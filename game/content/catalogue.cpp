@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/content/dolls/dolls.h"
+#include "game/content/editor/editor_templates.h"
 #include "game/content/editor/play_items.h"
 #include "game/content/kits/kits.h"
 #include "game/content/levels/levels.h"
@@ -41,6 +42,7 @@ void registerCatalogueContent() {
     registerPlayItems();  // the custom maps' twins stand the props in themselves
     // Levels last: they may stand props of the catalogue in themselves.
     registerLevels();
+    registerEditorTemplates();
 }
 
 CatalogueEntry defaultLevel(const CataloguePool& levels) {

@@ -9,12 +9,18 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
+
+namespace ts {
+class DataFolder;
+}
 
 namespace ts::game {
 
 class UIMainGame;
+class ObjectChildren;
 
 class GameEditorController : public Component {
 public:
@@ -61,12 +67,30 @@ public:
     const std::string& nameMap() const { return nameLevelCurrent; }
     void SetNameMap(const std::string& name) { nameLevelCurrent = name; }
 
+    // Widens the thumbnail rectangle by every placed object's extent; it never shrinks.
+    void BoundLevel();
+
     void awake() override;
+    void start() override;
     void onDestroy() override;
 
 private:
     // Reopens the map a run left for the level list.
     void LoadLevelEditor();
+    const DataFolder& folder() const;
+    Vec3 centre() const;
+    // The first placed object of id `id` (and its place in map_current).
+    ObjectChildren* placed(std::int32_t id, size_t* index = nullptr) const;
+    // The selected placed object: none while nothing or the doll is selected.
+    ObjectChildren* selectedObject(size_t* index = nullptr) const;
+    ObjectChildren* doll() const;
+    GameObject* spawnUnder(const std::string& templateName);
+    // Replaces the doll by a copy of doll `id` standing at `at`.
+    void spawnDoll(int id, const Vec3& at);
+    // Selection callbacks on an object's mover (the doll's both go on OnClick).
+    void listen(ObjectChildren& o, bool doll);
+    // Adds a freshly spawned copy of `kind` as the next object, selected.
+    ObjectChildren* place(GameObject& go, int kind);
 
     inline static SceneSingleton<GameEditorController> instance_;
 };

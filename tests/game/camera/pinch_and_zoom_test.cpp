@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/camera/camera_zoom.h"
@@ -165,38 +166,81 @@ TEST(PinchAndZoom, NothingMovesWhileSwitchedOffOrAPanelIsShown) {
     }
 }
 
-TEST(CameraZoom, TheSliderSetsTheCameraWhileHeldAndFollowsItOtherwise) {
+TEST(PinchAndZoom, ADragThatBeginsOnTheInterfaceNeverPans) {
+    Editor e;
+    // A panel of the interface over the middle of the screen (canvas 1920 × 1080 over 1280 × 720).
+    GameObject* ui = e.world.createObject("ui");
+    ui->addComponent<Canvas>();
+    GameObject* panel = e.world.createObject("panel", ui);
+    panel->transform().setLocalPosition({960, 540, 0});
+    UISprite* sprite = panel->addComponent<UISprite>();
+    sprite->setSize({600, 600});
+    sprite->setRaycastTarget(true);
+    e.frame();
+    e.feed(InputEvent::Type::PointerMove, {640, 360});
+    e.feed(InputEvent::Type::PointerDown, {640, 360});
+    e.frame();
+    e.feed(InputEvent::Type::PointerMove, {550, 360});
+    e.frame();
+    EXPECT_NEAR(e.camera->transform().position().x, 0, 1e-4f) << "the press belongs to the panel";
+    e.feed(InputEvent::Type::PointerUp, {550, 360});
+    e.frame();
+}
+
+// A zoom slider on a canvas: 800 × 60 canvas units at the bottom middle of the screen.
+struct ZoomSlider {
+    Editor e;
+    Slider* slider = nullptr;
+    CameraZoom* zoom = nullptr;
+    ZoomSlider() {
+        e.world.destroy(&e.hand->gameObject());
+        GameObject* ui = e.world.createObject("ui");
+        ui->addComponent<Canvas>();
+        GameObject* go = e.world.createObject("Zoom_Camera", ui);
+        go->transform().setLocalPosition({960, 1000, 0});
+        slider = go->addComponent<Slider>();
+        slider->setSize({800, 60});
+        zoom = go->addComponent<CameraZoom>();
+        zoom->zoom = slider;
+        e.frame();
+    }
+};
+
+TEST(CameraZoom, TheSliderSetsTheCameraWhileDraggedAndFollowsItOtherwise) {
     EXPECT_FLOAT_EQ(CameraZoom::sizeFor(0.5f), 120);
     EXPECT_FLOAT_EQ(CameraZoom::sizeFor(0), 40);
     EXPECT_FLOAT_EQ(CameraZoom::sizeFor(1), 200);
-    CameraZoom zoom;
-    EXPECT_FLOAT_EQ(zoom.valueFor(120), 0.5f);
-    EXPECT_FLOAT_EQ(zoom.valueFor(40), 0);
+    CameraZoom plain;
+    EXPECT_FLOAT_EQ(plain.valueFor(120), 0.5f);
+    EXPECT_FLOAT_EQ(plain.valueFor(40), 0);
 
-    Editor e;
-    e.world.destroy(&e.hand->gameObject());
-    GameObject* go = e.world.createObject("Zoom_Camera");
-    Slider* slider = go->addComponent<Slider>();
-    CameraZoom* z = go->addComponent<CameraZoom>();
-    z->zoom = slider;
-    e.camera->orthographicSize = 120;
-    e.frame();
-    EXPECT_FLOAT_EQ(slider->value(), 0.5f);
-    EXPECT_FLOAT_EQ(e.camera->orthographicSize, 120);
-    slider->setValue(0.25f);
-    e.feed(InputEvent::Type::PointerDown, {10, 10});
-    e.frame();
-    EXPECT_FLOAT_EQ(e.camera->orthographicSize, 80);
+    ZoomSlider z;
+    z.e.camera->orthographicSize = 120;
+    z.e.frame();
+    EXPECT_FLOAT_EQ(z.slider->value(), 0.5f);
+    EXPECT_FLOAT_EQ(z.e.camera->orthographicSize, 120);
+    // A quarter of the way along the slider (canvas x 760 of 560…1360); screen y counts up.
+    const Vec2 quarter = Canvas::canvasToScreen({760, 1000}, {1280, 720});
+    z.e.feed(InputEvent::Type::PointerMove, quarter);
+    z.e.feed(InputEvent::Type::PointerDown, quarter);
+    z.e.frame();
+    z.e.frame();
+    EXPECT_NEAR(z.e.camera->orthographicSize, 80, 0.5f);
+    z.e.feed(InputEvent::Type::PointerUp, quarter);
+    z.e.frame();
+}
 
-    // A press anywhere else leaves a camera zoomed in past the slider's end as it is.
-    e.feed(InputEvent::Type::PointerUp, {10, 10});
-    e.camera->orthographicSize = 20;
-    e.frame();
-    EXPECT_FLOAT_EQ(slider->value(), 0);
-    e.feed(InputEvent::Type::PointerDown, {10, 10});
-    e.frame();
-    e.frame();
-    EXPECT_FLOAT_EQ(e.camera->orthographicSize, 20);
+TEST(CameraZoom, AButtonHeldAwayFromTheSliderLeavesTheWheelsZoomAlone) {
+    ZoomSlider z;
+    z.e.camera->orthographicSize = 12;  // zoomed in by the wheel, below the slider's 40
+    z.e.frame();
+    z.e.feed(InputEvent::Type::PointerMove, {640, 200});
+    z.e.feed(InputEvent::Type::PointerDown, {640, 200});  // a drag on the map, far from the slider
+    z.e.frame();
+    z.e.frame();
+    EXPECT_FLOAT_EQ(z.e.camera->orthographicSize, 12);
+    z.e.feed(InputEvent::Type::PointerUp, {640, 200});
+    z.e.frame();
 }
 
 }  // namespace
