@@ -26,6 +26,7 @@
 #include "game/content/editor/editor_kinds.h"
 #include "game/editor/dragger.h"
 #include "game/editor/dragger_scroll_rect.h"
+#include "game/editor/example_map.h"
 #include "game/editor/game_editor_controller.h"
 #include "game/editor/ui_gird_level.h"
 #include "game/editor/ui_level_game.h"
@@ -37,6 +38,7 @@
 #include "game/menu/shop_art.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/sound_manager.h"
+#include "game/services/screenshot_handle.h"
 #include "game/ui/kit_art.h"
 #include "game/ui/palette.h"
 #include "game/ui/panel.h"
@@ -51,6 +53,7 @@ namespace theme = ui::theme;
 
 constexpr Color kSky = Color::hex(0x9ad8f5);
 constexpr const char* kBackdropPicture = "editor/backdrop";
+constexpr const char* kThumbnailBackdropPicture = "editor/thumbnailBackdrop";
 constexpr const char* kTabArrowPicture = "editor/tabArrow";
 // Backdrop pixels per world unit: the map area's 320 × 120 units are 1600 × 600 pixels.
 constexpr float kBackdropPixelsPerUnit = 5;
@@ -60,8 +63,9 @@ constexpr float kItemCell = 170;
 
 // --- art ----------------------------------------------------------------------------------------
 
-// The map area: a faint grid every 10 units over the sky, and the ground below the floor line.
-void drawBackdrop(VectorCanvas& c) {
+// The map area: sky, and the ground below the floor line. The editor's own backdrop adds a faint
+// grid every 10 units and the map's edges; a thumbnail shows the map as a run would, without them.
+void drawMapArea(VectorCanvas& c, bool editorMarks) {
     const EditorMapArea& a = kEditorMapArea;
     const float w = (a.xMax - a.xMin) * kBackdropPixelsPerUnit;
     const float h = (a.yMax - a.yMin) * kBackdropPixelsPerUnit;
@@ -69,16 +73,17 @@ void drawBackdrop(VectorCanvas& c) {
     c.fillRect(0, 0, w, floorPx,
                Paint::linear({0, 0}, {0, floorPx}, Color::hex(0x8fd0f2), Color::hex(0xd6f0fb)));
     const Color line = Color(1, 1, 1, 0.35f);
-    for (float x = 0; x <= w; x += 10 * kBackdropPixelsPerUnit)
+    for (float x = 0; editorMarks && x <= w; x += 10 * kBackdropPixelsPerUnit)
         c.strokeLine({x, 0}, {x, floorPx}, 1.5f, line);
-    for (float y = floorPx; y >= 0; y -= 10 * kBackdropPixelsPerUnit)
+    for (float y = floorPx; editorMarks && y >= 0; y -= 10 * kBackdropPixelsPerUnit)
         c.strokeLine({0, y}, {w, y}, 1.5f, line);
     c.fillRect(0, floorPx, w, h - floorPx,
                Paint::linear({0, floorPx}, {0, h}, Color::hex(0x7a5a3a), Color::hex(0x4e3823)));
     c.fillRect(0, floorPx, w, 6, Color::hex(0x5cb83c));
     c.fillRect(0, floorPx - 2, w, 3, Color::hex(0x3f8a2a));
     // The map's edges, so the player sees where the map ends.
-    c.strokeRoundedRect(2, 2, w - 4, h - 4, 8, 4, Color(1, 1, 1, 0.7f));
+    if (editorMarks)
+        c.strokeRoundedRect(2, 2, w - 4, h - 4, 8, 4, Color(1, 1, 1, 0.7f));
 }
 
 void drawTabArrow(VectorCanvas& c) {
@@ -99,8 +104,10 @@ void registerEditorArt() {
     backdrop.width = static_cast<int>((a.xMax - a.xMin) * kBackdropPixelsPerUnit);
     backdrop.height = static_cast<int>((a.yMax - a.yMin) * kBackdropPixelsPerUnit);
     backdrop.pixelsPerUnit = kBackdropPixelsPerUnit;
-    backdrop.draw = drawBackdrop;
+    backdrop.draw = [](VectorCanvas& c) { drawMapArea(c, true); };
     Pictures::add(kBackdropPicture, backdrop);
+    backdrop.draw = [](VectorCanvas& c) { drawMapArea(c, false); };
+    Pictures::add(kThumbnailBackdropPicture, backdrop);
     Pictures::Drawing arrow;
     arrow.width = arrow.height = 64;
     arrow.draw = drawTabArrow;
@@ -133,6 +140,7 @@ void bind(Button* button, C* component, F op) {
 struct EditorWorld {
     Ref<PinchAndZoom> pinch;
     Ref<GameEditorController> controller;
+    Ref<ScreenshotHandle> screenshot;
 };
 EditorWorld& built() {
     static EditorWorld w;
@@ -149,6 +157,11 @@ void buildWorld(World& world) {
     backdrop->transform().setPosition({(a.xMin + a.xMax) / 2, (a.yMin + a.yMax) / 2, 5});
     SpriteRenderer* bgSprite = backdrop->addComponent<SpriteRenderer>(kBackdropPicture);
     bgSprite->sortingOrder = -100;
+    // Shown over it only while a thumbnail is taken.
+    GameObject* thumbnailBackdrop = world.createObject("thumbnailBackdrop");
+    thumbnailBackdrop->transform().setPosition(backdrop->transform().position());
+    thumbnailBackdrop->addComponent<SpriteRenderer>(kThumbnailBackdropPicture)->sortingOrder = -99;
+    thumbnailBackdrop->setActive(false);
 
     GameObject* cam = world.createObject("Main Camera");
     cam->setTag("MainCamera");
@@ -180,13 +193,19 @@ void buildWorld(World& world) {
     for (int d = 0; d <= 6; ++d)
         controller->list_doll.push_back(editorDollTemplateName(d));
     controller->mainCamera = cam;
-    controller->bg = backdrop;
+    controller->bg = thumbnailBackdrop;
     // The floor about the doll's start: what a thumbnail of a map shows at the least.
     controller->boundXMin = -20;
     controller->boundXMax = 30;
     controller->boundYmin = -4;
     controller->boundYMax = 24;
-    built() = {pinch, controller};
+    // The thumbnails are taken through the main camera, without the interface.
+    ScreenshotHandle* shot = root->addComponent<ScreenshotHandle>();
+    shot->myCamera = camera;
+    shot->bg = thumbnailBackdrop;
+    // On a first visit the example maps are written before the grid lists the maps.
+    world.createObject("LoadExampleMap")->addComponent<LoadExampleMap>();
+    built() = {pinch, controller, shot};
 }
 
 // --- the screens --------------------------------------------------------------------------------
@@ -547,6 +566,8 @@ void buildUi(World& world) {
     }
     if (GameEditorController* controller = built().controller.get())
         controller->uiMainGame = main;
+    if (ScreenshotHandle* shot = built().screenshot.get())
+        shot->canvas = root;
     built() = {};
 }
 

@@ -6,6 +6,7 @@
 #include "engine/store/storage.h"
 #include "game/content/editor/editor_kinds.h"
 #include "game/editor/object_children.h"
+#include "game/editor/ui_gird_level.h"
 
 namespace ts::game {
 
@@ -85,6 +86,9 @@ void LoadExampleMap::start() {
         copies.emplace_back(copy);
         world().destroy(copy, kCopyLifetime);
     }
+    // The grid listed the maps as the scene opened, before these were written.
+    if (UIGirdLevel* grid = UIGirdLevel::instance(); grid && grid->gameObject().activeInHierarchy())
+        grid->ShowGrid();
 }
 
 }  // namespace ts::game

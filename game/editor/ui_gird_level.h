@@ -46,6 +46,8 @@ public:
     void CreatNewLevel(const std::string& name);
     // The map becomes a tombstone, its card goes and the cards below it slide up.
     void DeleteLevel(std::int32_t id);
+    // Lists the maps again: the coin label and a card per live map, newest on top.
+    void ShowGrid();
 
     // The y of card slot k.
     float slotY(int k) const { return pos_y - kCardStep * static_cast<float>(k); }
@@ -57,7 +59,6 @@ public:
 
 private:
     UILevelGame* makeCard(std::int32_t id, const std::string& name, std::int64_t score, int slot);
-    void ShowGrid();
     void clearCards();
 
     inline static SceneSingleton<UIGirdLevel> instance_;
