@@ -64,6 +64,7 @@ struct Editor {
             next = m.id + 1;
         }
         GD::setLevelCurrent(prefs(), next);
+        GD::setLoadMapExample(prefs(), 1);  // the example maps were written on an earlier visit
         GD::id_level_current = 0;
         ensureAppObjects(world);
         world.loadScene("gameplayeditormode", true);
