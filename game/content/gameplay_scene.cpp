@@ -107,8 +107,13 @@ void buildController(World& world) {
 
 void buildHud(World& world) {
     // The controller built in the step before has not woken yet: find it.
-    if (GameController* gc = world.findObjectOfType<GameController>(true))
-        buildIngameHud(world, *gc);
+    GameController* gc = world.findObjectOfType<GameController>(true);
+    if (!gc)
+        return;
+    buildIngameHud(world, *gc);
+    // The hero trial belongs to the catalogue's levels; a custom map plays its own doll.
+    GameEditorInGame* inGame = world.createObject("GameEditorInGame")->addComponent<GameEditorInGame>();
+    inGame->simulate = gc->tryDollButton;
 }
 
 }  // namespace

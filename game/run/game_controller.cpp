@@ -185,7 +185,9 @@ void GameController::startNewGame() {
     setState(GAMESTATE::PREGAME_READY);
     allowSetUseKitCount = allowSetPropCount = true;
     useKitCount = setPropCount = 0;
-    show(tryDollButton, true);
+    // A custom map plays its own doll: the hero trial belongs to the catalogue's levels.
+    if (GameData::gameMode == GameMode::NORMAL)
+        show(tryDollButton, true);
     SetNewItemNotify();
 }
 

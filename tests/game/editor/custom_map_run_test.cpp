@@ -228,6 +228,9 @@ TEST_F(CustomMapRun, TheDollIsTheMapsAndStartsAtItsPlace) {
                                        : gc->currentDoll->transform().position();
     EXPECT_NEAR(at.x, 30, 1e-3);
     EXPECT_NEAR(at.y, 4, 1e-3);
+    // The map plays its own doll: no hero trial is offered.
+    ASSERT_TRUE(gc->tryDollButton);
+    EXPECT_FALSE(gc->tryDollButton->activeInHierarchy());
 
     // No live record of the id: doll 0, and the start stays the last one read.
     GD::id_level_current = kMap;
