@@ -167,7 +167,7 @@ void buildWorld(World& world) {
     cam->setTag("MainCamera");
     cam->transform().setPosition({8, 12, -10});
     Camera* camera = cam->addComponent<Camera>();
-    camera->orthographicSize = 20;
+    camera->orthographicSize = 12;  // a doll and a block read at a glance; the wheel and pinch zoom out
     camera->backgroundColor = kSky;
     PinchAndZoom* pinch = cam->addComponent<PinchAndZoom>();
     pinch->bg = bgSprite;
@@ -195,10 +195,10 @@ void buildWorld(World& world) {
     controller->mainCamera = cam;
     controller->bg = thumbnailBackdrop;
     // The floor about the doll's start: what a thumbnail of a map shows at the least.
-    controller->boundXMin = -20;
-    controller->boundXMax = 30;
-    controller->boundYmin = -4;
-    controller->boundYMax = 24;
+    controller->boundXMin = -6;
+    controller->boundXMax = 18;
+    controller->boundYmin = -2;
+    controller->boundYMax = 12;
     // The thumbnails are taken through the main camera, without the interface.
     ScreenshotHandle* shot = root->addComponent<ScreenshotHandle>();
     shot->myCamera = camera;
