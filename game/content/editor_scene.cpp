@@ -519,8 +519,9 @@ UIPanelBonusItem* buildBonusPopup(World& world, GameObject* root) {
         stage->setType(UISprite::Type::Sliced);
         stage->setColor(ui::kStage);
         ui::icon(world, &stage->gameObject(), "picture", editorKindPicture(n), {0, -40}, 180);
-        Label* caption = ui::label(world, &stage->gameObject(), "caption", {0, tile.y / 2 - 40},
-                                   selectedText(kinds[n].caption), 32);
+        // Below its tile, clear of the lock that covers the tile until the item is unlocked.
+        Label* caption = ui::label(world, &holder->gameObject(), "caption" + std::to_string(bonus),
+                                   {at.x, tile.y / 2 + 34}, selectedText(kinds[n].caption), 34);
         caption->setSize({tile.x - 20, 44});
         caption->setFitToBox(true);
         const std::string num = std::to_string(bonus);

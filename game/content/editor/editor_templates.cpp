@@ -142,12 +142,13 @@ void buildKind(GameObject& root, int n) {
     GameObject* pivot = child(root, "Pivot");
     GameObject* body = child(*pivot, k.name);
     body->addComponent<BoxCollider>(k.size)->setTrigger(true);
-    // The tinted box shows the object until its picture is drawn; the picture lies over it.
+    // The kind's picture; a tinted box stands in for a kind that has none.
     const Color tint = Color::hex(0x9aa7b4).withAlpha(0.85f);
-    sprite(*body, "Shape", kBox, k.size, tint, kOrderBody);
     SpriteRenderer* art = nullptr;
     if (Pictures::contains(editorKindPicture(n)))
         art = sprite(*body, "Art", editorKindPicture(n), k.size, Color::white(), kOrderArt);
+    else
+        sprite(*body, "Shape", kBox, k.size, tint, kOrderBody);
     SpriteRenderer* mask = sprite(*body, "Mask", kBox, k.size, CheckCollision::kFreeColor, kOrderMask);
 
     const Wiring w = wire(root, mask);
