@@ -1,5 +1,7 @@
 #include "game/content/editor/editor_templates.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
@@ -88,6 +90,14 @@ SpriteRenderer* sprite(GameObject& parent, const std::string& name, const std::s
     return s;
 }
 
+// What counts as an overlap: the shape a little inside its outline, so that objects may touch
+// (a platform on its tower, a doll standing on a block) and only objects that run into each other
+// show red and keep the map from being played.
+Vec2 overlapVolume(Vec2 size) {
+    constexpr float kInset = 0.15f;  // world units off each side, at most a quarter of the side
+    return {std::max(size.x - 2 * kInset, size.x / 2), std::max(size.y - 2 * kInset, size.y / 2)};
+}
+
 // The body that carries an editor object's trigger: it ignores gravity and never turns by itself,
 // and is a dynamic body only so that its trigger meets the other objects'.
 void addStillBody(GameObject& root) {
@@ -141,7 +151,7 @@ void buildKind(GameObject& root, int n) {
 
     GameObject* pivot = child(root, "Pivot");
     GameObject* body = child(*pivot, k.name);
-    body->addComponent<BoxCollider>(k.size)->setTrigger(true);
+    body->addComponent<BoxCollider>(overlapVolume(k.size))->setTrigger(true);
     // The kind's picture; a tinted box stands in for a kind that has none.
     const Color tint = Color::hex(0x9aa7b4).withAlpha(0.85f);
     SpriteRenderer* art = nullptr;
@@ -237,11 +247,16 @@ void buildKind(GameObject& root, int n) {
 void buildDoll(GameObject& root, int d) {
     root.setName("Doll" + std::to_string(d));
     addStillBody(root);
+    // The doll stands on its origin, as a run's doll stands on its start: the figure rises from it.
     const Vec2 size{1, 2.2f};
-    root.addComponent<BoxCollider>(size)->setTrigger(true);
+    const Vec3 middle{0, size.y / 2, 0};
+    BoxCollider* trigger = root.addComponent<BoxCollider>(overlapVolume(size));
+    trigger->setTrigger(true);
+    trigger->setCenter({middle.x, middle.y});
     const std::string picture = Pictures::contains(editorDollPicture(d)) ? editorDollPicture(d) : kDollStick;
-    sprite(root, "Figure", picture, size, Color::white(), kOrderArt);
+    sprite(root, "Figure", picture, size, Color::white(), kOrderArt)->transform().setLocalPosition(middle);
     SpriteRenderer* mask = sprite(root, "Mask", kBox, size, CheckCollision::kFreeColor, kOrderMask);
+    mask->transform().setLocalPosition(middle);
     const Wiring w = wire(root, mask);
     w.children->idObjectInMap = 0;
     w.children->idObject = -1;

@@ -222,12 +222,13 @@ TEST(CheckCollisonDoll, APressWhereTheDollAndObjectsOverlapGoesToAnObjectTheSele
         e.release({0, 0.8f, 0});
         EXPECT_FALSE(expected.objectMove->isBeingHeld);
     }
-    // Where only the doll is, the doll is grabbed, and the object buttons go.
-    e.press({0, -0.8f, 0});
+    // Where only the doll is (its head, above both objects), the doll is grabbed, and the object
+    // buttons go.
+    e.press({0, 2.0f, 0});
     EXPECT_EQ(e.controller->id_active_object, 0);
     EXPECT_TRUE(e.doll().objectMove->isBeingHeld);
     EXPECT_FALSE(e.btnDelete->activeSelf());
-    e.release({0, -0.8f, 0});
+    e.release({0, 2.0f, 0});
 }
 
 }  // namespace

@@ -193,6 +193,27 @@ TEST(CheckCollision, OverlapsShowRedOnBothAndClearWhenDraggedApartOrDeleted) {
     EXPECT_FALSE(e.controller->GetFlagCollider());
 }
 
+// Touching is not overlapping: a platform on its tower, and a doll standing on the platform (the
+// doll stands on its origin), leave the map playable; only a real run-in shows red.
+TEST(CheckCollision, ObjectsThatOnlyTouchDoNotOverlap) {
+    test::EditorWorld e;
+    e.controller->LoadLevelCurrent(1, "Tower", 0);
+    e.controller->CreatItem(2);  // a wall, 1 × 8
+    e.controller->CreatItem(0);  // a block, 10 × 1
+    e.object(0).gameObject().transform().setPosition({30, 4, 0});
+    e.object(1).gameObject().transform().setPosition({30, 8.5f, 0});
+    GameObject* doll = e.controller->dolls.at(0).get();
+    ASSERT_TRUE(doll);
+    doll->transform().setPosition({28, 9.02f, 0});
+    e.controller->DisableMask(-1);
+    e.frames(2);
+    EXPECT_FALSE(e.controller->GetFlagCollider());
+
+    e.object(1).gameObject().transform().setPosition({30, 8, 0});  // the block sunk into the wall
+    e.frames(2);
+    EXPECT_TRUE(e.controller->GetFlagCollider());
+}
+
 TEST(CheckCollision, ARemovalByNameTakesTheFirstEntryThatContainsIt) {
     World world{1};
     GameObject* go = world.createObject("Thing");
