@@ -243,6 +243,65 @@ void registerSkies() {
                                  }});
 }
 
+// The hazards a level stands in its way: a fire pit and a laser.
+void registerHazardArt() {
+    // Flames, 2 × 2 units, their foot along the bottom edge: three tongues, each a warm
+    // outer flame round a yellow heart.
+    Pictures::add("level/flames",
+                  {128, 128, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                       const auto tongue = [&](float x, float w, float h, const Paint& paint) {
+                           std::vector<Vec2> shape{{x - w, 128}};
+                           VectorCanvas::appendCubic(shape, {x - w, 128 - h * 0.5f},
+                                                     {x - w * 0.2f, 128 - h * 0.7f}, {x, 128 - h});
+                           VectorCanvas::appendCubic(shape, {x + w * 0.4f, 128 - h * 0.6f},
+                                                     {x + w, 128 - h * 0.45f}, {x + w, 128});
+                           c.fillPolygon(shape, paint);
+                       };
+                       const Paint outer = Paint::linear({0, 128}, {0, 0}, Color::hex(0xd8340f),
+                                                         Color(1, 0.45f, 0.1f, 0.55f));
+                       const Paint heart = Paint::linear({0, 128}, {0, 30}, Color::hex(0xffe066),
+                                                         Color(1, 0.75f, 0.2f, 0.7f));
+                       tongue(34, 28, 96, outer);
+                       tongue(92, 28, 88, outer);
+                       tongue(62, 36, 124, outer);
+                       tongue(40, 16, 56, heart);
+                       tongue(88, 16, 52, heart);
+                       tongue(62, 22, 84, heart);
+                   }});
+    // The pit's stone bowl, 2 × 0.75 units, with embers glowing on its rim.
+    Pictures::add(
+        "level/fire_pit",
+        {128, 48, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+             c.fillRoundedRect(2, 8, 124, 38, 12,
+                               Paint::linear({0, 8}, {0, 46}, Color::hex(0x8a8f96), Color::hex(0x464a50)));
+             c.strokeRoundedRect(2, 8, 124, 38, 12, 3, Color::hex(0x2e3136));
+             for (int i = 0; i < 6; ++i) {
+                 c.fillCircle(
+                     {16.0f + i * 19.0f, 12}, 5,
+                     Paint::radial({16.0f + i * 19.0f, 12}, 5, Color::hex(0xffb347), Color::hex(0xb0300a)));
+             }
+         }});
+    // The laser's emitter, 1 unit across, its lens toward +x.
+    Pictures::add("level/laser_emitter",
+                  {64, 64, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                       c.fillRoundedRect(
+                           4, 14, 44, 36, 8,
+                           Paint::linear({0, 14}, {0, 50}, Color::hex(0x6d7782), Color::hex(0x2f353c)));
+                       c.fillRect(44, 24, 14, 16, Color::hex(0x23282e));
+                       c.fillCircle({58, 32}, 6,
+                                    Paint::radial({58, 32}, 6, Color::hex(0xffd0d0), Color::hex(0xe0202a)));
+                   }});
+    // One unit of beam, a hot core in a red glow.
+    Pictures::add("level/laser_beam", {64, 16, kPixelsPerUnit, 0, 0, 0, 0, [](VectorCanvas& c) {
+                                           c.fillRect(0, 0, 64, 16,
+                                                      Paint::linear({0, 0}, {0, 16},
+                                                                    {{0, Color(1, 0.1f, 0.1f, 0)},
+                                                                     {0.5f, Color(1, 0.15f, 0.15f, 0.85f)},
+                                                                     {1, Color(1, 0.1f, 0.1f, 0)}}));
+                                           c.fillRect(0, 6.5f, 64, 3, Color(1, 0.9f, 0.9f, 1));
+                                       }});
+}
+
 }  // namespace
 
 void registerLevelArt() {
@@ -253,6 +312,7 @@ void registerLevelArt() {
     registerFirstLevelArt();
     registerMaterials();
     registerSkies();
+    registerHazardArt();
 }
 
 const LevelTheme& levelTheme(const std::string& name) {

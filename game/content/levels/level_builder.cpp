@@ -8,16 +8,22 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/path/path.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/content/levels/level_art.h"
+#include "game/content/levels/level_blink.h"
 #include "game/content/levels/level_data.h"
 #include "game/content/levels/level_mover.h"
 #include "game/props/random_hexagon.h"
 #include "game/props/tornado_anchor_point.h"
+#include "game/ragdoll/circle_doll_part.h"
+#include "game/ragdoll/fire_doll_part.h"
 #include "game/ragdoll/ground.h"
+#include "game/ragdoll/laser_doll_part.h"
+#include "game/ragdoll/path_doll_follow.h"
 #include "game/ragdoll/ragdoll_layers.h"
 #include "game/run/level.h"
 
@@ -203,8 +209,13 @@ void curve(World& world, GameObject& root, const LevelPiece& p, const std::strin
     }
 }
 
-void tornado(World& world, GameObject& root, const LevelPiece& p) {
-    GameObject* whirl = point(world, &root, "tornadoAnchor", p.at);
+// The tornado: a round trigger volume that pulls a doll in (CircleDollPart), and the whirl
+// spinning at its heart, which holds the point the parts are drawn to.
+void tornado(World& world, GameObject& root, const LevelPiece& p, const std::string& name) {
+    GameObject* go = point(world, &root, name, p.at);
+    go->addComponent<CircleCollider>(1.4f * p.scale)->setTrigger(true);
+    go->addComponent<CircleDollPart>()->suctionForce = p.suction;
+    GameObject* whirl = point(world, go, "tornadoAnchor", {});
     TornadoAnchorPoint* anchor = whirl->addComponent<TornadoAnchorPoint>();
     anchor->rotateSpeed = p.speed;
     anchor->suctionForce = p.suction;
@@ -213,6 +224,75 @@ void tornado(World& world, GameObject& root, const LevelPiece& p) {
     SpriteRenderer* swirl = whirl->addComponent<SpriteRenderer>("level/whirl");
     swirl->sortingOrder = -4;
     swirl->color = Color::hex(0xcfe3ff);
+}
+
+// A fire pit standing on `at`: the stone bowl, the flames over it and, as tall as they are,
+// the trigger volume that sets a doll's spine burning.
+void fire(World& world, GameObject& root, const LevelPiece& p, const std::string& name) {
+    GameObject* go = point(world, &root, name, p.at);
+    BoxCollider* volume = go->addComponent<BoxCollider>(Vec2{p.width, p.height});
+    volume->setCenter({0, p.height / 2});
+    volume->setTrigger(true);
+    go->addComponent<FireDollPart>();
+    // The flames picture is 2 × 2 units, its foot at the bottom; the bowl 2 × 0.75.
+    sprite(world, go, name + "Flames", "level/flames", {0, p.height / 2, 0}, {p.width / 2, p.height / 2}, 2);
+    sprite(world, go, name + "Pit", "level/fire_pit", {0, 0.3f, 0}, {p.width / 2 * 1.1f, 1}, 3);
+}
+
+// A laser: the emitter at `at` and its beam to `beamTo`, a thin trigger volume that hurts
+// every doll part it touches; with `blink` the beam goes off and on again.
+void laser(World& world, GameObject& root, const LevelPiece& p, const std::string& name) {
+    GameObject* go = point(world, &root, name, p.at);
+    const Vec2 along = p.beamTo - p.at;
+    const float length = along.length();
+    const float degrees = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
+    GameObject* beam = point(world, go, name + "Beam", along / 2);
+    beam->transform().setLocalEulerAngles({0, 0, degrees});
+    beam->addComponent<BoxCollider>(Vec2{length, 0.3f})->setTrigger(true);
+    beam->addComponent<LaserDollPart>();
+    // The beam picture is 1 × 0.25 units.
+    sprite(world, beam, name + "BeamArt", "level/laser_beam", {}, {length, 1.6f}, 2);
+    SpriteRenderer* emitter = sprite(world, go, name + "Emitter", "level/laser_emitter", {}, {1, 1}, 3);
+    emitter->transform().setLocalEulerAngles({0, 0, degrees});
+    if (p.blink.x > 0 && p.blink.y > 0) {
+        LevelBlink* blink = go->addComponent<LevelBlink>();
+        blink->target = beam;
+        blink->on = p.blink.x;
+        blink->off = p.blink.y;
+    }
+}
+
+// A prop of the catalogue riding a path: the rail drawn along the path, and the prop on a
+// kinematic carrier that a PathDollFollow moves, so it pushes what it meets.
+void pathHazard(World& world, GameObject& root, const LevelPiece& p, const std::string& name,
+                const std::string& file) {
+    GameObject* rail = point(world, &root, name + "Path", {});
+    PathCreator* creator = rail->addComponent<PathCreator>();
+    creator->path.setPoints(p.points);
+    const Path& path = creator->path;
+    const int ties = std::max(1, static_cast<int>(std::ceil(path.length())));
+    for (int i = 0; i < ties; ++i) {
+        const float d0 = path.length() * i / ties, d1 = path.length() * (i + 1) / ties;
+        const Vec2 a = path.pointAtDistance(d0, EndOfPathInstruction::Stop),
+                   b = path.pointAtDistance(d1, EndOfPathInstruction::Stop);
+        const Vec2 mid = (a + b) / 2;
+        SpriteRenderer* tie = sprite(world, rail, name + "Rail", "level/metal_fill", {mid.x, mid.y, 0},
+                                     {((b - a).length() + 0.05f) / 2, 0.18f / 2}, -1);
+        tie->transform().setLocalEulerAngles(
+            {0, 0, std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi_v<float>});
+    }
+    GameObject* carrier = point(world, &root, name, p.points.front());
+    carrier->addComponent<Rigidbody>()->setKinematic(true);
+    PathDollFollow* follow = carrier->addComponent<PathDollFollow>();
+    follow->speed = p.speed;
+    follow->endOfPathInstruction = p.pathEnd;
+    follow->SetPath(creator);
+    GameObject* prop = world.spawn(p.templateName, carrier);
+    if (!prop) {
+        log::warn("levels: ", file, ": no template '", p.templateName, "'; the piece rides empty");
+        return;
+    }
+    prop->transform().setLocalPosition({});
 }
 
 void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t index, const std::string& file) {
@@ -265,7 +345,16 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
             break;
         }
         case LevelPiece::Kind::Tornado:
-            tornado(world, root, p);
+            tornado(world, root, p, name);
+            break;
+        case LevelPiece::Kind::Fire:
+            fire(world, root, p, name);
+            break;
+        case LevelPiece::Kind::Laser:
+            laser(world, root, p, name);
+            break;
+        case LevelPiece::Kind::PathHazard:
+            pathHazard(world, root, p, name, file);
             break;
     }
 }
@@ -321,7 +410,16 @@ void buildLevel(GameObject& root, const LevelData& d) {
     floor(world, root, d);
     // The ground first, the hazards last, whatever order the file lists them in.
     const auto isHazard = [](const LevelPiece& p) {
-        return p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::Tornado;
+        switch (p.kind) {
+            case LevelPiece::Kind::Prop:
+            case LevelPiece::Kind::Tornado:
+            case LevelPiece::Kind::Fire:
+            case LevelPiece::Kind::Laser:
+            case LevelPiece::Kind::PathHazard:
+                return true;
+            default:
+                return false;
+        }
     };
     // Every object a piece adds below the root is one of the level's own pieces.
     const auto build = [&](std::size_t i) {

@@ -34,7 +34,14 @@ const std::pair<const char*, LevelPiece::Kind> kPieceKinds[] = {
     {"curve", LevelPiece::Kind::Curve},     {"arc", LevelPiece::Kind::Curve},
     {"pit", LevelPiece::Kind::Pit},         {"mover", LevelPiece::Kind::Mover},
     {"spinner", LevelPiece::Kind::Spinner}, {"prop", LevelPiece::Kind::Prop},
-    {"tornado", LevelPiece::Kind::Tornado},
+    {"tornado", LevelPiece::Kind::Tornado}, {"fire", LevelPiece::Kind::Fire},
+    {"laser", LevelPiece::Kind::Laser},     {"pathHazard", LevelPiece::Kind::PathHazard},
+};
+
+const std::pair<const char*, EndOfPathInstruction> kPathEnds[] = {
+    {"loop", EndOfPathInstruction::Loop},
+    {"reverse", EndOfPathInstruction::Reverse},
+    {"stop", EndOfPathInstruction::Stop},
 };
 
 std::string joined(const std::vector<std::string>& names) {
@@ -60,6 +67,7 @@ constexpr Bounds kTurning{-3600, 3600};   // degrees per second
 constexpr Bounds kPeriod{0.1, 600};       // seconds
 constexpr Bounds kSuction{-100, 100};     // a tornado's pull
 constexpr Bounds kScale{0.05, 20};        // a tornado's size
+constexpr Bounds kPathSpeed{0.1, 100};    // a hazard riding a path, units per second
 constexpr Bounds kHexRadius{0.1, 20};     // a floating hexagon
 constexpr Bounds kHexCount{0, 100};       // hexagons in one group
 constexpr Bounds kSegments{2, 256};       // an arc's planks
@@ -328,6 +336,24 @@ LevelPiece readPiece(const Fields& f) {
             p.speed = f.number("speed", kTurning, 240);
             p.suction = f.number("suction", kSuction, 6);
             p.scale = f.number("scale", kScale, 1.6f);
+            break;
+        case LevelPiece::Kind::Fire:
+            p.at = f.pair("at");
+            p.width = f.number("width", kSize, 3);
+            p.height = f.number("height", kSize, 2.5f);
+            break;
+        case LevelPiece::Kind::Laser:
+            p.at = f.pair("at");
+            p.beamTo = f.pair("to");
+            if (p.beamTo == p.at)
+                throw BadField{f.pathOf("to"), "must not be where the beam starts"};
+            p.blink = f.pair("blink", kPeriod, {0, 0});
+            break;
+        case LevelPiece::Kind::PathHazard:
+            p.templateName = f.text("template");
+            p.points = f.pairs("path", 2);
+            p.speed = f.number("speed", kPathSpeed, 4);
+            p.pathEnd = f.has("end") ? named(f, "end", kPathEnds) : EndOfPathInstruction::Reverse;
             break;
     }
     f.noOtherKeys("a " + f.text("kind"));

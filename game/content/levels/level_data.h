@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/path/path.h"
 #include "game/run/unlock_mission.h"
 
 namespace ts::game {
@@ -15,7 +16,21 @@ namespace ts::game {
 // One piece of the level's ground or one thing standing in it. Which fields count depends
 // on the kind; the others keep their defaults.
 struct LevelPiece {
-    enum class Kind { Block, Wall, Ramp, Stairs, Curve, Pit, Mover, Spinner, Prop, Tornado };
+    enum class Kind {
+        Block,
+        Wall,
+        Ramp,
+        Stairs,
+        Curve,
+        Pit,
+        Mover,
+        Spinner,
+        Prop,
+        Tornado,
+        Fire,
+        Laser,
+        PathHazard
+    };
     Kind kind = Kind::Block;
     std::string material = "stone";   // all but ramp, pit, prop, tornado: the picture family
     Vec2 at{};                        // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
@@ -35,6 +50,13 @@ struct LevelPiece {
     std::string templateName;         // prop: the catalogue template ("prop5")
     float angle = 0;                  // prop: degrees, counter-clockwise
     float suction = 6, scale = 1.6f;  // tornado
+    // Fire: `at` the foot of the pit, `width` and `height` its flames. Laser: `at` the
+    // emitter, `beamTo` where the beam ends, `blink` its seconds on and off ({0, 0}: steady).
+    // Path hazard: `templateName` the prop that rides, `points` its path, `speed` in units per
+    // second, `pathEnd` the end rule.
+    Vec2 beamTo{};
+    Vec2 blink{};
+    EndOfPathInstruction pathEnd = EndOfPathInstruction::Reverse;
 };
 
 struct LevelData {

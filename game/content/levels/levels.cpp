@@ -24,11 +24,12 @@ std::map<int, std::shared_ptr<const LevelData>>& missions() {
     return byId;
 }
 
-// A prop piece must name a template the registry has.
+// A prop piece, and a hazard riding a path, must name a template the registry has.
 bool propsKnown(const LevelData& d) {
     for (std::size_t i = 0; i < d.pieces.size(); ++i) {
         const LevelPiece& p = d.pieces[i];
-        if (p.kind == LevelPiece::Kind::Prop && !Templates::contains(p.templateName)) {
+        const bool carriesProp = p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::PathHazard;
+        if (carriesProp && !Templates::contains(p.templateName)) {
             log::warn("levels: ", d.file, ": \"pieces[", i, "].template\" names no template ('",
                       p.templateName, "'); the level is left out");
             return false;

@@ -120,6 +120,23 @@ TEST(FireDollPart, WhatEntersNextTakesTheBurnOverAndTheSpineLeavingEndsTheMoment
     }
 }
 
+// Through the physics: a doll standing in a fire pit's volume sets it going on its own.
+TEST(FireDollPart, ADollInTheFlamesIgnitesThroughThePhysics) {
+    RagdollScene s;
+    s.ground();
+    Doll* d = s.doll(0, {0, 0.02f, 0});
+    GameObject* pit = s.world.createObject("fire");
+    pit->addComponent<BoxCollider>(Vec2{3, 3})->setCenter({0, 1.5f});
+    pit->getComponent<BoxCollider>()->setTrigger(true);
+    pit->addComponent<FireDollPart>();
+    int spine = 0;
+    d->getPart("Spine")->OnHit.subscribe([&](int, DollPart*) { ++spine; });
+    s.launch(d, 0);
+    s.frames(10);
+    EXPECT_EQ(spine, 1);
+    EXPECT_FLOAT_EQ(s.world.time().timeScale(), 0.2f);
+}
+
 TEST(LaserDollPart, EachPartIsHitAndTheFirstTimerBringsTheNormalSpeedBack) {
     HazardScene<LaserDollPart> s;
     const int* hits = s.countHits();
