@@ -13,6 +13,19 @@ namespace ts::game {
 
 void CircleDollPart::start() {
     anchor = gameObject().getComponentInChildren<TornadoAnchorPoint>();
+    if (TornadoAnchorPoint* a = anchor.get())
+        builtScale_ = a->transform().localScale();
+}
+
+void CircleDollPart::ResetTornado() {
+    stopAllRoutines();
+    state.clear();
+    gameObject().setActive(true);
+    if (TornadoAnchorPoint* a = anchor.get()) {
+        a->transform().setLocalScale(builtScale_);
+        if (GameObject* point = a->point.get())
+            point->transform().setLocalPosition({});
+    }
 }
 
 void CircleDollPart::update() {
@@ -54,7 +67,7 @@ Routine CircleDollPart::end() {
             anchorScale_ = a->transform().localScale();
     }
     co_await seconds(kShrinkTime);
-    world().destroy(&gameObject());
+    gameObject().setActive(false);
 }
 
 }  // namespace ts::game

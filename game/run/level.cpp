@@ -9,6 +9,7 @@
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/props/boxing.h"
+#include "game/ragdoll/circle_doll_part.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/screens/endgame_ui_controller.h"
@@ -89,6 +90,9 @@ void Level::ResetLevel() {
     // The hazards of the last run: every boxing glove is armed again.
     for (Boxing* glove : world().findObjectsOfType<Boxing>(true))
         glove->ResetBoxing();
+    // A tornado the doll blew away whirls again.
+    for (CircleDollPart* tornado : world().findObjectsOfType<CircleDollPart>(true))
+        tornado->ResetTornado();
 }
 
 void Level::showPropPlacers() {

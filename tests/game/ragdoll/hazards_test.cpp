@@ -183,10 +183,10 @@ struct TornadoScene : HazardScene<CircleDollPart> {
     TornadoAnchorPoint* anchor = nullptr;
 };
 
-TEST(CircleDollPart, TheTornadoIsGoneSixSecondsAfterTheFirstTouch) {
+TEST(CircleDollPart, TheTornadoIsGoneSixSecondsAfterTheFirstTouchUntilTheLevelIsReset) {
     TornadoScene s;
     ASSERT_EQ(s.hazard->anchor.get(), s.anchor);
-    const Ref<GameObject> tornado = &s.hazard->gameObject();
+    GameObject& tornado = s.hazard->gameObject();
     s.hazard->onTriggerEnter(s.col("Head"));
     s.gameSeconds(2);
     s.hazard->onTriggerEnter(s.col("Chest"));  // a later touch does not put the end off
@@ -196,9 +196,19 @@ TEST(CircleDollPart, TheTornadoIsGoneSixSecondsAfterTheFirstTouch) {
     EXPECT_EQ(s.hazard->state, "tornado");
     s.gameSeconds(0.5);
     EXPECT_LT(s.anchor->transform().localScale().x, 0.6f);  // shrinking away
-    ASSERT_TRUE(tornado);
+    ASSERT_TRUE(tornado.activeSelf());
     s.gameSeconds(0.5);
-    EXPECT_FALSE(tornado);
+    EXPECT_FALSE(tornado.activeSelf());
+
+    s.hazard->ResetTornado();
+    EXPECT_TRUE(tornado.activeSelf());
+    EXPECT_EQ(s.hazard->state, "");
+    EXPECT_EQ(s.anchor->transform().localScale(), Vec3::one());
+    EXPECT_EQ(s.anchor->point->transform().localPosition(), Vec3{});
+    // And it ends again, six seconds after the next first touch.
+    s.hazard->onTriggerEnter(s.col("Head"));
+    s.gameSeconds(6.05);
+    EXPECT_FALSE(tornado.activeSelf());
 }
 
 TEST(CircleDollPart, TheFirstTouchMovesThePullPointAndAStayDrawsThePartIn) {

@@ -23,6 +23,7 @@
 #include "game/ragdoll/fire_doll_part.h"
 #include "game/ragdoll/laser_doll_part.h"
 #include "game/ragdoll/path_doll_follow.h"
+#include "game/run/level.h"
 #include "tests/log_capture.h"
 
 namespace ts::game {
@@ -141,6 +142,18 @@ TEST(HazardPieces, TheLevelsBuildTriggerVolumesThatHurtTheDoll) {
         world.destroy(root);
         world.frame(1.0 / 60);
     }
+}
+
+TEST(HazardPieces, TheLevelsResetBringsABlownAwayTornadoBack) {
+    World world{5};
+    GameObject* root = spawnLevel(world, 0);
+    ASSERT_NE(root, nullptr);
+    world.frame(1.0 / 60);
+    CircleDollPart* tornado = root->getComponentInChildren<CircleDollPart>();
+    ASSERT_NE(tornado, nullptr);
+    tornado->gameObject().setActive(false);  // the way it goes, six seconds after a touch
+    root->getComponent<Level>()->ResetLevel();
+    EXPECT_TRUE(tornado->gameObject().activeSelf());
 }
 
 TEST(HazardPieces, ABlinkingBeamGoesOffAndOnAndARiderTravelsItsPath) {
