@@ -193,25 +193,25 @@ TEST(HeroPower, APressWhileTheSecondChanceShowsIsIgnored) {
     EXPECT_TRUE(rope->line->positions.empty()) << "the rope was not fired";
 }
 
-TEST(HeroPower, TheGrapplingHeroesFireTheirGadgetAtTheCameraMarker) {
+TEST(HeroPower, TheGrapplingHeroesCatchTheGroundAheadAndPullTheDoll) {
     for (const int id : {4, 5}) {
         SCOPED_TRACE(id);
         Trial t;
         t.gc->createDoll(id, false);
-        t.gc->startSimulate(0.5f);
-        t.world.runFrames(1);
+        t.gc->startSimulate(1);
+        t.world.runFrames(60);  // in the air, a second after a full-power launch
         Doll& doll = *t.gc->currentDoll;
         t.gc->ZEB_Pow();
         t.world.runFrames(1);
         const GameObject* holder = (id == 4 ? doll.grappling : doll.grapplingHook).get();
         ASSERT_NE(holder, nullptr);
-        const Vec3 target = id == 4 ? holder->getComponent<Grapplingg>()->targetPosition
-                                    : holder->getComponent<GrapplingHook>()->targetPosition;
-        const LineRenderer* line = id == 4 ? holder->getComponent<Grapplingg>()->line.get()
-                                           : holder->getComponent<GrapplingHook>()->line.get();
+        const Grapplingg* rope = holder->getComponent<Grapplingg>();
+        const GrapplingHook* hook = holder->getComponent<GrapplingHook>();
+        ASSERT_NE(id == 4 ? static_cast<const void*>(rope) : hook, nullptr);
+        EXPECT_TRUE(id == 4 ? rope->allowMove : hook->allowMove) << "the line caught on something";
+        const LineRenderer* line = id == 4 ? rope->line.get() : hook->line.get();
         ASSERT_NE(line, nullptr);
-        EXPECT_EQ(line->positions.size(), 2u) << "the line was cast";
-        EXPECT_NE(target, Vec3{}) << "aimed at the camera's marker or where it caught";
+        EXPECT_TRUE(line->enabled()) << "and shows";
     }
 }
 
