@@ -41,9 +41,6 @@ const Hero& hero(int dollId) {
     return kHeroes[dollId >= 0 && dollId < count ? dollId : 0];
 }
 
-// How big the offered doll stands on the panel, canvas units.
-constexpr Vec2 kPictureBox{300, 300};
-
 }  // namespace
 
 const char* heroInfoKey(int dollId) {

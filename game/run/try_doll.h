@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 
@@ -26,6 +27,8 @@ public:
     // The hero dolls the trial draws from; the last hero is never offered.
     static constexpr int kFirstOffered = 1;
     static constexpr int kLastOffered = 8;
+    // How big the offered doll stands on the panel at most, canvas units.
+    static constexpr Vec2 kPictureBox{320, 370};
 
     Ref<UISprite> dollImage;
     Ref<Label> dollInfo, dollName;

@@ -428,7 +428,8 @@ void buildTryDoll(Hud& h) {
     UISprite* stage = ui::widget<UISprite>(world, box, "tryDollStage", {-300, 40}, {360, 400}, skin::kPill,
                                            UISprite::Type::Sliced);
     stage->setColor(ui::kStage);
-    trial->dollImage = ui::widget<UISprite>(world, &stage->gameObject(), "dollImage", {0, 0}, {300, 300});
+    trial->dollImage =
+        ui::widget<UISprite>(world, &stage->gameObject(), "dollImage", {0, 0}, TryDoll::kPictureBox);
     Label* name = ui::label(world, box, "dollName", {170, -150}, "", 54);
     name->setBold(true);
     Label* info = ui::label(world, box, "dollInfo", {170, -10}, "", 38);
