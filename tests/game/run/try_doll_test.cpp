@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/data/player_persistent_data.h"
+#include "game/game.h"
 #include "game/props/grappling_hook.h"
 #include "game/props/grapplingg.h"
 #include "game/props/kit.h"
@@ -154,6 +155,16 @@ TEST(TryDoll, TheSameSeedOffersTheSameHeroes) {
         return s;
     };
     EXPECT_EQ(draws(), draws());
+}
+
+TEST(TryDoll, TheRandomInputRunNamesTheOpenPanel) {
+    Trial t;
+    EXPECT_EQ(monkeyHooks().screen(t.world), "PREGAME_READY");
+    t.open(2);
+    EXPECT_EQ(monkeyHooks().screen(t.world), "PREGAME_READY/tryDollPanel");
+    t.trial->OnCloseButton();
+    t.world.runFrames(1);
+    EXPECT_EQ(monkeyHooks().screen(t.world), "PREGAME_READY");
 }
 
 // --- the power button ---------------------------------------------------------------------------
