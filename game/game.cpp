@@ -99,7 +99,7 @@ constexpr const char* kScreens[] = {
     "panelRank",       "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
     "panelDailyLogin", "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
     "OnYesButton",     "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
-    "panelBonusItem",  "closeAdvert",
+    "panelBonusItem",  "tryDollPanel",        "closeAdvert",
 };
 
 }  // namespace

@@ -54,11 +54,13 @@ void buildController(World& world) {
     // wide as before, up to the cap.
     follow->zoomVal = 0.5f;
     follow->_zoom = 0.32f;
-    // What the grappling gadgets aim at: up ahead of the view.
+    // What the grappling gadgets aim at: down ahead of the view, where a level has ground to
+    // catch on (the sky above a run is open). The hook aims farther, since it lets go within
+    // ten units of its catch.
     follow->ropeTargetPoint = world.createObject("ropeTargetPoint", cam);
-    follow->ropeTargetPoint->transform().setLocalPosition({6, 7, 10});
+    follow->ropeTargetPoint->transform().setLocalPosition({10, -4, 10});
     follow->batManTargetPoint = world.createObject("batManTargetPoint", cam);
-    follow->batManTargetPoint->transform().setLocalPosition({9, 5, 10});
+    follow->batManTargetPoint->transform().setLocalPosition({15, -5, 10});
 
     // The mini-map's camera: it frames the whole level and draws only into the HUD's
     // minimap view, never over the main view (its camera stays disabled).

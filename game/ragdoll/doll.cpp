@@ -15,6 +15,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/sound_setting.h"
+#include "game/props/grappling_hook.h"
+#include "game/props/grapplingg.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/doll_part.h"
@@ -406,9 +408,17 @@ void Doll::ZEB_Pow(int dollId) {
     };
     switch (dollId) {
         case 4:
+            if (GameObject* g = grappling.get()) {
+                if (Grapplingg* rope = g->getComponent<Grapplingg>())
+                    rope->StartSkill();
+            }
+            powerSound();
+            break;
         case 5:
-            // The doll fires no grappling gadget of its own: the power only sounds.
-            log::info("doll ", id, ": grappling power fires no gadget");
+            if (GameObject* g = grapplingHook.get()) {
+                if (GrapplingHook* hook = g->getComponent<GrapplingHook>())
+                    hook->StartSkill();
+            }
             powerSound();
             break;
         case 6:

@@ -34,6 +34,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/run/game_time_manager.h"
 #include "game/run/level.h"
+#include "game/run/try_doll.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
 
@@ -179,6 +180,13 @@ void GameController::startNewGame() {
                               player ? player->ZEB_LastVehicle() : -1, -1));
     createKit(savedChoice(flow, &GameFlowData::kitPoolPrefab, "ZEB_LastKit",
                           player ? player->ZEB_LastKit() : -1, -1));
+    // Each new game on the catalogue's levels offers a newly drawn hero for the trial.
+    if (GameData::gameMode == GameMode::NORMAL) {
+        if (GameObject* panel = tryDollPanel.get()) {
+            if (TryDoll* trial = panel->getComponent<TryDoll>())
+                trial->ResetTryDoll();
+        }
+    }
     score.reset();
     repositionHexagons();
     showUIs(true);
@@ -266,14 +274,11 @@ void GameController::OnViewMapButton() {
 }
 
 void GameController::SetDollInfo(int dollId, const std::string& name) {
-    static const char* const kInfoKeys[] = {
-        "",           "ZEB_squidgame1", "ZEB_squidgame2", "ZEB_squidgame3",   "ZEB_spiderman",
-        "ZEB_batman", "ZEB_ironman",    "ZEB_hulk",       "ZEB_blackpanther", "ZEB_captain"};
     if (Label* l = dollName.get())
         l->setText(name);
-    const bool known = dollId >= 1 && dollId <= 9;
+    const std::string key = heroInfoKey(dollId);
     if (Label* l = dollInfo.get())
-        l->setText(known && gFData ? gFData->text(kInfoKeys[dollId]) : "");
+        l->setText(!key.empty() && gFData ? gFData->text(key) : "");
 }
 
 void GameController::OnCloseDollInfoButton() {

@@ -22,6 +22,7 @@
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/power_bar.h"
+#include "game/run/try_doll.h"
 #include "game/screens/endgame_ui_controller.h"
 #include "game/screens/hud_icons.h"
 #include "game/screens/ingame_keys.h"
@@ -417,19 +418,38 @@ void buildDollInfo(Hud& h) {
     h.gc.dollInfo = info;
 }
 
+// The hero trial: the offered doll's picture beside its name and what its power does, and the
+// free-trial button, or the advert one once the day's free trials are spent.
 void buildTryDoll(Hud& h) {
     World& world = h.world;
-    GameObject* veil = dialog(world, h.root, "tryDollPanel", "Hero trial", {820, 500});
+    GameObject* veil = dialog(world, h.root, "tryDollPanel", "Hero trial", {1080, 660});
     GameObject* box = panelOf(veil);
-    ui::icon(world, box, "tryDollIcon", hud_icon::kHero, {0, -40}, 130)->setColor(ui::kOrange);
-    const GameFlowData* flow = GameFlowData::instance();
-    Label* text = ui::label(world, box, "tryDollText", {0, 100},
-                            flow ? flow->text("ZEB_watchvideofreetrial") : std::string(), 40);
-    text->setWrapWidth(680);
-    const Ref<GameObject> panel(veil);
-    closeButton(world, box, "closeTryDoll")->onClick.subscribe([panel] {
-        if (GameObject* p = panel.get())
-            p->setActive(false);
+    auto* trial = veil->addComponent<TryDoll>();
+    UISprite* stage = ui::widget<UISprite>(world, box, "tryDollStage", {-300, 40}, {360, 400}, skin::kPill,
+                                           UISprite::Type::Sliced);
+    stage->setColor(ui::kStage);
+    trial->dollImage =
+        ui::widget<UISprite>(world, &stage->gameObject(), "dollImage", {0, 0}, TryDoll::kPictureBox);
+    Label* name = ui::label(world, box, "dollName", {170, -150}, "", 54);
+    name->setBold(true);
+    Label* info = ui::label(world, box, "dollInfo", {170, -10}, "", 38);
+    info->setWrapWidth(560);
+    trial->dollName = name;
+    trial->dollInfo = info;
+    const Ref<TryDoll> self(trial);
+    auto tryButton = [&](const char* buttonName, Color tint) {
+        Button* b = ui::button(world, box, buttonName, {170, 190}, {560, 120}, "", skin::kButton, tint, 40);
+        b->onClick.subscribe([self] {
+            if (TryDoll* t = self.get())
+                t->OnTryButton();
+        });
+        return &b->gameObject();
+    };
+    trial->freeTrial = tryButton("freeTrial", ui::kGreen);
+    trial->watchFreeTrial = tryButton("watchFreeTrial", ui::kBlue);
+    closeButton(world, box, "closeTryDoll")->onClick.subscribe([self] {
+        if (TryDoll* t = self.get())
+            t->OnCloseButton();
     });
     h.gc.tryDollPanel = veil;
 }
@@ -531,7 +551,9 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
                    {"RateNowLabel", &IngameMultilang::lbRateNow},
                    {"RateLaterLabel", &IngameMultilang::lbRateLater},
                    {"NeverRateLabel", &IngameMultilang::lbRateNever},
-                   {"tryDollPanelTitle", &IngameMultilang::lbHeroTrial}});
+                   {"tryDollPanelTitle", &IngameMultilang::lbHeroTrial},
+                   {"freeTrialLabel", &IngameMultilang::lbTryFree},
+                   {"watchFreeTrialLabel", &IngameMultilang::lbWatchTrial}});
     // Last, so that a pause covers everything else.
     h.hud->pause = buildPauseScreen(h);
     return root;

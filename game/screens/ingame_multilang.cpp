@@ -54,6 +54,8 @@ const IngameMultilang::Entry kTexts[] = {
     {&M::lbRateLater, "ratelater", ""},
     {&M::lbRateNever, "ratenever", ""},
     {&M::lbHeroTrial, "herotrial", ""},
+    {&M::lbTryFree, "ZEB_tryfree", ""},
+    {&M::lbWatchTrial, "ZEB_watchvideofreetrial", ""},
 };
 
 }  // namespace

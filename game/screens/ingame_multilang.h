@@ -34,7 +34,8 @@ public:
     // The second-chance panel and the rate dialog.
     Ref<Label> lbSecondChance, lbSecondChanceText, lbLightning, lbNoThanks, lbRateTitle, lbRateNow,
         lbRateLater, lbRateNever;
-    Ref<Label> lbHeroTrial;  // the hero-trial panel's title
+    Ref<Label> lbHeroTrial;              // the hero-trial panel's title
+    Ref<Label> lbTryFree, lbWatchTrial;  // its free-trial and advert-trial buttons
 
     // Each label gets the pack's text for its key ("" for a key the pack lacks); the
     // score and best captions get a ":" after it.

@@ -13,11 +13,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/content/dolls/doll_art.h"
 #include "game/content/dolls/doll_effects.h"
 #include "game/content/dolls/doll_looks.h"
+#include "game/props/grappling_hook.h"
+#include "game/props/grapplingg.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/pose_animator.h"
@@ -317,6 +320,30 @@ AudioSource* voice(GameObject& voices, const char* name, const std::string& clip
     return source;
 }
 
+// The hero dolls that fire a grappling gadget as their power.
+constexpr int kRopeHero = 4;
+constexpr int kHookHero = 5;
+
+// A rope (hauls the doll along to the right) or a hook (reels it in to where it caught) on
+// `chest`, its line hidden until it catches.
+void addGrapplingGadget(Doll& doll, GameObject& chest, GameObject& hand, bool rope) {
+    GameObject* lineObject = child(doll.gameObject(), rope ? "ropeLine" : "hookLine");
+    auto* line = lineObject->addComponent<LineRenderer>();
+    line->startWidth = 0.06f;
+    line->endWidth = 0.04f;
+    line->startColor = line->endColor = rope ? Color::hex(0xf4f1e8) : Color::hex(0x3b3b3b);
+    line->sortingOrder = 15;
+    if (rope) {
+        auto* gadget = chest.addComponent<Grapplingg>();
+        gadget->line = line;
+        gadget->startPoint = child(hand, "ropeStart", {0, -0.36f});
+        doll.grappling = &chest;
+    } else {
+        chest.addComponent<GrapplingHook>()->line = line;
+        doll.grapplingHook = &chest;
+    }
+}
+
 void buildDoll(GameObject& root, const DollLook& look) {
     auto* doll = root.addComponent<Doll>();
     root.addComponent<PoseAnimator>();
@@ -361,6 +388,11 @@ void buildDoll(GameObject& root, const DollLook& look) {
     blades->setEnabled(false);
     doll->arrowShowerCol = arrows;
     doll->explodingBladeShowerCol = blades;
+
+    // The grappling heroes carry their gadget on the chest, whose body it pulls the doll by;
+    // the line is drawn from the right hand (the rope) or the chest (the hook).
+    if (look.id == kRopeHero || look.id == kHookHero)
+        addGrapplingGadget(*doll, *built.at("Chest"), *built.at("RightHand"), look.id == kRopeHero);
 
     // The launch point with its arrow, and the point the push aims at.
     GameObject* pushStart = child(root, "pushStart", kPushStart.xy());
