@@ -81,8 +81,9 @@ TEST(TryDoll, AnAdvertTrialSpendsACountEvenWhenTheAdvertFailsAndHidesTheButtonUn
         EXPECT_EQ(t.player().ZEB_TodayFreeTrial(), c.after);
         EXPECT_FALSE(Trial::shown(t.gc->tryDollButton));
         t.world.runFrames(60 * 5);  // the failed advert has come and gone
-        if (ApplovinBridge* ads = ApplovinBridge::instance())
+        if (ApplovinBridge* ads = ApplovinBridge::instance()) {
             EXPECT_FALSE(ads->showing());
+        }
         EXPECT_EQ(t.gc->currentDoll->id, 0) << "no reward, no hero";
         EXPECT_FALSE(Trial::shown(t.gc->tryDollButton));
         t.gc->resetSimulate();
