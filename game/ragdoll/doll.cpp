@@ -15,6 +15,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/data/sound_setting.h"
+#include "game/props/shield_shower.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/doll_part.h"
@@ -404,6 +405,13 @@ void Doll::ZEB_Pow(int dollId) {
         if (AudioSource* a = skill.get(); a && soundOn())
             a->playOneShot(skillClip);
     };
+    // A hero gadget is brought along to where the doll is now: its template offset from the
+    // doll's root becomes its offset from the hip.
+    auto bringAlong = [this](GameObject* gadget) {
+        if (gadget && hip)
+            gadget->transform().setPosition(hip->transform().position() +
+                                            gadget->transform().localPosition());
+    };
     switch (dollId) {
         case 4:
         case 5:
@@ -412,15 +420,19 @@ void Doll::ZEB_Pow(int dollId) {
             powerSound();
             break;
         case 6:
-            if (BoxCollider* area = explodingBladeShowerCol.get())
-                area->setEnabled(true);
-            break;
         case 8:
-            if (BoxCollider* area = arrowShowerCol.get())
+            if (BoxCollider* area = (dollId == 6 ? explodingBladeShowerCol : arrowShowerCol).get()) {
+                bringAlong(area->transform().parent());
                 area->setEnabled(true);
+            }
             break;
         case 9:
-            log::info("doll ", id, ": shield shower fires no gadget");
+            if (ShieldShower* shower = shieldShower ? shieldShower->getComponent<ShieldShower>() : nullptr) {
+                bringAlong(shieldShower.get());
+                shower->Shoot();
+            } else {
+                log::info("doll ", id, ": no shield shower to fire");
+            }
             break;
         default:
             break;

@@ -15,6 +15,10 @@
 #include "game/content/levels/level_art.h"
 #include "game/content/levels/level_data.h"
 #include "game/content/levels/level_mover.h"
+#include "game/content/props/launchers.h"
+#include "game/props/arrow_shower.h"
+#include "game/props/exploding_blade_shower.h"
+#include "game/props/meteor_shower.h"
 #include "game/props/random_hexagon.h"
 #include "game/props/tornado_anchor_point.h"
 #include "game/ragdoll/ground.h"
@@ -215,6 +219,32 @@ void tornado(World& world, GameObject& root, const LevelPiece& p) {
     swirl->color = Color::hex(0xcfe3ff);
 }
 
+// A shower standing at `at`, turned by `angle`: its trigger area lies along its up, where
+// its volleys fly.
+template <class S>
+void shower(World& world, GameObject& root, const LevelPiece& p, const std::string& prefab) {
+    registerLaunchers();
+    GameObject* go = point(world, &root, "shower", p.at);
+    go->transform().setLocalEulerAngles({0, 0, p.angle});
+    BoxCollider* area = go->addComponent<BoxCollider>(p.area);
+    area->setCenter({0, p.area.y / 2});
+    area->setTrigger(true);
+    S* s = go->addComponent<S>();
+    s->arrowPrefab = prefab;
+    s->arrowCount = p.volleys;
+    s->delayShoot = p.delay;
+    s->shootRange = p.range;
+}
+
+void meteors(World& world, GameObject& root, const LevelPiece& p) {
+    registerLaunchers();
+    MeteorShower* m = point(world, &root, "meteorShower", p.at)->addComponent<MeteorShower>();
+    m->meteorPrefab = kMeteorTemplate;
+    m->boundLeft = p.from;
+    m->boundRight = p.to;
+    m->numSpawn = p.timers;
+}
+
 void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t index, const std::string& file) {
     const std::string name = "piece" + std::to_string(index);
     switch (p.kind) {
@@ -266,6 +296,15 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
         }
         case LevelPiece::Kind::Tornado:
             tornado(world, root, p);
+            break;
+        case LevelPiece::Kind::ArrowShower:
+            shower<ArrowShower>(world, root, p, kArrowTemplate);
+            break;
+        case LevelPiece::Kind::BladeShower:
+            shower<ExplodingBladeShower>(world, root, p, kBladeTemplate);
+            break;
+        case LevelPiece::Kind::Meteors:
+            meteors(world, root, p);
             break;
     }
 }
@@ -321,7 +360,9 @@ void buildLevel(GameObject& root, const LevelData& d) {
     floor(world, root, d);
     // The ground first, the hazards last, whatever order the file lists them in.
     const auto isHazard = [](const LevelPiece& p) {
-        return p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::Tornado;
+        return p.kind == LevelPiece::Kind::Prop || p.kind == LevelPiece::Kind::Tornado ||
+               p.kind == LevelPiece::Kind::ArrowShower || p.kind == LevelPiece::Kind::BladeShower ||
+               p.kind == LevelPiece::Kind::Meteors;
     };
     // Every object a piece adds below the root is one of the level's own pieces.
     const auto build = [&](std::size_t i) {

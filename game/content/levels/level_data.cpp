@@ -29,12 +29,20 @@ const std::pair<const char*, MissionType> kMissionTypes[] = {
 };
 
 const std::pair<const char*, LevelPiece::Kind> kPieceKinds[] = {
-    {"block", LevelPiece::Kind::Block},     {"wall", LevelPiece::Kind::Wall},
-    {"ramp", LevelPiece::Kind::Ramp},       {"stairs", LevelPiece::Kind::Stairs},
-    {"curve", LevelPiece::Kind::Curve},     {"arc", LevelPiece::Kind::Curve},
-    {"pit", LevelPiece::Kind::Pit},         {"mover", LevelPiece::Kind::Mover},
-    {"spinner", LevelPiece::Kind::Spinner}, {"prop", LevelPiece::Kind::Prop},
+    {"block", LevelPiece::Kind::Block},
+    {"wall", LevelPiece::Kind::Wall},
+    {"ramp", LevelPiece::Kind::Ramp},
+    {"stairs", LevelPiece::Kind::Stairs},
+    {"curve", LevelPiece::Kind::Curve},
+    {"arc", LevelPiece::Kind::Curve},
+    {"pit", LevelPiece::Kind::Pit},
+    {"mover", LevelPiece::Kind::Mover},
+    {"spinner", LevelPiece::Kind::Spinner},
+    {"prop", LevelPiece::Kind::Prop},
     {"tornado", LevelPiece::Kind::Tornado},
+    {"arrowShower", LevelPiece::Kind::ArrowShower},
+    {"bladeShower", LevelPiece::Kind::BladeShower},
+    {"meteors", LevelPiece::Kind::Meteors},
 };
 
 std::string joined(const std::vector<std::string>& names) {
@@ -60,6 +68,10 @@ constexpr Bounds kTurning{-3600, 3600};   // degrees per second
 constexpr Bounds kPeriod{0.1, 600};       // seconds
 constexpr Bounds kSuction{-100, 100};     // a tornado's pull
 constexpr Bounds kScale{0.05, 20};        // a tornado's size
+constexpr Bounds kVolleys{1, 100};        // a shower's volleys
+constexpr Bounds kDelay{0.01, 60};        // seconds between them
+constexpr Bounds kRange{0, 100};          // half-width of a shower's line
+constexpr Bounds kTimers{1, 20};          // a meteor shower's timers
 constexpr Bounds kHexRadius{0.1, 20};     // a floating hexagon
 constexpr Bounds kHexCount{0, 100};       // hexagons in one group
 constexpr Bounds kSegments{2, 256};       // an arc's planks
@@ -328,6 +340,23 @@ LevelPiece readPiece(const Fields& f) {
             p.speed = f.number("speed", kTurning, 240);
             p.suction = f.number("suction", kSuction, 6);
             p.scale = f.number("scale", kScale, 1.6f);
+            break;
+        case LevelPiece::Kind::ArrowShower:
+        case LevelPiece::Kind::BladeShower:
+            p.at = f.pair("at");
+            p.angle = f.number("angle", kAngle, 0);
+            p.volleys = f.integer("volleys", kVolleys, 3);
+            p.delay = f.number("delay", kDelay, 0.2f);
+            p.range = f.number("range", kRange, 2);
+            p.area = f.pair("area", kSize, {6, 12});
+            break;
+        case LevelPiece::Kind::Meteors:
+            p.at = f.pair("at");
+            p.from = f.number("from", kPlace, -10);
+            p.to = f.number("to", kPlace, 10);
+            if (p.to <= p.from)
+                throw BadField{f.pathOf("to"), "must be past \"from\""};
+            p.timers = f.integer("timers", kTimers, 2);
             break;
     }
     f.noOtherKeys("a " + f.text("kind"));

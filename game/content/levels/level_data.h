@@ -15,7 +15,21 @@ namespace ts::game {
 // One piece of the level's ground or one thing standing in it. Which fields count depends
 // on the kind; the others keep their defaults.
 struct LevelPiece {
-    enum class Kind { Block, Wall, Ramp, Stairs, Curve, Pit, Mover, Spinner, Prop, Tornado };
+    enum class Kind {
+        Block,
+        Wall,
+        Ramp,
+        Stairs,
+        Curve,
+        Pit,
+        Mover,
+        Spinner,
+        Prop,
+        Tornado,
+        ArrowShower,
+        BladeShower,
+        Meteors
+    };
     Kind kind = Kind::Block;
     std::string material = "stone";   // all but ramp, pit, prop, tornado: the picture family
     Vec2 at{};                        // block, mover, spinner: centre; ramp, prop, tornado: foot or centre
@@ -35,6 +49,13 @@ struct LevelPiece {
     std::string templateName;         // prop: the catalogue template ("prop5")
     float angle = 0;                  // prop: degrees, counter-clockwise
     float suction = 6, scale = 1.6f;  // tornado
+    // arrowShower, bladeShower (at, angle): `volleys` volleys `delay` seconds apart, from up to
+    // `range` either side of the line, woken by a doll in the `area` (width, height) along
+    // its up. meteors (at: where they drop from; from, to: x offsets of the span): `timers`.
+    int volleys = 3;
+    float delay = 0.2f, range = 2;
+    Vec2 area{6, 12};
+    int timers = 2;
 };
 
 struct LevelData {
