@@ -152,7 +152,7 @@ void shield(GameObject& root) {
     root.addComponent<CircleCollider>(0.6f);
     CaptainShield* s = root.addComponent<CaptainShield>();
     s->speed = 20;
-    s->fDistance = 0.7f;
+    s->fDistance = 1.5f;  // out of reach of the hip it knocks away
     s->bDistance = 0.4f;
     art(root, "launch/shield", {}, 6);
 }

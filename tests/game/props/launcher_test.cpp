@@ -9,6 +9,7 @@
 #include "game/props/arrow.h"
 #include "game/props/arrow_shower.h"
 #include "game/props/arrow_turret.h"
+#include "game/props/captain_shield.h"
 #include "game/props/exploding_blade.h"
 #include "game/props/explosive.h"
 #include "game/props/meteor.h"
@@ -53,8 +54,8 @@ struct LaunchScene : RagdollScene {
         return go;
     }
     // A doll floating free (no gravity) at `at`.
-    Doll* floatingDoll(Vec3 at) {
-        Doll* d = doll(0, at);
+    Doll* floatingDoll(Vec3 at, int id = 0) {
+        Doll* d = doll(id, at);
         launch(d, 0);
         d->NoVelocity();
         return d;
@@ -304,6 +305,49 @@ TEST(Meteor, AnyContactBlowsItUpWithTheMeteorBurst) {
     s.seconds(1);
     EXPECT_FALSE(meteor);
     EXPECT_EQ(s.particles->instantiatedPaticles.size(), 2u) << "the meteor's burst and the blast";
+}
+
+// The hero powers of dolls 6 and 8 wake the shower the doll carries where the doll is
+// now; doll 9's throws a shield that flies to the doll and home again.
+TEST(HeroShowers, ThePowerRainsBladesOrArrowsOnTheDollWhereItIsAndTheShieldComesBack) {
+    struct Case {
+        int doll;
+        bool blades;
+    };
+    for (const Case& c : {Case{6, true}, Case{8, false}}) {
+        LaunchScene s;
+        Doll* d = s.floatingDoll({0, 3, 0}, c.doll);
+        for (auto& [name, part] : d->parts)
+            part->rigidbody->setVelocity({12, 0, 0});
+        s.seconds(1);  // well away from where it started
+        d->NoVelocity();
+        s.frames(1);
+        EXPECT_EQ(s.count<Arrow>() + s.count<ExplodingBlade>(), 0) << "nothing before the power";
+        d->ZEB_Pow(c.doll);
+        s.seconds(0.1);
+        const float hipX = d->getPart("Hip")->transform().position().x;
+        const int arrows = s.count<Arrow>(), blades = s.count<ExplodingBlade>();
+        EXPECT_EQ(arrows > 0, !c.blades) << c.doll;
+        EXPECT_EQ(blades > 0, c.blades) << c.doll;
+        for (Arrow* a : s.world.findObjectsOfType<Arrow>()) {
+            EXPECT_NEAR(a->transform().position().x, hipX, 4) << "over the doll";
+            EXPECT_LT(a->shootVector.y, -0.99f) << "raining down";
+        }
+    }
+    LaunchScene s;
+    Doll* d = s.floatingDoll({0, 3, 0}, 9);
+    s.gc->currentDoll = d;
+    d->ZEB_Pow(9);
+    ASSERT_EQ(s.world.findObjectsOfType<CaptainShield>().size(), 1u);
+    Ref<CaptainShield> shield = s.world.findObjectsOfType<CaptainShield>()[0];
+    const Vec3 home = shield->transform().position();
+    bool turned = false;
+    for (int i = 0; i < 240 && shield; ++i) {
+        turned |= shield->moveBackward;
+        s.frames(1);
+    }
+    EXPECT_TRUE(turned);
+    EXPECT_FALSE(shield) << "home and gone from " << home.x;
 }
 
 }  // namespace
