@@ -229,6 +229,8 @@ void shower(World& world, GameObject& root, const LevelPiece& p, const std::stri
     BoxCollider* area = go->addComponent<BoxCollider>(p.area);
     area->setCenter({0, p.area.y / 2});
     area->setTrigger(true);
+    // The rack the shots leave from, as wide as the line they leave along.
+    sprite(world, go, "showerArt", "launch/rack", {}, {(2 * p.range + 1) / 4, 1}, 1);
     S* s = go->addComponent<S>();
     s->arrowPrefab = prefab;
     s->arrowCount = p.volleys;

@@ -89,6 +89,13 @@ void meteorArt(VectorCanvas& c) {
     c.fillCircle({40, 54}, 3.5f, hex(0x2a1d17));
 }
 
+void rackArt(VectorCanvas& c) {
+    // 256 × 32: a steel rail with a row of nozzles on top, the side the shots leave from.
+    c.fillRoundedRect(0, 14, 256, 18, 6, Paint::linear({0, 14}, {0, 32}, hex(0x9aa1ab), hex(0x4e545d)));
+    for (float x = 12; x < 256; x += 29)
+        c.fillRoundedRect(x, 0, 14, 16, 3, hex(0x2f333a));
+}
+
 void turretBaseArt(VectorCanvas& c, Color band) {
     // 83 × 58: a riveted steel stand with a coloured band.
     c.fillRoundedRect(6, 14, 71, 44, 6, Paint::linear({0, 14}, {0, 58}, hex(0x9aa1ab), hex(0x4e545d)));
@@ -181,6 +188,7 @@ void registerLaunchers() {
     picture("launch/blade", 0.8f, 0.4f, bladeArt);
     picture("launch/shield", 1.2f, 1.2f, shieldArt);
     picture("launch/meteor", 1.5f, 1.5f, meteorArt);
+    picture("launch/rack", 4, 0.5f, rackArt);
     for (bool blades : {false, true}) {
         const Color band = blades ? hex(0xff6a1f) : hex(0x3fae5a);
         const std::string kind = blades ? "blade" : "arrow";
