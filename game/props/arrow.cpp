@@ -13,7 +13,6 @@
 namespace ts::game {
 
 void Arrow::awake() {
-    collider = getComponent<Collider>();
     AudioSource* audio = gameObject().addComponent<AudioSource>();
     audio->setPlayOnAwake(false);
     audio->setVolume(0.1f);
@@ -21,21 +20,8 @@ void Arrow::awake() {
 }
 
 void Arrow::shoot() {
-    shootVector = launch::startFlight(transform());
-    flying = true;
+    takeOff(*this);
     play(shootClip);
-}
-
-void Arrow::update() {
-    if (!flying)
-        return;
-    if (Collider* scenery = launch::flyStep(*this, shootVector, speed, hitR))
-        attach(*scenery);
-}
-
-void Arrow::onTriggerEnter(Collider& other) {
-    if (flying)
-        attach(other);
 }
 
 void Arrow::attach(Collider& c) {
@@ -54,7 +40,7 @@ void Arrow::attach(Collider& c) {
     }
     if (c.isTrigger())
         return;
-    Collider* own = collider.get();
+    Collider* own = collider ? collider.get() : getComponent<Collider>();
     if (!own)
         return;
     canAttach = flying = false;

@@ -11,40 +11,31 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/physics/collision.h"
+#include "game/props/launcher.h"
 #include "game/ragdoll/ground_detector.h"
 
 namespace ts {
 class AudioSource;
-class Collider;
-}  // namespace ts
+}
 
 namespace ts::game {
 
-class Arrow : public GroundDetector {
+class Arrow : public GroundDetector, public Projectile {
 public:
-    bool canAttach = true;
-    bool flying = false;
-    float speed = 30;  // units per second
-    Ref<Collider> collider;
-    RaycastHit hitR;   // what the last ray met
-    Vec3 shootVector;  // unit direction of flight
     std::shared_ptr<const AudioClip> shootClip, hitClip;
     Ref<AudioSource> arrowAudio;  // made when created
 
-    static constexpr float kRayLength = 1;  // units looked ahead each frame
     static constexpr float kImpulse = 300;  // given to a body it sticks in
 
     // Starts the flight along the arrow's right direction, leaving its parent where it is.
     void shoot();
     // What the arrow does to a collider it meets (nothing once it has stuck).
-    void attach(Collider& c);
+    void attach(Collider& c) override;
 
     void awake() override;
-    void update() override;
-    void onTriggerEnter(Collider& other) override;
+    void update() override { fly(*this); }
+    void onTriggerEnter(Collider& other) override { touched(other); }
 
 private:
     void play(const std::shared_ptr<const AudioClip>& clip);

@@ -12,27 +12,10 @@
 
 namespace ts::game {
 
-void ExplodingBlade::awake() {
-    collider = getComponent<Collider>();
-}
-
 void ExplodingBlade::shoot() {
-    shootVector = launch::startFlight(transform());
-    flying = true;
+    takeOff(*this);
     if (AudioSource* audio = explodeAudio.get(); audio && flyClip && soundOn())
         audio->playOneShot(flyClip);
-}
-
-void ExplodingBlade::update() {
-    if (!flying)
-        return;
-    if (Collider* scenery = launch::flyStep(*this, shootVector, speed, hitR))
-        attach(*scenery);
-}
-
-void ExplodingBlade::onTriggerEnter(Collider& other) {
-    if (flying)
-        attach(other);
 }
 
 void ExplodingBlade::attach(Collider& c) {
@@ -44,7 +27,7 @@ void ExplodingBlade::attach(Collider& c) {
         BlowUp();
         return;
     }
-    Collider* own = collider.get();
+    Collider* own = collider ? collider.get() : getComponent<Collider>();
     if (!own)
         return;
     joint_ = launch::stick(*own, c);

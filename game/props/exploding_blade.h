@@ -7,26 +7,18 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "engine/physics/collision.h"
 #include "game/props/explosive.h"
+#include "game/props/launcher.h"
 
 namespace ts {
-class Collider;
 class FixedJoint;
-}  // namespace ts
+}
 
 namespace ts::game {
 
-class ExplodingBlade : public Explosive {
+class ExplodingBlade : public Explosive, public Projectile {
 public:
-    bool canAttach = true;
-    bool flying = false;
-    float speed = 25;  // units per second
-    Ref<Collider> collider;
-    Vec3 shootVector;
-    RaycastHit hitR;
     std::shared_ptr<const AudioClip> flyClip;
 
     static constexpr float kImpulse = 200;  // given to a body it sticks in
@@ -34,11 +26,10 @@ public:
     static constexpr float kSlow = 0.5f;    // the slow motion's argument at the blast
 
     void shoot();
-    void attach(Collider& c);
+    void attach(Collider& c) override;
 
-    void awake() override;
-    void update() override;
-    void onTriggerEnter(Collider& other) override;
+    void update() override { fly(*this); }
+    void onTriggerEnter(Collider& other) override { touched(other); }
 
 private:
     Routine fuse();

@@ -76,6 +76,24 @@ GameObject* fire(World& world, const std::string& prefab, const Vec3& position, 
 
 }  // namespace launch
 
+void Projectile::takeOff(Component& self) {
+    collider = self.getComponent<Collider>();
+    shootVector = launch::startFlight(self.transform());
+    flying = true;
+}
+
+void Projectile::fly(Component& self) {
+    if (!flying)
+        return;
+    if (Collider* scenery = launch::flyStep(self, shootVector, speed, hitR))
+        attach(*scenery);
+}
+
+void Projectile::touched(Collider& other) {
+    if (flying)
+        attach(other);
+}
+
 void Launcher::triggered(Component& self, Collider& other) {
     DollPart* part = launch::dollPartOf(other);
     if (!part || !canAttack)

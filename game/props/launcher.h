@@ -54,6 +54,30 @@ GameObject* fire(World& world, const std::string& prefab, const Vec3& position, 
 
 }  // namespace launch
 
+// The flight a projectile (Arrow, ExplodingBlade) shares: its state, and what it meets on
+// the way handed to its own attach.
+class Projectile {
+public:
+    bool canAttach = true;
+    bool flying = false;
+    float speed = 30;  // units per second
+    Ref<Collider> collider;
+    RaycastHit hitR;   // what the last ray met
+    Vec3 shootVector;  // unit direction of flight
+
+    virtual ~Projectile() = default;
+    // What the projectile does to a collider it meets.
+    virtual void attach(Collider& c) = 0;
+
+protected:
+    // Starts the flight from `self`'s pose (see launch::startFlight).
+    void takeOff(Component& self);
+    // A frame of flight: scenery the ray meets is attached to.
+    void fly(Component& self);
+    // A trigger contact: attached to while flying.
+    void touched(Collider& other);
+};
+
 // A launcher that fires a volley when a doll part enters its trigger while it is armed.
 // The volley runs to its end unless stopped; re-arming is up to each kind.
 class Launcher {
