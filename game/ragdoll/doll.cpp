@@ -17,6 +17,7 @@
 #include "game/data/sound_setting.h"
 #include "game/props/grappling_hook.h"
 #include "game/props/grapplingg.h"
+#include "game/props/shield_shower.h"
 #include "game/props/vehicle.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/doll_part.h"
@@ -406,6 +407,13 @@ void Doll::ZEB_Pow(int dollId) {
         if (AudioSource* a = skill.get(); a && soundOn())
             a->playOneShot(skillClip);
     };
+    // A hero gadget is brought along to where the doll is now: its template offset from the
+    // doll's root becomes its offset from the hip.
+    auto bringAlong = [this](GameObject* gadget) {
+        if (gadget && hip)
+            gadget->transform().setPosition(hip->transform().position() +
+                                            gadget->transform().localPosition());
+    };
     switch (dollId) {
         case 4:
             if (GameObject* g = grappling.get()) {
@@ -422,15 +430,19 @@ void Doll::ZEB_Pow(int dollId) {
             powerSound();
             break;
         case 6:
-            if (BoxCollider* area = explodingBladeShowerCol.get())
-                area->setEnabled(true);
-            break;
         case 8:
-            if (BoxCollider* area = arrowShowerCol.get())
+            if (BoxCollider* area = (dollId == 6 ? explodingBladeShowerCol : arrowShowerCol).get()) {
+                bringAlong(area->transform().parent());
                 area->setEnabled(true);
+            }
             break;
         case 9:
-            log::info("doll ", id, ": shield shower fires no gadget");
+            if (ShieldShower* shower = shieldShower ? shieldShower->getComponent<ShieldShower>() : nullptr) {
+                bringAlong(shieldShower.get());
+                shower->Shoot();
+            } else {
+                log::info("doll ", id, ": no shield shower to fire");
+            }
             break;
         default:
             break;

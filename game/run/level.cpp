@@ -8,7 +8,12 @@
 #include "engine/physics/collider.h"
 #include "game/camera/ingame_camera.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/props/arrow.h"
+#include "game/props/arrow_shower.h"
+#include "game/props/arrow_turret.h"
+#include "game/props/blade_turret.h"
 #include "game/props/boxing.h"
+#include "game/props/exploding_blade.h"
 #include "game/ragdoll/circle_doll_part.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
@@ -87,7 +92,18 @@ void Level::ResetLevel() {
         if (PropPlacer* placer = p.get())
             placer->ResetProp();
     }
-    // The hazards of the last run: every boxing glove is armed again.
+    // The hazards of the last run: its arrows and blades go, turrets, arrow showers and
+    // boxing gloves are armed again.
+    for (Arrow* arrow : world().findObjectsOfType<Arrow>(true))
+        world().destroy(&arrow->gameObject());
+    for (ExplodingBlade* blade : world().findObjectsOfType<ExplodingBlade>(true))
+        world().destroy(&blade->gameObject());
+    for (ArrowTurret* turret : world().findObjectsOfType<ArrowTurret>(true))
+        turret->ResetObject();
+    for (ArrowShower* shower : world().findObjectsOfType<ArrowShower>(true))
+        shower->allowShoot();
+    for (BladeTurret* turret : world().findObjectsOfType<BladeTurret>(true))
+        turret->allowShoot();
     for (Boxing* glove : world().findObjectsOfType<Boxing>(true))
         glove->ResetBoxing();
     // A tornado the doll blew away whirls again.

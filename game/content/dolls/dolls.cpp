@@ -19,8 +19,12 @@
 #include "game/content/dolls/doll_art.h"
 #include "game/content/dolls/doll_effects.h"
 #include "game/content/dolls/doll_looks.h"
+#include "game/content/props/launchers.h"
+#include "game/props/arrow_shower.h"
+#include "game/props/exploding_blade_shower.h"
 #include "game/props/grappling_hook.h"
 #include "game/props/grapplingg.h"
+#include "game/props/shield_shower.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_anima.h"
 #include "game/ragdoll/pose_animator.h"
@@ -344,6 +348,42 @@ void addGrapplingGadget(Doll& doll, GameObject& chest, GameObject& hand, bool ro
     }
 }
 
+// Where the shield hero's shield is thrown from: behind and over the doll.
+constexpr Vec2 kShieldFrom{-7, 5};
+
+// A hero shower on a trigger area of the hero body: turned over high above the area, so
+// that its volleys rain down through it. The power brings the hero body to the hip.
+template <class S>
+void showerOver(BoxCollider& area, float height, const std::string& prefab, int volleys, float delay,
+                float range) {
+    GameObject& go = area.gameObject();
+    go.transform().setLocalPosition({0, height, 0});
+    go.transform().setLocalEulerAngles({0, 0, 180});
+    area.setCenter({0, height});  // turned over: the area's middle is on the hero body
+    S* shower = go.addComponent<S>();
+    shower->arrowPrefab = prefab;
+    shower->arrowCount = volleys;
+    shower->delayShoot = delay;
+    shower->shootRange = range;
+}
+
+// The showers of the hero powers (Doll::ZEB_Pow): exploding blades for doll 6, arrows for
+// doll 8, the boomerang shield for doll 9.
+void heroShowers(Doll& doll, GameObject& root, int id) {
+    registerLaunchers();
+    if (id == 6)
+        showerOver<ExplodingBladeShower>(*doll.explodingBladeShowerCol, 9, kBladeTemplate, 3, 0.25f, 2.5f);
+    if (id == 8)
+        showerOver<ArrowShower>(*doll.arrowShowerCol, 10, kArrowTemplate, 5, 0.15f, 3);
+    if (id == 9) {
+        GameObject* go = child(root, "shieldShower", kShieldFrom);
+        ShieldShower* shower = go->addComponent<ShieldShower>();
+        shower->captainShield = kShieldTemplate;
+        shower->shootRange = 0.5f;
+        doll.shieldShower = go;
+    }
+}
+
 void buildDoll(GameObject& root, const DollLook& look) {
     auto* doll = root.addComponent<Doll>();
     root.addComponent<PoseAnimator>();
@@ -388,6 +428,7 @@ void buildDoll(GameObject& root, const DollLook& look) {
     blades->setEnabled(false);
     doll->arrowShowerCol = arrows;
     doll->explodingBladeShowerCol = blades;
+    heroShowers(*doll, root, look.id);
 
     // The grappling heroes carry their gadget on the chest, whose body it pulls the doll by;
     // the line is drawn from the right hand (the rope) or the chest (the hook).

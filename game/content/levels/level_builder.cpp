@@ -17,6 +17,10 @@
 #include "game/content/levels/level_blink.h"
 #include "game/content/levels/level_data.h"
 #include "game/content/levels/level_mover.h"
+#include "game/content/props/launchers.h"
+#include "game/props/arrow_shower.h"
+#include "game/props/exploding_blade_shower.h"
+#include "game/props/meteor_shower.h"
 #include "game/props/random_hexagon.h"
 #include "game/props/tornado_anchor_point.h"
 #include "game/ragdoll/circle_doll_part.h"
@@ -295,6 +299,34 @@ void pathHazard(World& world, GameObject& root, const LevelPiece& p, const std::
     prop->transform().setLocalPosition({});
 }
 
+// A shower standing at `at`, turned by `angle`: its trigger area lies along its up, where
+// its volleys fly.
+template <class S>
+void shower(World& world, GameObject& root, const LevelPiece& p, const std::string& prefab) {
+    registerLaunchers();
+    GameObject* go = point(world, &root, "shower", p.at);
+    go->transform().setLocalEulerAngles({0, 0, p.angle});
+    BoxCollider* area = go->addComponent<BoxCollider>(p.area);
+    area->setCenter({0, p.area.y / 2});
+    area->setTrigger(true);
+    // The rack the shots leave from, as wide as the line they leave along.
+    sprite(world, go, "showerArt", "launch/rack", {}, {(2 * p.range + 1) / 4, 1}, 1);
+    S* s = go->addComponent<S>();
+    s->arrowPrefab = prefab;
+    s->arrowCount = p.volleys;
+    s->delayShoot = p.delay;
+    s->shootRange = p.range;
+}
+
+void meteors(World& world, GameObject& root, const LevelPiece& p) {
+    registerLaunchers();
+    MeteorShower* m = point(world, &root, "meteorShower", p.at)->addComponent<MeteorShower>();
+    m->meteorPrefab = kMeteorTemplate;
+    m->boundLeft = p.from;
+    m->boundRight = p.to;
+    m->numSpawn = p.timers;
+}
+
 void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t index, const std::string& file) {
     const std::string name = "piece" + std::to_string(index);
     switch (p.kind) {
@@ -356,6 +388,15 @@ void piece(World& world, GameObject& root, const LevelPiece& p, std::size_t inde
         case LevelPiece::Kind::PathHazard:
             pathHazard(world, root, p, name, file);
             break;
+        case LevelPiece::Kind::ArrowShower:
+            shower<ArrowShower>(world, root, p, kArrowTemplate);
+            break;
+        case LevelPiece::Kind::BladeShower:
+            shower<ExplodingBladeShower>(world, root, p, kBladeTemplate);
+            break;
+        case LevelPiece::Kind::Meteors:
+            meteors(world, root, p);
+            break;
     }
 }
 
@@ -416,6 +457,9 @@ void buildLevel(GameObject& root, const LevelData& d) {
             case LevelPiece::Kind::Fire:
             case LevelPiece::Kind::Laser:
             case LevelPiece::Kind::PathHazard:
+            case LevelPiece::Kind::ArrowShower:
+            case LevelPiece::Kind::BladeShower:
+            case LevelPiece::Kind::Meteors:
                 return true;
             default:
                 return false;

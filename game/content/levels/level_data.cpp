@@ -29,13 +29,23 @@ const std::pair<const char*, MissionType> kMissionTypes[] = {
 };
 
 const std::pair<const char*, LevelPiece::Kind> kPieceKinds[] = {
-    {"block", LevelPiece::Kind::Block},     {"wall", LevelPiece::Kind::Wall},
-    {"ramp", LevelPiece::Kind::Ramp},       {"stairs", LevelPiece::Kind::Stairs},
-    {"curve", LevelPiece::Kind::Curve},     {"arc", LevelPiece::Kind::Curve},
-    {"pit", LevelPiece::Kind::Pit},         {"mover", LevelPiece::Kind::Mover},
-    {"spinner", LevelPiece::Kind::Spinner}, {"prop", LevelPiece::Kind::Prop},
-    {"tornado", LevelPiece::Kind::Tornado}, {"fire", LevelPiece::Kind::Fire},
-    {"laser", LevelPiece::Kind::Laser},     {"pathHazard", LevelPiece::Kind::PathHazard},
+    {"block", LevelPiece::Kind::Block},
+    {"wall", LevelPiece::Kind::Wall},
+    {"ramp", LevelPiece::Kind::Ramp},
+    {"stairs", LevelPiece::Kind::Stairs},
+    {"curve", LevelPiece::Kind::Curve},
+    {"arc", LevelPiece::Kind::Curve},
+    {"pit", LevelPiece::Kind::Pit},
+    {"mover", LevelPiece::Kind::Mover},
+    {"spinner", LevelPiece::Kind::Spinner},
+    {"prop", LevelPiece::Kind::Prop},
+    {"tornado", LevelPiece::Kind::Tornado},
+    {"fire", LevelPiece::Kind::Fire},
+    {"laser", LevelPiece::Kind::Laser},
+    {"pathHazard", LevelPiece::Kind::PathHazard},
+    {"arrowShower", LevelPiece::Kind::ArrowShower},
+    {"bladeShower", LevelPiece::Kind::BladeShower},
+    {"meteors", LevelPiece::Kind::Meteors},
 };
 
 const std::pair<const char*, EndOfPathInstruction> kPathEnds[] = {
@@ -68,6 +78,10 @@ constexpr Bounds kPeriod{0.1, 600};       // seconds
 constexpr Bounds kSuction{-100, 100};     // a tornado's pull
 constexpr Bounds kScale{0.05, 20};        // a tornado's size
 constexpr Bounds kPathSpeed{0.1, 100};    // a hazard riding a path, units per second
+constexpr Bounds kVolleys{1, 100};        // a shower's volleys
+constexpr Bounds kDelay{0.01, 60};        // seconds between them
+constexpr Bounds kRange{0, 100};          // half-width of a shower's line
+constexpr Bounds kTimers{1, 20};          // a meteor shower's timers
 constexpr Bounds kHexRadius{0.1, 20};     // a floating hexagon
 constexpr Bounds kHexCount{0, 100};       // hexagons in one group
 constexpr Bounds kSegments{2, 256};       // an arc's planks
@@ -354,6 +368,23 @@ LevelPiece readPiece(const Fields& f) {
             p.points = f.pairs("path", 2);
             p.speed = f.number("speed", kPathSpeed, 4);
             p.pathEnd = f.has("end") ? named(f, "end", kPathEnds) : EndOfPathInstruction::Reverse;
+            break;
+        case LevelPiece::Kind::ArrowShower:
+        case LevelPiece::Kind::BladeShower:
+            p.at = f.pair("at");
+            p.angle = f.number("angle", kAngle, 0);
+            p.volleys = f.integer("volleys", kVolleys, 3);
+            p.delay = f.number("delay", kDelay, 0.2f);
+            p.range = f.number("range", kRange, 2);
+            p.area = f.pair("area", kSize, {6, 12});
+            break;
+        case LevelPiece::Kind::Meteors:
+            p.at = f.pair("at");
+            p.from = f.number("from", kPlace, -10);
+            p.to = f.number("to", kPlace, 10);
+            if (p.to <= p.from)
+                throw BadField{f.pathOf("to"), "must be past \"from\""};
+            p.timers = f.integer("timers", kTimers, 2);
             break;
     }
     f.noOtherKeys("a " + f.text("kind"));

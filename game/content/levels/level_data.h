@@ -29,7 +29,10 @@ struct LevelPiece {
         Tornado,
         Fire,
         Laser,
-        PathHazard
+        PathHazard,
+        ArrowShower,
+        BladeShower,
+        Meteors
     };
     Kind kind = Kind::Block;
     std::string material = "stone";   // all but ramp, pit, prop, tornado: the picture family
@@ -57,6 +60,13 @@ struct LevelPiece {
     Vec2 beamTo{};
     Vec2 blink{};
     EndOfPathInstruction pathEnd = EndOfPathInstruction::Reverse;
+    // arrowShower, bladeShower (at, angle): `volleys` volleys `delay` seconds apart, from up to
+    // `range` either side of the line, woken by a doll in the `area` (width, height) along
+    // its up. meteors (at: where they drop from; from, to: x offsets of the span): `timers`.
+    int volleys = 3;
+    float delay = 0.2f, range = 2;
+    Vec2 area{6, 12};
+    int timers = 2;
 };
 
 struct LevelData {

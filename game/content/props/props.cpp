@@ -12,7 +12,10 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/tweens.h"
+#include "game/content/props/launchers.h"
 #include "game/content/props/prop_art.h"
+#include "game/props/arrow_turret.h"
+#include "game/props/blade_turret.h"
 #include "game/props/bounce_when_hit.h"
 #include "game/props/bouncy.h"
 #include "game/props/boxing.h"
@@ -33,7 +36,8 @@ const std::vector<CatalogueEntry> kProps = {
     {"prop2", 2, 500, "Boxing Glove"},      {"prop3", 3, 750, "Bounce Ball"},
     {"prop4", 4, 1000, "Explosive Barrel"}, {"prop5", 5, 1400, "Spinning Saw"},
     {"prop6", 6, 1800, "Crusher"},          {"prop7", 7, 2400, "Saw Arm"},
-    {"prop8", 8, 3000, "Barrel Stack"},
+    {"prop8", 8, 3000, "Barrel Stack"},     {"prop9", 9, 3600, "Arrow Turret"},
+    {"prop10", 10, 4400, "Blade Turret"},
 };
 
 // A kinematic arm that turns at a steady rate from the start, so what it sweeps is
@@ -236,6 +240,22 @@ void sawArm(GameObject& root) {
     visibilityFlag(arm, arm);
 }
 
+// Ten arrows a run, a few a second.
+void arrowTurret(GameObject& root) {
+    ArrowTurret* t = prop<ArrowTurret>(root, 9);
+    t->arrowCount = ArrowTurret::kArrowsPerReset;
+    t->delayShoot = 0.25f;
+    buildTurret(root, *t, false);
+}
+
+// Fewer, slower shots, each one a blast.
+void bladeTurret(GameObject& root) {
+    BladeTurret* t = prop<BladeTurret>(root, 10);
+    t->arrowCount = 4;
+    t->delayShoot = 0.6f;
+    buildTurret(root, *t, true);
+}
+
 }  // namespace
 
 void registerProps() {
@@ -244,10 +264,11 @@ void registerProps() {
         return;
     done = true;
     registerPropArt();
+    registerLaunchers();
     using Builder = void (*)(GameObject&);
-    const Builder builders[] = {bouncyPad,   steamVent, boxingGlove, bounceBall, explosiveBarrel,
-                                spinningSaw, crusher,   sawArm,      barrelStack};
-    static_assert(std::size(builders) == 9);
+    const Builder builders[] = {bouncyPad, steamVent, boxingGlove, bounceBall,  explosiveBarrel, spinningSaw,
+                                crusher,   sawArm,    barrelStack, arrowTurret, bladeTurret};
+    static_assert(std::size(builders) == 11);
     for (size_t i = 0; i < kProps.size(); ++i)
         Templates::add(kProps[i].templateName, builders[i]);
 }

@@ -22,9 +22,14 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/storage.h"
 #include "game/content/catalogue.h"
+#include "game/content/levels/level_builder.h"
+#include "game/content/levels/level_data.h"
 #include "game/data/player_persistent_data.h"
 #include "game/game.h"
 #include "game/menu/level_pictures.h"
+#include "game/props/arrow_shower.h"
+#include "game/props/exploding_blade_shower.h"
+#include "game/props/meteor_shower.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
 #include "game/ragdoll/ragdoll_layers.h"
@@ -186,8 +191,54 @@ TEST(LevelLoader, ANumberOutsideItsRangeIsRefusedNamingTheRange) {
          "\"price\" must be a whole number from 0 to 1000000000"},
         {"mission asked no times", replaced(good, "\"requireTime\": 3", "\"requireTime\": 0"),
          "\"mission.requireTime\" must be a whole number from 1 to 1000000"},
+        {"shower of endless volleys", piece(R"({"kind": "arrowShower", "at": [0, 8], "volleys": 100000})"),
+         "\"pieces[0].volleys\" must be a whole number from 1 to 100"},
+        {"shower with no time between volleys", piece(R"({"kind": "bladeShower", "at": [0, 8], "delay": 0})"),
+         "\"pieces[0].delay\" must be a number from 0.01 to 60"},
+        {"meteors over no span", piece(R"({"kind": "meteors", "at": [0, 40], "from": 5, "to": 5})"),
+         "\"pieces[0].to\" must be past \"from\""},
+        {"meteors on a thousand timers", piece(R"({"kind": "meteors", "at": [0, 40], "timers": 1000})"),
+         "\"pieces[0].timers\" must be a whole number from 1 to 20"},
     };
     expectRefused(cases);
+}
+
+// Showers and meteors are built with the file's values, the shower's trigger along its up.
+TEST(LevelLoader, ShowerAndMeteorPiecesAreBuiltWithTheirValues) {
+    registerAll();
+    const std::string block = R"({"kind": "block", "at": [-3, 2], "size": [8, 4]})";
+    const std::string text = replaced(
+        kGoodLevel, block,
+        block +
+            R"(, {"kind": "arrowShower", "at": [20, 14], "angle": 180, "volleys": 4, "delay": 0.5, "range": 3,
+                  "area": [5, 14]}, {"kind": "bladeShower", "at": [30, 0]},
+                  {"kind": "meteors", "at": [10, 40], "from": -6, "to": 30, "timers": 3})");
+    const std::optional<LevelData> d = parseLevel(text, "level_test.json");
+    ASSERT_TRUE(d);
+    World world;
+    GameObject* root = world.createObject("level");
+    buildLevel(*root, *d);
+    const std::vector<ArrowShower*> arrows = world.findObjectsOfType<ArrowShower>();
+    ASSERT_EQ(arrows.size(), 1u);
+    const ArrowShower& a = *arrows[0];
+    EXPECT_EQ(a.arrowCount, 4);
+    EXPECT_FLOAT_EQ(a.delayShoot, 0.5f);
+    EXPECT_FLOAT_EQ(a.shootRange, 3);
+    EXPECT_NEAR(a.transform().up().y, -1, 1e-5f) << "turned over, it shoots down";
+    const BoxCollider* area = a.getComponent<BoxCollider>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->isTrigger());
+    EXPECT_TRUE(area->containsPoint({20, 1})) << "its area reaches down to the floor";
+    EXPECT_FALSE(area->containsPoint({20, 15}));
+    const std::vector<ExplodingBladeShower*> blades = world.findObjectsOfType<ExplodingBladeShower>();
+    ASSERT_EQ(blades.size(), 1u);
+    EXPECT_EQ(blades[0]->arrowCount, 3);
+    const std::vector<MeteorShower*> meteors = world.findObjectsOfType<MeteorShower>();
+    ASSERT_EQ(meteors.size(), 1u);
+    EXPECT_EQ(meteors[0]->numSpawn, 3);
+    EXPECT_FLOAT_EQ(meteors[0]->boundLeft, -6);
+    EXPECT_FLOAT_EQ(meteors[0]->boundRight, 30);
+    EXPECT_EQ(meteors[0]->transform().position(), (Vec3{10, 40, 0}));
 }
 
 // A folder or a pipe among the level files is named for what it is, and never waited on.
