@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/store/png.h"
@@ -32,6 +33,7 @@ const std::map<std::string, Shape>& shapes() {
         {"hold", {2, 2}},    {"press", {2, 2}},      {"move", {2, 2}},       {"release", {0, 0}},
         {"key", {1, 1}},     {"type", {1, 1}},       {"set-pref", {3, 3}},   {"expect", {2, 3}},
         {"dump-ui", {1, 1}}, {"dump-state", {1, 1}}, {"dump-prefs", {1, 1}}, {"screenshot", {1, 3}},
+        {"clock", {1, 1}},
     };
     return s;
 }
@@ -84,6 +86,8 @@ std::vector<NumberRule> numberRules(const std::vector<std::string>& w) {
         return {{3, "an int", INT32_MIN, INT32_MAX, true}};
     if (c == "set-pref" && w[2] == "float")
         return {{3, "a float", -FLT_MAX, FLT_MAX, false}};
+    if (c == "clock")  // a jump of at most ten years either way
+        return {{1, "seconds", -3.2e8, 3.2e8, true}};
     if (c == "screenshot" && w.size() == 4)
         return {{2, "a width in pixels", 1, 7680, true}, {3, "a height in pixels", 1, 4320, true}};
     return {};
@@ -223,6 +227,9 @@ public:
                 prefs.setFloat(w[1], static_cast<float>(number(w[3])));
             if (w[2] == "string")
                 prefs.setString(w[1], w[3]);
+        } else if (cmd == "clock") {
+            world_.system<WallClock>().advance(static_cast<std::int64_t>(number(w[1], true)));
+            frames(1);
         } else if (cmd == "expect") {
             return expect(w);
         } else if (cmd == "dump-ui") {

@@ -63,6 +63,8 @@ TEST(ScriptParse, RefusesWhatCannotRunNamingTheLine) {
          "s.txt:1: 'set-pref' needs an int from -2147483648 to 2147483647, not 'lots'"},
         {"expect colour button red\n", "s.txt:1: unknown expectation 'expect colour' with 2 argument(s)"},
         {"screenshot a.png 100\n", "s.txt:1: 'screenshot' takes FILE or FILE W H"},
+        {"clock 1.5\n", "s.txt:1: 'clock' needs seconds from -320000000 to 320000000, not '1.5'"},
+        {"clock 400000000\n", "s.txt:1: 'clock' needs seconds from -320000000 to 320000000, not '400000000'"},
     };
     for (const Case& c : cases) {
         std::string error;
