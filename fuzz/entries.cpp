@@ -19,6 +19,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/editor/example_maps.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/menu/daily_missions_table.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -282,10 +283,47 @@ std::string feedMapExport(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedDailyMissions(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return "";
+    const std::string_view text = asText(data + 1, size - 1);
+    if (data[0] % 2 == 0) {
+        const std::vector<game::DailyMission> table = game::parseDailyMissions(text, "fuzz daily missions");
+        if (!table.empty() && table.size() != game::kDailySlots)
+            return "a daily mission table was taken with other than five missions";
+        for (const game::DailyMission& m : table) {
+            if (m.rewardTypes.size() != game::kDailyTiers)
+                return "a daily mission was taken with other than three tiers";
+            for (const game::RewardType& t : m.rewardTypes) {
+                if (t.require < 1 || t.reward < 1)
+                    return "a daily mission tier was taken with a target or reward below 1";
+            }
+        }
+        return "";
+    }
+    const int limit = data[0] % 4 == 1 ? game::kDailySlots : game::kDailyTiers;
+    const auto fallback = [](int) { return 0; };
+    const std::vector<int> draw = game::readDraw(text, game::kDailySlots, limit, +fallback, "fuzz draw");
+    if (draw.size() != game::kDailySlots)
+        return "a stored draw did not read as five entries";
+    for (int v : draw) {
+        if (v < 0 || v >= limit)
+            return "a stored draw read an entry out of range";
+    }
+    if (game::readDraw(game::joinDraw(draw), game::kDailySlots, limit, +fallback, "fuzz draw") != draw)
+        return "a stored draw read differently once written back";
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"level", &feedLevel},   {"json_file", &feedJsonFile},       {"stored_text", &feedStoredText},
-        {"script", &feedScript}, {"command_line", &feedCommandLine}, {"map_export", &feedMapExport},
+        {"level", &feedLevel},
+        {"json_file", &feedJsonFile},
+        {"stored_text", &feedStoredText},
+        {"script", &feedScript},
+        {"command_line", &feedCommandLine},
+        {"map_export", &feedMapExport},
+        {"daily_missions", &feedDailyMissions},
     };
     return all;
 }

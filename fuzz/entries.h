@@ -34,6 +34,10 @@ std::string feedCommandLine(const std::uint8_t* data, std::size_t size);
 // A map export file, imported into a data folder of the target's own: a refused file leaves the
 // folder empty and the next id as it was; an accepted one exports and imports again unchanged.
 std::string feedMapExport(const std::uint8_t* data, std::size_t size);
+// The daily missions: the first byte picks the table of content/progression/daily_missions.json
+// (even) or a stored draw, "DailyMissionID" or "DailyMissionRewardID" (odd), which must read as five
+// entries in range and read the same once written back.
+std::string feedDailyMissions(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases

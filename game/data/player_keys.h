@@ -53,6 +53,10 @@ inline constexpr IntKey ZEB_OnlinePlayTime{"ZEB_OnlinePlayTime", 0};
 inline constexpr IntKey ZEB_DailyMissionChestProgressCount{"ZEB_DailyMissionChestProgressCount", 0};
 inline constexpr FlagKey ZEB_DailyMissionChestActive{"ZEB_DailyMissionChestActive", false};
 inline constexpr FlagKey ZEB_DailyMissionCanReset{"ZEB_DailyMissionCanReset", true};
+// The day's daily missions: five mission ids and five tiers, slot by slot, joined by "-". The tiers'
+// default holds three entries only; readers take a missing tier as 0.
+inline constexpr StringKey DailyMissionID{"DailyMissionID", "0-1-2-3-4"};
+inline constexpr StringKey DailyMissionRewardID{"DailyMissionRewardID", "0-0-0"};
 inline constexpr FlagKey ZEB_AllowCheckRank{"ZEB_AllowCheckRank", false};
 inline constexpr IntKey DailyRewardWeekCount{"DailyRewardWeekCount", 0};
 

@@ -165,6 +165,11 @@ public:
     }
     bool ZEB_DailyMissionCanReset() const { return read(player_keys::ZEB_DailyMissionCanReset); }
     void setZEB_DailyMissionCanReset(bool value) { write(player_keys::ZEB_DailyMissionCanReset, value); }
+    // The day's daily-mission draw as stored (see DailyMissionController for its reading).
+    std::string DailyMissionID() const { return read(player_keys::DailyMissionID); }
+    void setDailyMissionID(std::string_view value) { write(player_keys::DailyMissionID, value); }
+    std::string DailyMissionRewardID() const { return read(player_keys::DailyMissionRewardID); }
+    void setDailyMissionRewardID(std::string_view value) { write(player_keys::DailyMissionRewardID, value); }
     bool ZEB_AllowCheckRank() const { return read(player_keys::ZEB_AllowCheckRank); }
     void setZEB_AllowCheckRank(bool value) { write(player_keys::ZEB_AllowCheckRank, value); }
 

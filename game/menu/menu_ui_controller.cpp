@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
+#include "game/menu/daily_mission_ui.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
 #include "game/menu/menu_editor_markers.h"
@@ -382,8 +383,9 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
-        const ui::TitledPanel p = quests
-                                      ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelDailyMission
+                                      ? buildDailyMissionPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
