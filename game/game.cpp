@@ -95,11 +95,12 @@ namespace {
 // others later: the screen on show is the last of these that is visible. The quests panel holds
 // mission cards, so it comes after them.
 constexpr const char* kScreens[] = {
-    "levelPanel",      "shopdialog",          "panelEditor",    "panelAchie",     "panelDailyMission",
-    "panelRank",       "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
-    "panelDailyLogin", "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
-    "OnYesButton",     "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
-    "panelBonusItem",  "tryDollPanel",        "closeAdvert",
+    "levelPanel",         "shopdialog",          "panelEditor",    "panelAchie",     "panelDailyMission",
+    "panelRank",          "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
+    "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
+    "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
+    "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",  "boxOpenAnim",
+    "dailyMissionReward",
 };
 
 }  // namespace

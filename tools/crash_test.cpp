@@ -1,7 +1,8 @@
 // tumblestick_crashtest: the kill test. Over and over, a child process opens one data folder the
 // way the game does (the preference store, the player's data) and saves into it as fast as it can
 // through the game's own save paths: single preferences (the coins, the player's name), the end of
-// a run (some thirty keys in one batch), the quick-equip loadouts ("PlayerPack.json"), the custom
+// a run (some thirty keys in one batch), a daily mission collected and the mission chest opened,
+// the quick-equip loadouts ("PlayerPack.json"), the custom
 // maps ("LevelEditor.json") and pictures (PNG files through the data folder). At a random moment
 // the child is killed with SIGKILL; then the folder is opened again and checked: the store passes
 // SQLite's integrity check and opens as a file store, every file reads, nothing was moved aside,
@@ -45,6 +46,8 @@
 #include "game/data/json_helper.h"
 #include "game/data/player_persistent_data.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/menu/daily_mission_item.h"
+#include "game/menu/daily_mission_ui.h"
 
 namespace fs = std::filesystem;
 using namespace ts;
@@ -160,6 +163,43 @@ std::optional<int64_t> runOf(PlayerPersistentData& data) {
     return *seen.begin();
 }
 
+// The daily missions: an even save collects a mission (readied first), an odd one opens the chest
+// (made openable first). Each step is one save, so a collection lands with its chest step and an
+// opening with its reset, or not at all.
+DailyMissionType missionOf(int32_t seq) {
+    return static_cast<DailyMissionType>((seq / 2) % 6);
+}
+
+void saveMission(Prefs& prefs, PlayerPersistentData& data, int32_t seq) {
+    if (seq % 2 == 0) {
+        {
+            Prefs::Batch ready(prefs);
+            data.ZEB_SetMissionDone(missionOf(seq), kMissionClaimable);
+            data.setZEB_DailyMissionChestProgressCount(seq - 1);
+        }
+        collectDailyMission(data, missionOf(seq), 0);
+    } else {
+        {
+            Prefs::Batch ready(prefs);
+            data.setZEB_DailyMissionChestProgressCount(seq);
+            data.setZEB_DailyMissionChestActive(true);
+        }
+        openDailyMissionChest(data);
+    }
+}
+
+// Whether the missions' keys show save `seq` finished (`landed`) or only readied.
+bool missionShows(PlayerPersistentData& data, int32_t seq, bool landed) {
+    const int32_t chest = data.ZEB_DailyMissionChestProgressCount();
+    const bool active = data.ZEB_DailyMissionChestActive();
+    if (seq % 2 == 0) {
+        const int32_t state = data.ZEB_GetMissionDone(missionOf(seq));
+        return landed ? chest == seq && state == kMissionClaimed
+                      : chest == seq - 1 && state == kMissionClaimable;
+    }
+    return landed ? chest == 0 && !active : chest == seq && active;
+}
+
 // --- the child: saves until it is killed ---------------------------------------------------------
 
 void report(int fd, const std::string& line) {
@@ -178,7 +218,7 @@ void report(int fd, const std::string& line) {
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 10);
+        const int kind = static_cast<int>(rng() % 11);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -246,6 +286,11 @@ void report(int fd, const std::string& line) {
                 saved = storage.data().writeBytes(GameDataEditorMode::ScreenshotFile(id), png);
                 break;
             }
+            case 9:
+                target = "mission";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saveMission(storage.prefs(), data, seq);
+                break;
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
@@ -409,6 +454,7 @@ public:
                 expect("run", *run);
             else
                 fault("the keys of one end of a run disagree");
+            checkMission(data);
             checkPacks(storage.data());
             checkMaps(storage.data());
             checkObjects(storage.data());
@@ -448,6 +494,26 @@ private:
         fault(target + " holds " + std::to_string(found) + ", but save " + std::to_string(want) +
               " had finished" +
               (target == flightTarget_ ? " (save " + std::to_string(flightSeq_) + " was under way)" : ""));
+    }
+
+    // The missions show the last finished save, or the one under way (readied or finished).
+    void checkMission(PlayerPersistentData& data) {
+        const auto it = done_->find("mission");
+        const bool before = it == done_->end() ? data.ZEB_DailyMissionChestProgressCount() == 0 &&
+                                                     !data.ZEB_DailyMissionChestActive()
+                                               : missionShows(data, it->second, true);
+        if (before) {
+            tally_.checks += it != done_->end() ? 1 : 0;
+            return;
+        }
+        if (flightTarget_ == "mission" &&
+            (missionShows(data, flightSeq_, true) || missionShows(data, flightSeq_, false))) {
+            flightLanded_ = true;
+            return;
+        }
+        fault("the daily missions hold chest " + std::to_string(data.ZEB_DailyMissionChestProgressCount()) +
+              (data.ZEB_DailyMissionChestActive() ? " (openable)" : "") +
+              ", which no finished or started save left");
     }
 
     static int64_t nameSeq(const std::string& name) {

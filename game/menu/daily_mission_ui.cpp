@@ -72,20 +72,20 @@ DailyMissionItem* buildRow(World& world, GameObject* parent, int slot) {
     GameObject* r = &row->gameObject();
     DailyMissionItem* item = r->addComponent<DailyMissionItem>();
     item->icon = ui::icon(world, r, n + "Icon", "daily0", {-kRowsWidth / 2 + 76, 0}, 100);
-    Label* desc = bodyLabel(world, r, n + "Desc", {-60, 0}, {480, kRowHeight - 20}, "", theme::kBodyText);
+    Label* desc = bodyLabel(world, r, n + "Desc", {-110, 0}, {420, kRowHeight - 20}, "", theme::kBodyText);
     desc->setAlignment(TextAlign::Left);
     item->desc = desc;
-    ui::icon(world, r, n + "Coin", theme::kCoinPicture, {230, 0}, 52);
+    ui::icon(world, r, n + "Coin", theme::kCoinPicture, {128, 0}, 52);
     Label* reward =
-        bodyLabel(world, r, n + "Reward", {310, 0}, {120, 60}, "", theme::kFigureText, ui::kCoinInk);
+        bodyLabel(world, r, n + "Reward", {220, 0}, {120, 60}, "", theme::kFigureText, ui::kCoinInk);
     reward->setBold(true);
     reward->setAlignment(TextAlign::Left);
     item->reward = reward;
-    Button* collect = ui::faceButton(world, r, n + "Collect", {kRowsWidth / 2 - 140, 0}, {240, 92}, kNutGrey,
+    Button* collect = ui::faceButton(world, r, n + "Collect", {kRowsWidth / 2 - 130, 0}, {220, 92}, kNutGrey,
                                      Color::white());
     item->collectButton = collect;
     item->collectCaption =
-        ui::caption(world, &collect->gameObject(), n + "CollectLabel", {0, -6}, {210, 70}, theme::kTabText);
+        ui::caption(world, &collect->gameObject(), n + "CollectLabel", {0, -6}, {190, 70}, theme::kTabText);
     const Ref<DailyMissionItem> self(item);
     collect->onClick.subscribe([self] {
         if (DailyMissionItem* i = self.get())
@@ -244,16 +244,20 @@ void DailyMissionUI::ResetDailyMissionReward() {
 
 void DailyMissionUI::OnOpenDailyMissionChestButton() {
     PlayerPersistentData* player = PlayerPersistentData::instance(world());
-    if (!player || !player->ZEB_DailyMissionChestActive() || openingPending_)
+    if (!player || openingPending_ || !openDailyMissionChest(*player))
         return;
     openingPending_ = true;
-    {
-        Prefs::Batch batch(world().system<Storage>().prefs());
-        player->setZEB_DailyMissionChestActive(false);
-        player->setZEB_DailyMissionChestProgressCount(0);
-    }
     stopRoutine(opening_);
     opening_ = startRoutine(openChest());
+}
+
+bool openDailyMissionChest(PlayerPersistentData& player) {
+    if (!player.ZEB_DailyMissionChestActive())
+        return false;
+    Prefs::Batch batch(player.world().system<Storage>().prefs());
+    player.setZEB_DailyMissionChestActive(false);
+    player.setZEB_DailyMissionChestProgressCount(0);
+    return true;
 }
 
 Routine DailyMissionUI::openChest() {

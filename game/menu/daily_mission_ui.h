@@ -84,6 +84,11 @@ private:
     int chestHandle_ = 0;
 };
 
+// Opens an openable chest: it is no longer openable and its progress starts again from 0, as one
+// save. False, changing nothing, when the chest is not openable.
+class PlayerPersistentData;
+bool openDailyMissionChest(PlayerPersistentData& player);
+
 // Builds the hidden daily missions panel under `canvasRoot`, titled `title`, its close button named
 // `closeName`; DailyMissionUI and DailyMissionController sit on its veil.
 ui::TitledPanel buildDailyMissionPanel(World& world, GameObject* canvasRoot, const std::string& title,
