@@ -506,9 +506,17 @@ private:
             tally_.checks += it != done_->end() ? 1 : 0;
             return;
         }
-        if (flightTarget_ == "mission" &&
-            (missionShows(data, flightSeq_, true) || missionShows(data, flightSeq_, false))) {
+        // A save cut off after its first step leaves that step until the next mission save lands.
+        if (missionReadied_ >= 0 && (it == done_->end() || it->second < missionReadied_) &&
+            missionShows(data, missionReadied_, false)) {
+            return;
+        }
+        if (flightTarget_ == "mission" && missionShows(data, flightSeq_, true)) {
             flightLanded_ = true;
+            return;
+        }
+        if (flightTarget_ == "mission" && missionShows(data, flightSeq_, false)) {
+            missionReadied_ = flightSeq_;
             return;
         }
         fault("the daily missions hold chest " + std::to_string(data.ZEB_DailyMissionChestProgressCount()) +
@@ -683,6 +691,7 @@ private:
     std::string flightTarget_;
     int32_t flightSeq_ = 0;
     bool flightLanded_ = false;
+    int32_t missionReadied_ = -1;  // a mission save cut off between its two steps
 };
 
 long argNumber(int argc, char** argv, int& i) {
