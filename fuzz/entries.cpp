@@ -19,6 +19,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/editor/example_maps.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/rewards/bank_table.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -214,6 +215,14 @@ std::string feedStoredText(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+std::string feedBankTable(const std::uint8_t* data, std::size_t size) {
+    const std::optional<game::BankTable> table = game::parseBankTable(asText(data, size), "bank.json");
+    if (table &&
+        (table->step < 1 || table->dailyInterest < 1 || table->weekInterest < 1 || table->weekDays < 1))
+        return "the bank table accepted a figure below 1";
+    return "";
+}
+
 std::string feedScript(const std::uint8_t* data, std::size_t size) {
     std::string error;
     Script::parse(std::string(asText(data, size)), "fuzz.script", error);
@@ -284,8 +293,9 @@ std::string feedMapExport(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"level", &feedLevel},   {"json_file", &feedJsonFile},       {"stored_text", &feedStoredText},
-        {"script", &feedScript}, {"command_line", &feedCommandLine}, {"map_export", &feedMapExport},
+        {"level", &feedLevel},          {"json_file", &feedJsonFile},       {"stored_text", &feedStoredText},
+        {"script", &feedScript},        {"command_line", &feedCommandLine}, {"map_export", &feedMapExport},
+        {"bank_table", &feedBankTable},
     };
     return all;
 }
