@@ -21,19 +21,21 @@ namespace {
 namespace theme = ui::theme;
 
 constexpr Vec2 kPanel{1520, 860};
-constexpr Vec2 kCard{660, 660};
-constexpr float kFigureRow = 62;  // between the figure lines of a card
+constexpr Vec2 kCard{660, 700};
+constexpr float kFigureRow = 52;  // between the figure lines of a card
 constexpr float kValueX = 290;    // where its value ends
 
 // A line of a card: its name on the left, its value (the label returned) on the right.
 Label* figureLine(World& world, GameObject* card, const std::string& name, const std::string& key, float y) {
-    Label* left = ui::widget<Label>(world, card, name + "Name", {-5, y}, {kCard.x - 90, 56},
-                                    selectedText(key), theme::kBodyText);
+    Label* left = ui::widget<Label>(world, card, name + "Name", {-125, y}, {330, 52}, selectedText(key),
+                                    theme::kBodyText);
     left->setColor(ui::kInkMuted);
     left->setAlignment(TextAlign::Left);
     left->setFitToBox(true);
+    left->setMaxLines(1);
+    left->setMinFontSize(theme::kMinText);
     Label* value =
-        ui::widget<Label>(world, card, name, {kValueX - 140, y}, {280, 56}, "0", theme::kFigureText);
+        ui::widget<Label>(world, card, name, {kValueX - 120, y}, {240, 52}, "0", theme::kFigureText);
     value->setColor(ui::kInk);
     value->setBold(true);
     value->setAlignment(TextAlign::Right);
@@ -59,9 +61,9 @@ BankDepositSlot* buildSlot(World& world, GameObject* parent, BankDepositSlot::Ty
     ui::caption(world, &ribbon->gameObject(), n + "Title", {0, -3}, {kCard.x - 120, 70}, theme::kTitleText,
                 selectedText(daily ? "bank_daily" : "bank_week"));
     ui::icon(world, card, n + "Coin" + "Picture", theme::kCoinPicture,
-             {-kCard.x / 2 + 80, -kCard.y / 2 + 170}, 84);
+             {-kCard.x / 2 + 80, -kCard.y / 2 + 165}, 84);
     Label* hint =
-        ui::widget<Label>(world, card, n + "Hint", {50, -kCard.y / 2 + 170}, {kCard.x - 200, 100},
+        ui::widget<Label>(world, card, n + "Hint", {50, -kCard.y / 2 + 165}, {kCard.x - 200, 100},
                           selectedText(daily ? "bank_dailyhint" : "bank_weekhint"), theme::kBodyText);
     hint->setColor(ui::kInk);
     hint->setFitToBox(true);
@@ -69,7 +71,7 @@ BankDepositSlot* buildSlot(World& world, GameObject* parent, BankDepositSlot::Ty
     hint->setMinFontSize(theme::kMinText);
 
     // The figures.
-    float y = -kCard.y / 2 + 270;
+    float y = -kCard.y / 2 + 240;
     if (!daily) {
         slot->dayCount = figureLine(world, card, n + "Day", "bank_day", y);
         slot->totalDepositText = figureLine(world, card, n + "Total", "bank_thisweek", y += kFigureRow);
@@ -81,7 +83,7 @@ BankDepositSlot* buildSlot(World& world, GameObject* parent, BankDepositSlot::Ty
     slot->interestText = payout;
 
     // The amount chooser: minus, the chosen amount on a cream pill, plus.
-    const float chooserY = kCard.y / 2 - 200;
+    const float chooserY = kCard.y / 2 - 180;
     UISprite* pill = ui::widget<UISprite>(world, card, n + "Amount", {0, chooserY}, {260, 88},
                                           theme::kRowPicture, UISprite::Type::Sliced);
     pill->setColor(ui::kCream);
@@ -105,7 +107,7 @@ BankDepositSlot* buildSlot(World& world, GameObject* parent, BankDepositSlot::Ty
        &BankDepositSlot::OnIncreaseButton);
 
     // Deposit and take, side by side.
-    const float buttonsY = kCard.y / 2 - 80;
+    const float buttonsY = kCard.y / 2 - 70;
     Button* send =
         ui::button(world, card, n + "Send", {-150, buttonsY}, {280, 104}, selectedText("bank_deposit"),
                    theme::kButtonPicture, ui::kGreen, theme::kButtonText);
