@@ -20,6 +20,7 @@
 #include "game/editor/example_maps.h"
 #include "game/editor/game_data_editor_mode.h"
 #include "game/menu/daily_missions_table.h"
+#include "game/rewards/bank_table.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -215,6 +216,14 @@ std::string feedStoredText(const std::uint8_t* data, std::size_t size) {
     }
 }
 
+std::string feedBankTable(const std::uint8_t* data, std::size_t size) {
+    const std::optional<game::BankTable> table = game::parseBankTable(asText(data, size), "bank.json");
+    if (table &&
+        (table->step < 1 || table->dailyInterest < 1 || table->weekInterest < 1 || table->weekDays < 1))
+        return "the bank table accepted a figure below 1";
+    return "";
+}
+
 std::string feedScript(const std::uint8_t* data, std::size_t size) {
     std::string error;
     Script::parse(std::string(asText(data, size)), "fuzz.script", error);
@@ -324,6 +333,7 @@ const std::vector<Target>& targets() {
         {"command_line", &feedCommandLine},
         {"map_export", &feedMapExport},
         {"daily_missions", &feedDailyMissions},
+        {"bank_table", &feedBankTable},
     };
     return all;
 }

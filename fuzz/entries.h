@@ -39,6 +39,10 @@ std::string feedMapExport(const std::uint8_t* data, std::size_t size);
 // entries in range and read the same once written back.
 std::string feedDailyMissions(const std::uint8_t* data, std::size_t size);
 
+// The coin bank's table (content/progression/bank.json), through its loader: a table it accepts
+// keeps every figure inside the loader's ranges.
+std::string feedBankTable(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

@@ -26,6 +26,7 @@
 #include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
+#include "game/rewards/bank_controller.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -386,6 +387,8 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
         const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelDailyMission
                                       ? buildDailyMissionPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelBank
+                                      ? buildBankPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
