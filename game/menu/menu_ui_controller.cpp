@@ -25,6 +25,7 @@
 #include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
+#include "game/rewards/daily_reward_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -180,7 +181,13 @@ void MenuUIController::HideOnlineBonus() {
     show(menuPanel, true);
 }
 void MenuUIController::OpenGift() {
-    show(panelDailyLogin, true);
+    // The calendar fills its cells for today as it opens.
+    DailyRewardUI* daily = world().findObjectOfType<DailyRewardUI>();
+    if (daily) {
+        daily->OpenGift();
+    } else {
+        show(panelDailyLogin, true);
+    }
 }
 void MenuUIController::HideGift() {
     show(panelDailyLogin, false);
@@ -382,8 +389,9 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
-        const ui::TitledPanel p = quests
-                                      ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelDailyLogin
+                                      ? buildDailyRewardPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
