@@ -30,7 +30,7 @@ namespace {
 constexpr int kRankFrames[] = {5, 6, 7};
 constexpr int kLastBestScoreLevel = 40;
 
-constexpr Vec2 kPanel{1560, 760};
+constexpr Vec2 kPanel{1560, 640};
 constexpr Vec2 kCell{196, 300};
 
 }  // namespace
@@ -228,9 +228,9 @@ ui::TitledPanel buildDailyRewardPanel(World& world, GameObject* canvasRoot, cons
         if (DailyRewardUI* d = self.get())
             d->CollectReward();
     });
-    Button* x2 = ui::button(world, &buttons->gameObject(), "x2RewardButton", {0, 0}, {520, 120},
+    Button* x2 = ui::button(world, &buttons->gameObject(), "x2RewardButton", {0, 0}, {620, 120},
                             formatText(selectedText("login_watchclaim"), {"2"}), theme::kButtonPicture,
-                            ui::kOrange, 40);
+                            ui::kOrange, 38);
     x2->onClick.subscribe([self] {
         if (DailyRewardUI* d = self.get())
             d->CollectX2Reward();

@@ -44,9 +44,12 @@ void LoginItem::SetItem(DailyRewardType drType, int value, int day, int today) {
         const GameFlowData* flow = GameFlowData::instance();
         const CataloguePool* pool = flow ? flow->pool(item) : nullptr;
         // The catalogue's entry number `value`; an index past its end shows the item's key.
-        text = pool && value >= 0 && static_cast<size_t>(value) < pool->size()
-                   ? (*pool)[static_cast<size_t>(value)].itemName
-                   : std::string(toString(item)) + std::to_string(value);
+        const bool listed = pool && value >= 0 && static_cast<size_t>(value) < pool->size();
+        text = listed ? (*pool)[static_cast<size_t>(value)].itemName
+                      : std::string(toString(item)) + std::to_string(value);
+        // The item photographed for the cell, as the shop shows it.
+        if (listed)
+            ensureItemPicture(world(), item, (*pool)[static_cast<size_t>(value)]);
     } else {
         text = lowerName(drType) + std::to_string(value);
     }
