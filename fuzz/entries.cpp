@@ -21,6 +21,7 @@
 #include "game/editor/game_data_editor_mode.h"
 #include "game/menu/daily_missions_table.h"
 #include "game/rewards/bank_table.h"
+#include "game/rewards/daily_reward.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -175,7 +176,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return "";
     const std::string_view text = asText(data + 1, size - 1);
-    switch (data[0] % 7) {
+    switch (data[0] % 8) {
         case 0:
             return roundTrips<game::PlayerPackData>(text, "PlayerPack.json");
         case 1: {
@@ -194,8 +195,18 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
             return roundTrips<game::ObjectMapInfo>(text, "LevelEditorMap1.json");
         case 5:
             return roundTrips<game::ItemPlus>(text, "LevelItemPlusEditor.json");
-        default:
+        case 6:
             game::parseExampleMaps(text, "fuzz example maps");
+            break;
+        default:
+            // The login calendar's schedules: refused, or three full weeks.
+            if (const auto weeks = game::parseLoginSchedules(text, "login_schedules.json")) {
+                for (const game::DailyRewardList& week : *weeks) {
+                    if (weeks->size() != game::kLoginSchedules ||
+                        week.drRewards.size() != game::kCalendarDays)
+                        return "accepted login schedules that are not three weeks of seven days";
+                }
+            }
             break;
     }
     return "";

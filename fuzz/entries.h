@@ -21,7 +21,8 @@ std::string feedLevel(const std::uint8_t* data, std::size_t size);
 // The other JSON files: the first byte picks the reader (the quick-equip loadouts of
 // "PlayerPack.json", a language pack, the deployment settings, the map editor's list of maps
 // "LevelEditor.json", a map's placed objects "LevelEditorMap" + id + ".json", the bonus items
-// "LevelItemPlusEditor.json", the editor's example maps), the rest is the file.
+// "LevelItemPlusEditor.json", the editor's example maps, the login calendar's schedules), the rest is the
+// file.
 std::string feedJsonFile(const std::uint8_t* data, std::size_t size);
 // A stored text of the player's data: the first byte picks the key ("ShopItemOwned",
 // "BestScore", "DailyReward", an achievement's progress), the rest is the stored text, which

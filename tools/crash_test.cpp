@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "engine/store/png.h"
 #include "engine/store/storage.h"
@@ -48,6 +49,7 @@
 #include "game/editor/game_data_editor_mode.h"
 #include "game/menu/daily_mission_item.h"
 #include "game/menu/daily_mission_ui.h"
+#include "game/rewards/daily_reward_ui.h"
 
 namespace fs = std::filesystem;
 using namespace ts;
@@ -65,6 +67,7 @@ constexpr int kObjectSlots = 3;      // objects created, moved and deleted one b
 constexpr int kBatchObjects = 6;     // objects written together by one save of the editor
 constexpr int32_t kObjectMap = 10;   // the map whose objects are upserted one by one
 constexpr int32_t kBatchMap = 11;    // the map the editor saves whole
+constexpr int kCollectDays = 3650;   // days of the calendar the collects cycle through
 
 // A placed object as save `seq` writes it: its position, rotation and spin carry the number.
 ObjectMapInfo objectOf(int32_t idObject, int32_t seq) {
@@ -200,6 +203,17 @@ bool missionShows(PlayerPersistentData& data, int32_t seq, bool landed) {
     return landed ? chest == 0 && !active : chest == seq && active;
 }
 
+// The moment collect `seq` is made: midday of its own day (from 2000 on), so its stored day and
+// order name it whatever the time zone.
+int64_t collectMoment(int32_t seq) {
+    return 946'684'800LL + static_cast<int64_t>(seq % kCollectDays) * 86400 + 43200;
+}
+
+std::string collectStamp(int32_t seq) {
+    const WallClock::Date d = WallClock::localOf(collectMoment(seq));
+    return toString(LoginStamp{d.year, d.month, d.day, seq % 7});
+}
+
 // --- the child: saves until it is killed ---------------------------------------------------------
 
 void report(int fd, const std::string& line) {
@@ -215,10 +229,11 @@ void report(int fd, const std::string& line) {
     Storage& storage = world.system<Storage>();
     storage.open(DataFolder(dir));
     auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
+    auto& calendar = *world.createObject("dailyRewardUI")->addComponent<DailyRewardUI>();
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 11);
+        const int kind = static_cast<int>(rng() % 12);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -290,6 +305,17 @@ void report(int fd, const std::string& line) {
                 target = "mission";
                 report(fd, "B " + target + " " + std::to_string(seq));
                 saveMission(storage.prefs(), data, seq);
+                break;
+            case 10:
+                // The login calendar's frame collected on the day of `seq`: the frame and the day in
+                // one batch.
+                target = "collect";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                world.system<WallClock>().freeze(collectMoment(seq));
+                calendar.drType = DailyRewardType::Frame;
+                calendar.checkCoin = kLoginFrameId;
+                calendar.checkOrder = seq % 7;
+                calendar.CollectReward();
                 break;
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
@@ -462,6 +488,7 @@ public:
             checkPictures(storage.data());
             checkThumbnails(storage.data());
             checkBonus(storage.data(), storage.prefs());
+            checkCollect(data);
         }
         log::removeSink(sink);
         for (const std::string& line : problems)
@@ -522,6 +549,23 @@ private:
         fault("the daily missions hold chest " + std::to_string(data.ZEB_DailyMissionChestProgressCount()) +
               (data.ZEB_DailyMissionChestActive() ? " (openable)" : "") +
               ", which no finished or started save left");
+    }
+
+    // The calendar's last collect: its day names the save; its frame is claimed with it.
+    void checkCollect(PlayerPersistentData& data) {
+        const std::string stamp = data.DailyReward();
+        int64_t found = -1;
+        if (stamp == "2017:12:20:-1") {
+            found = 0;
+        } else if (const auto it = done_->find("collect");
+                   it != done_->end() && stamp == collectStamp(it->second)) {
+            found = it->second;
+        } else if (flightTarget_ == "collect" && stamp == collectStamp(flightSeq_)) {
+            found = flightSeq_;
+        }
+        expect("collect", found);
+        if (found != 0 && data.ZEB_GetAFMissionDone(AvatarFrameMissionType::DailyReward, kLoginFrameId) != 2)
+            fault("a collected day left the calendar's frame unclaimed");
     }
 
     static int64_t nameSeq(const std::string& name) {

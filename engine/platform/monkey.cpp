@@ -4,6 +4,7 @@
 #include <array>
 #include <random>
 
+#include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr int kStuckEscape = 150;            // actions on one screen before Escape
 constexpr int kStuckScene = 400;             // … and before another scene
 constexpr double kSceneChance = 1.0 / 1500;  // of another scene after any action
+constexpr double kClockChance = 0.5;         // of a calendar jump before a scene loads
 constexpr int kLookEvery = 6;                // frames between looks at the scene and screen
 
 // Keys a player reaches for: the run's own, the ones that close things, and letters.
@@ -33,8 +35,9 @@ std::uint64_t mix(std::uint64_t h, const std::string& s) {
 }  // namespace
 
 Json Monkey::Summary::toJson() const {
-    return {{"events", events},         {"actions", actions}, {"frames", frames},   {"escapes", escapes},
-            {"sceneLoads", sceneLoads}, {"scenes", scenes},   {"screens", screens}, {"trace", trace}};
+    return {{"events", events},   {"actions", actions},       {"frames", frames},
+            {"escapes", escapes}, {"sceneLoads", sceneLoads}, {"clockMoves", clockMoves},
+            {"scenes", scenes},   {"screens", screens},       {"trace", trace}};
 }
 
 struct Monkey::Impl {
@@ -206,9 +209,23 @@ struct Monkey::Impl {
         ++sum.actions;
     }
 
+    // The calendar clock jumps, so the daily things (the login calendar, the day's missions, the
+    // spin, the bank) meet new days, skipped days and a clock set back: mostly a day on, now
+    // and then several, a week, or a day back. Days are noticed as scenes load, so it moves
+    // just before one.
+    void moveClock() {
+        constexpr std::int64_t day = 86400;
+        const int roll = uniform(0, 99);
+        const std::int64_t by = roll < 70 ? day : roll < 85 ? 3 * day : roll < 92 ? 8 * day : -day;
+        m.world_.system<WallClock>().advance(by);
+        ++sum.clockMoves;
+    }
+
     // Another scene: now and then, so every scene gets its share, and when stuck.
     void loadAnotherScene() {
         ++sum.sceneLoads;
+        if (chance(kClockChance))
+            moveClock();
         const auto& scenes = m.hooks_.scenes;
         nextScene =
             (nextScene + static_cast<size_t>(uniform(1, static_cast<int>(scenes.size())))) % scenes.size();

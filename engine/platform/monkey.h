@@ -6,7 +6,8 @@
 //
 // So it does not sit on one panel: after a while on one scene and screen it presses Escape,
 // and after longer it loads another of the game's scenes; now and then it loads one anyway, so
-// scenes no button leads to get their share.
+// scenes no button leads to get their share. Before half of those loads it moves the calendar
+// clock (WallClock) a day or more on, or a day back, so the daily screens meet new days.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ public:
         std::int64_t frames = 0;
         std::int64_t escapes = 0;                     // Escape pressed because it was stuck
         std::int64_t sceneLoads = 0;                  // scenes loaded because it was stuck
+        std::int64_t clockMoves = 0;                  // calendar-clock jumps (a day on, days, one back)
         std::map<std::string, std::int64_t> scenes;   // scene → times entered
         std::map<std::string, std::int64_t> screens;  // "scene/screen" → times entered
         std::uint64_t trace = 0;  // a digest of the order screens came in: the same seed, the same trace

@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
+#include "game/menu/daily_mission_controller.h"
 #include "game/menu/daily_mission_ui.h"
 #include "game/menu/level_panel.h"
 #include "game/menu/load_ui_async.h"
@@ -27,6 +28,7 @@
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
 #include "game/rewards/bank_controller.h"
+#include "game/rewards/daily_reward_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -182,7 +184,13 @@ void MenuUIController::HideOnlineBonus() {
     show(menuPanel, true);
 }
 void MenuUIController::OpenGift() {
-    show(panelDailyLogin, true);
+    // The calendar fills its cells for today as it opens.
+    DailyRewardUI* daily = world().findObjectOfType<DailyRewardUI>();
+    if (daily) {
+        daily->OpenGift();
+    } else {
+        show(panelDailyLogin, true);
+    }
 }
 void MenuUIController::HideGift() {
     show(panelDailyLogin, false);
@@ -389,12 +397,22 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
                                       ? buildDailyMissionPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelBank
                                       ? buildBankPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelDailyLogin
+                                      ? buildDailyRewardPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
         menu->*s.ref = p.veil;
         // The close button hides the panel itself; the operation also brings back what it hid.
         bind(p.close, s.hide);
+    }
+    // A new day on the calendar draws the day's missions afresh.
+    if (DailyRewardUI* calendar = world.findObjectOfType<DailyRewardUI>(true)) {
+        World* w = &world;
+        calendar->dmController = [w] {
+            if (DailyMissionController* missions = DailyMissionController::find(*w))
+                missions->SetUpOnNewDay();
+        };
     }
     const ui::TitledPanel editor =
         placeholderPanel(world, root, "panelEditor", selectedText("menu_mapeditor"), "HideEditorMode");

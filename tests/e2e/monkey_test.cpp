@@ -1,5 +1,6 @@
 // The monkey on the built binary: a short seeded session of random input, headless, that must
-// end cleanly, reach the menu, its panels and a run, and play the same twice for one seed.
+// end cleanly, reach the menu, its panels and a run, move the calendar clock, and play the same
+// twice for one seed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -36,8 +37,8 @@ TEST(Monkey, AShortSessionEndsCleanlyReachesTheGameAndRepeatsForItsSeed) {
     const auto tmp = std::filesystem::temp_directory_path();
     const auto dirA = tmp / ("ts-monkey-a-" + std::to_string(::getpid()));
     const auto dirB = tmp / ("ts-monkey-b-" + std::to_string(::getpid()));
-    FILE* a = start("--monkey 2000 --seed 11", dirA);
-    FILE* b = start("--monkey 2000 --seed 11", dirB);
+    FILE* a = start("--monkey 2000 --seed 1", dirA);
+    FILE* b = start("--monkey 2000 --seed 1", dirB);
     const std::string outA = finish(a, dirA), outB = finish(b, dirB);
     ASSERT_FALSE(outA.empty()) << "the session failed";
     const auto summary = nlohmann::json::parse(outA, nullptr, false);
@@ -46,6 +47,9 @@ TEST(Monkey, AShortSessionEndsCleanlyReachesTheGameAndRepeatsForItsSeed) {
     for (const char* scene : {"menu", "gameplay"})
         EXPECT_TRUE(summary["scenes"].contains(scene)) << scene << ": " << outA;
     EXPECT_GE(summary["screens"].size(), 8u) << outA;
+    // The calendar clock jumped at least once, and the login calendar was met.
+    EXPECT_GE(summary.value("clockMoves", 0), 1) << outA;
+    EXPECT_TRUE(summary["screens"].contains("menu/panelDailyLogin")) << outA;
     EXPECT_EQ(outA, outB);
 }
 

@@ -146,7 +146,7 @@ TEST(ScriptSessions, DumpsWriteTextThatIsNotUtf8) {
     const fs::path script = data / "utf8.script";
     const fs::path prefs = data / "prefs.json", ui = data / "ui.json", state = data / "state.json";
     std::ofstream(script) << "set-pref UserDisplayName string \"Ada\xff\"\nscene menu\nwait 0.5\n"
-                          << "tap ShowEditNamePanel\ntype \"Tom\xfe\"\n"
+                          << "tap HideGift\ntap ShowEditNamePanel\ntype \"Tom\xfe\"\n"
                           << "dump-prefs " << prefs.string() << "\ndump-ui " << ui.string() << "\ndump-state "
                           << state.string() << "\n";
     const Result r = runScript(script, data);

@@ -87,13 +87,15 @@ TEST(MenuUIController, BuildsItsPanelsAndButtons) {
         EXPECT_TRUE(b->activeInHierarchy()) << button;
         EXPECT_NE(b->getComponent<Button>(), nullptr) << button;
     }
-    for (const Ref<GameObject>* panel :
-         {&menu->panelAchie, &menu->panelDailyMission, &menu->panelBank, &menu->panelSpin,
-          &menu->panelOnlineBonus, &menu->panelDailyLogin, &menu->avatarInfoPanel, &menu->panelRank,
-          &menu->showQuests, &menu->panelEditor}) {
+    for (const Ref<GameObject>* panel : {&menu->panelAchie, &menu->panelDailyMission, &menu->panelBank,
+                                         &menu->panelSpin, &menu->panelOnlineBonus, &menu->avatarInfoPanel,
+                                         &menu->panelRank, &menu->showQuests, &menu->panelEditor}) {
         ASSERT_TRUE(*panel);
         EXPECT_FALSE((*panel)->activeSelf()) << (*panel)->name();
     }
+    // A first start opens the login calendar on its own.
+    ASSERT_TRUE(menu->panelDailyLogin);
+    EXPECT_TRUE(menu->panelDailyLogin->activeSelf());
     EXPECT_EQ(w.world.sceneName(), "menu");
     EXPECT_FLOAT_EQ(w.world.time().timeScale(), 1);
     // The shop takes the menu's place and gives it back.
