@@ -35,6 +35,10 @@ std::string feedCommandLine(const std::uint8_t* data, std::size_t size);
 // folder empty and the next id as it was; an accepted one exports and imports again unchanged.
 std::string feedMapExport(const std::uint8_t* data, std::size_t size);
 
+// The achievement list (content/progression/achievements.json): every entry the loader keeps
+// climbs its tiers paying each reward once and ends complete.
+std::string feedAchievements(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

@@ -422,6 +422,9 @@ void GameFlowData::UpdateAchievement(int id, std::int64_t amount) {
 
 void GameFlowData::TakeAchievement(int id) {
     Prefs& prefs = world().system<Storage>().prefs();
+    // The tier taken and the coins paid land together: the game stopped between them must not
+    // leave a reward taken and never paid.
+    Prefs::Batch together(prefs);
     std::int64_t coins = 0;
     for (const GameAchievement& a : achievementPool) {
         if (a.achieID == id)
