@@ -14,6 +14,7 @@
 #include "engine/platform/script.h"
 #include "engine/store/storage.h"
 #include "game/content/levels/level_data.h"
+#include "game/content/progression/achievement_data.h"
 #include "game/data/json_helper.h"
 #include "game/data/player_pack_data.h"
 #include "game/data/player_persistent_data.h"
@@ -112,6 +113,13 @@ std::string achievementProgress(const uint8_t* data, std::size_t size) {
         return "adding to an achievement took its progress down";
     if (total < std::numeric_limits<int64_t>::max() && after != total + 1)
         return "adding to an achievement did not count";
+    // Taking a reward moves a tier on and keeps the total; it pays only what a tier is worth.
+    const int tiers = achievement.RewardCount(prefs);
+    const int32_t paid = achievement.TakeReward(prefs);
+    if (paid != 0 && paid != 5 && paid != 50)
+        return "taking an achievement's reward paid what no tier is worth";
+    if (achievement.currentPlayingAmount(prefs) != after || achievement.RewardCount(prefs) < tiers)
+        return "taking an achievement's reward lost progress";
     return "";
 }
 
@@ -335,6 +343,33 @@ std::string feedDailyMissions(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedAchievements(const std::uint8_t* data, std::size_t size) {
+    const std::vector<game::GameAchievement> list =
+        game::parseAchievements(asText(data, size), "fuzz achievements");
+    game::PlayerPersistentData& player = playerData();
+    Prefs& prefs = prefsOf(player);
+    for (const game::GameAchievement& a : list) {
+        if (a.maxRewardCount < 1 || a.achieAmount.size() != static_cast<std::size_t>(a.maxRewardCount) + 1 ||
+            a.achieReward.size() != a.achieAmount.size())
+            return "an accepted achievement has no tier, or tier lists that do not match";
+        for (std::size_t i = 1; i < a.achieAmount.size(); ++i) {
+            if (a.achieAmount[i] <= a.achieAmount[i - 1])
+                return "an accepted achievement has targets that do not climb";
+        }
+        // Climbing the whole ladder pays each tier once and ends complete.
+        prefs.setString(a.achiePref, "0:0:0");
+        std::int64_t paid = 0, expected = 0;
+        for (int tier = 0; tier < a.maxRewardCount; ++tier) {
+            a.UpdateAchievement(prefs, a.achieAmount[static_cast<std::size_t>(tier)]);
+            paid += a.TakeReward(prefs);
+            expected += a.achieReward[static_cast<std::size_t>(tier)];
+        }
+        if (paid != expected || a.CurrentState(prefs) != 2 || a.TakeReward(prefs) != 0)
+            return "climbing an achievement's tiers did not pay each once and end complete";
+    }
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"level", &feedLevel},
@@ -345,6 +380,7 @@ const std::vector<Target>& targets() {
         {"map_export", &feedMapExport},
         {"daily_missions", &feedDailyMissions},
         {"bank_table", &feedBankTable},
+        {"achievements", &feedAchievements},
     };
     return all;
 }

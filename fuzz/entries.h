@@ -44,6 +44,10 @@ std::string feedDailyMissions(const std::uint8_t* data, std::size_t size);
 // keeps every figure inside the loader's ranges.
 std::string feedBankTable(const std::uint8_t* data, std::size_t size);
 
+// The achievement list (content/progression/achievements.json): every entry the loader keeps
+// climbs its tiers paying each reward once and ends complete.
+std::string feedAchievements(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

@@ -2,8 +2,9 @@
 // way the game does (the preference store, the player's data) and saves into it as fast as it can
 // through the game's own save paths: single preferences (the coins, the player's name), the end of
 // a run (some thirty keys in one batch), a daily mission collected and the mission chest opened,
-// the quick-equip loadouts ("PlayerPack.json"), the custom
-// maps ("LevelEditor.json") and pictures (PNG files through the data folder). At a random moment
+// the login calendar's day collected, the quick-equip loadouts ("PlayerPack.json"), the custom
+// maps ("LevelEditor.json"), pictures (PNG files through the data folder) and an achievement's
+// reward collected (the tier taken and the coins paid). At a random moment
 // the child is killed with SIGKILL; then the folder is opened again and checked: the store passes
 // SQLite's integrity check and opens as a file store, every file reads, nothing was moved aside,
 // the keys of one batch agree, and every save the child reported as finished is there (or the one
@@ -50,6 +51,7 @@
 #include "game/menu/daily_mission_item.h"
 #include "game/menu/daily_mission_ui.h"
 #include "game/rewards/daily_reward_ui.h"
+#include "game/run/game_flow_data.h"
 
 namespace fs = std::filesystem;
 using namespace ts;
@@ -214,6 +216,24 @@ std::string collectStamp(int32_t seq) {
     return toString(LoginStamp{d.year, d.month, d.day, seq % 7});
 }
 
+// The achievement whose rewards the child collects: every tier worth kAchieveReward coins.
+constexpr int kAchieveId = 0;
+constexpr int32_t kAchieveReward = 1000;
+const std::string kAchievePref = "CrashAchievement";
+
+GameFlowData& achievementFlow(World& world) {
+    World::BuildScope scope(world);
+    GameFlowData* flow = world.createObject("GameFlowData")->addComponent<GameFlowData>();
+    GameAchievement a;
+    a.achieID = kAchieveId;
+    a.achiePref = kAchievePref;
+    a.achieAmount = {0, 1};
+    a.achieReward = {kAchieveReward, kAchieveReward};
+    a.maxRewardCount = 1;
+    flow->achievementPool = {a};
+    return *flow;
+}
+
 // --- the child: saves until it is killed ---------------------------------------------------------
 
 void report(int fd, const std::string& line) {
@@ -230,10 +250,11 @@ void report(int fd, const std::string& line) {
     storage.open(DataFolder(dir));
     auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
     auto& calendar = *world.createObject("dailyRewardUI")->addComponent<DailyRewardUI>();
+    GameFlowData& flow = achievementFlow(world);
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 12);
+        const int kind = static_cast<int>(rng() % 13);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -317,6 +338,16 @@ void report(int fd, const std::string& line) {
                 calendar.checkOrder = seq % 7;
                 calendar.CollectReward();
                 break;
+            case 11: {
+                // An achievement's reward collected: the tier taken and the coins paid. Its
+                // progress is set first, before the save counts as begun, to a waiting reward
+                // whose total is the balance before.
+                target = "achieve";
+                storage.prefs().setString(kAchievePref, std::to_string(data.Coin()) + ":1:0");
+                report(fd, "B " + target + " " + std::to_string(seq));
+                flow.TakeAchievement(kAchieveId);
+                break;
+            }
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
@@ -474,7 +505,7 @@ public:
             if (!storage.prefs().persistent())
                 fault("the preference store opened in memory");
             auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
-            expect("coin", data.Coin());
+            checkCoinAndAchievement(data, storage.prefs());
             expect("name", nameSeq(data.UserDisplayName()));
             if (auto run = runOf(data))
                 expect("run", *run);
@@ -493,6 +524,45 @@ public:
         log::removeSink(sink);
         for (const std::string& line : problems)
             fault("opening the saves logged: " + line);
+    }
+
+    // The coins hold the last coin save, unless an achievement's collecting came later: then the
+    // balance is what it was before plus the reward exactly when the reward shows as taken.
+    void checkCoinAndAchievement(PlayerPersistentData& data, Prefs& prefs) {
+        const auto last = [this](const std::string& target, bool withFlight) -> int64_t {
+            const auto it = done_->find(target);
+            int64_t seq = it == done_->end() ? -1 : it->second;
+            if (withFlight && flightTarget_ == target)
+                seq = std::max<int64_t>(seq, flightSeq_);
+            return seq;
+        };
+        const bool coinInFlight = flightTarget_ == "coin";
+        // Before any collecting began, only the coin saves have touched the balance.
+        if (last("achieve", true) < 0 || (last("achieve", true) < last("coin", true) &&
+                                          !(coinInFlight && last("achieve", false) > last("coin", false)))) {
+            expect("coin", data.Coin());
+            return;
+        }
+        if (coinInFlight && data.Coin() == flightSeq_) {
+            flightLanded_ = true;
+            return;
+        }
+        long long total = 0;
+        int state = 0, taken = 0;
+        const std::string saved = prefs.getString(kAchievePref, "");
+        if (std::sscanf(saved.c_str(), "%lld:%d:%d", &total, &state, &taken) != 3 || taken < 0 || taken > 1) {
+            fault("the achievement's progress reads \"" + saved + "\"");
+            return;
+        }
+        const int64_t want = total + static_cast<int64_t>(taken) * kAchieveReward;
+        if (data.Coin() != want) {
+            fault("the achievement shows " + std::to_string(taken) + " reward taken from a balance of " +
+                  std::to_string(total) + ", but the coins hold " + std::to_string(data.Coin()));
+        } else if (flightTarget_ == "achieve" && taken == 1) {
+            flightLanded_ = true;  // the collecting under way landed whole
+        } else {
+            ++tally_.checks;
+        }
     }
 
     // Whether the save under way at the last kill was found in place.

@@ -7,6 +7,7 @@
 #include "game/content/editor/play_items.h"
 #include "game/content/kits/kits.h"
 #include "game/content/levels/levels.h"
+#include "game/content/progression/achievement_data.h"
 #include "game/content/props/props.h"
 #include "game/content/vehicles/vehicles.h"
 #include "game/data/player_persistent_data.h"
@@ -75,6 +76,7 @@ void ensureAppObjects(World& world) {
         flow->vehiclePoolPrefab = vehicleCatalogue();
         flow->kitPoolPrefab = kitCatalogue();
         flow->propPoolPrefab = propCatalogue();
+        flow->achievementPool = achievementCatalogue();
         world.dontDestroyOnLoad(go);
     }
     GameFlowData* flow = GameFlowData::instance(world);

@@ -19,7 +19,7 @@ constexpr MenuText kTexts[] = {
     {&MenuMultilang::lbtap, "lbtap", "taptostart", false},
     {&MenuMultilang::lbtitledaily, "lbtitledaily", "dailyloginreward", false},
     {&MenuMultilang::lbtitleachie, "lbtitleachie", "achievements", false},
-    {&MenuMultilang::lbearnedachie, "lbearnedachie", "achievementsearned", false},
+    {&MenuMultilang::lbearnedachie, "lbearnedachie", "achievementsearned", true},
     {&MenuMultilang::lbtitleselectmap, "lbtitleselectmap", "selectlevel", false},
     {&MenuMultilang::lbchar, "lbchar", "doll", true},
     {&MenuMultilang::lbveh, "lbveh", "vehicle", true},

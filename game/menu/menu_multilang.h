@@ -2,7 +2,8 @@
 // MenuMultilang: sets the menu's own labels from a language pack — the caption by Play, the
 // titles of the daily reward, achievements and level list panels, the achievements count's words
 // and the shop's four tab captions. The shop's tab labels are optional: a menu without a shop
-// skips them. The label named lbkit sits on the prop tab and reads the pack's "prop"; lbprop
+// skips them; so is the count's label, as the achievements panel writes its count with those
+// words itself. The label named lbkit sits on the prop tab and reads the pack's "prop"; lbprop
 // sits on the kit tab and reads "kit", so each tab reads its own kind.
 #include "engine/core/component.h"
 #include "engine/core/object.h"

@@ -195,39 +195,6 @@ void buildCoinButton(World& world, MenuButtonAnimation& anim, GameObject* panel)
     });
 }
 
-// The achievements panel's summary: how many of the achievements are complete, then the pack's
-// words for it. The count is taken each time the panel opens.
-class EarnedCount : public Component {
-public:
-    Ref<Label> count;
-    void onEnable() override {
-        const GameFlowData* flow = GameFlowData::instance();
-        Label* l = count.get();
-        if (!flow || !l)
-            return;
-        const Prefs& prefs = world().system<Storage>().prefs();
-        int complete = 0;
-        for (const GameAchievement& a : flow->achievementPool)
-            complete += a.CurrentState(prefs) == kAchievementComplete ? 1 : 0;
-        l->setText(std::to_string(complete) + "/" + std::to_string(flow->achievementPool.size()));
-    }
-
-private:
-    static constexpr int kAchievementComplete = 2;
-};
-
-Label* buildEarnedLine(World& world, GameObject* content) {
-    RowBox* row = ui::widget<RowBox>(world, content, "earnedLine", {0, 0}, {});
-    row->setFitContent(true);
-    GameObject* r = &row->gameObject();
-    EarnedCount* counter = r->addComponent<EarnedCount>();
-    Label* count = ui::label(world, r, "earnedCount", {0, 0}, "", theme::kBodyText, ui::kInk);
-    count->setBold(true);
-    counter->count = count;
-    // The pack's words start with their own space.
-    return ui::label(world, r, "lbearnedachie", {0, 0}, "", theme::kBodyText, ui::kInkMuted);
-}
-
 // The labels whose texts come from the language pack, gathered for MenuMultilang.
 MenuMultilang* buildMenuTexts(World& world, MenuUIController& menu, GameObject* root, GameObject* panel) {
     MenuMultilang* lang = root->addComponent<MenuMultilang>();
@@ -243,11 +210,6 @@ MenuMultilang* buildMenuTexts(World& world, MenuUIController& menu, GameObject* 
     }
     lang->lbtitledaily = titleOf(menu.panelDailyLogin);
     lang->lbtitleachie = titleOf(menu.panelAchie);
-    if (GameObject* v = menu.panelAchie.get()) {
-        const std::string& n = v->name();
-        if (GameObject* content = part(v, n + "Panel/" + n + "Content"))
-            lang->lbearnedachie = buildEarnedLine(world, content);
-    }
     if (const LevelPanel* levels = menu.levelPanel.get())
         lang->lbtitleselectmap = titleOf(levels->levelPanel);
     // The shop's tab captions, by name: the one on each tab is named after the text it reads.

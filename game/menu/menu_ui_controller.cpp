@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/data/player_persistent_data.h"
 #include "game/data/sound_setting.h"
+#include "game/menu/achievements_panel.h"
 #include "game/menu/daily_mission_controller.h"
 #include "game/menu/daily_mission_ui.h"
 #include "game/menu/level_panel.h"
@@ -150,6 +151,14 @@ void MenuUIController::LoadLevel(int lv, bool isFreeTrial) {
 void MenuUIController::ShowAchievements() {
     show(panelAchie, true);
     show(menuPanel, false);
+    if (AchievementsPanel* a = achievementsPanel.get())
+        a->ShowAchievements();
+}
+void MenuUIController::UpdateAchie() {
+    const GameObject* veil = panelAchie.get();
+    AchievementsPanel* a = achievementsPanel.get();
+    if (veil && a && veil->activeInHierarchy())
+        a->UpdateAchie();
 }
 void MenuUIController::HideAchie() {
     show(panelAchie, false);
@@ -399,9 +408,13 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
                                       ? buildBankPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelDailyLogin
                                       ? buildDailyRewardPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelAchie
+                                      ? buildAchievementsPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
+        if (AchievementsPanel* a = p.veil->getComponent<AchievementsPanel>())
+            menu->achievementsPanel = a;
         menu->*s.ref = p.veil;
         // The close button hides the panel itself; the operation also brings back what it hid.
         bind(p.close, s.hide);

@@ -23,6 +23,7 @@ class TextInput;
 
 namespace ts::game {
 
+class AchievementsPanel;
 class LevelPanel;
 class MenuMultilang;
 class MenuShopUI;
@@ -44,6 +45,7 @@ public:
         avatarInfoPanel, panelRank, showQuests, panelEditor;
     Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
     Ref<QuestsPanel> questsPanel;    // fills showQuests with its cards
+    Ref<AchievementsPanel> achievementsPanel;  // fills panelAchie with its rows
 
     // --- the name editor (menu_name_editor.cpp) ---------------------------------------------------
     Ref<GameObject> updateUsernamePanel;  // the editor's titled panel (its veil)
@@ -73,7 +75,10 @@ public:
     // Plays level `lv` (a levelID of the catalogue); a free trial when `isFreeTrial`.
     void LoadLevel(int lv, bool isFreeTrial);
 
+    // Opens the achievements, their rows built on the first opening of the visit.
     void ShowAchievements();
+    // Refreshes the achievements' rows while their panel is open.
+    void UpdateAchie();
     void HideAchie();
     void ShowDailyMission();
     void HideDailyMission();

@@ -1,5 +1,7 @@
 #include "game/run/game_flow_data.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <sstream>
 #include <system_error>
@@ -11,7 +13,10 @@
 #include "engine/platform/app_info.h"
 #include "engine/store/read_file.h"
 #include "engine/store/storage.h"
+#include "game/content/progression/achievement_data.h"
 #include "game/data/player_persistent_data.h"
+#include "game/menu/menu_ui_controller.h"
+#include "game/menu/zeb_notification.h"
 
 namespace ts::game {
 namespace {
@@ -129,18 +134,77 @@ int GameAchievement::RewardCount(const Prefs& prefs) const {
     return readProgress(prefs, achiePref).rewardCount;
 }
 
-void GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const {
+bool GameAchievement::UpdateAchievement(Prefs& prefs, std::int64_t amount) const {
     AchievementProgress p = readProgress(prefs, achiePref);
     if (p.state == 2)
-        return;
+        return false;
     // Held at the ends of its range: a total saved at the top must not wrap round to a loss.
     if (__builtin_add_overflow(p.total, amount, &p.total))
         p.total =
             amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
     const bool hasTier = p.rewardCount >= 0 && static_cast<size_t>(p.rewardCount) < achieAmount.size();
-    if (hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)])
+    const bool met = hasTier && p.total >= achieAmount[static_cast<size_t>(p.rewardCount)];
+    if (met)
         p.state = 1;
     writeProgress(prefs, achiePref, p);
+    return met;
+}
+
+bool GameAchievement::CheckAchievement(const Prefs& prefs) const {
+    return CurrentState(prefs) == 1;
+}
+
+bool GameAchievement::IsMaxReward(const Prefs& prefs) const {
+    return RewardCount(prefs) >= maxRewardCount;
+}
+
+namespace {
+// Entry `index` of a tier list, held to its ends: a saved tier count out of reach reads the
+// nearest tier rather than past the list.
+std::int32_t tierEntry(const std::vector<std::int32_t>& list, int index) {
+    if (list.empty())
+        return 0;
+    return list[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1))];
+}
+}  // namespace
+
+std::int32_t GameAchievement::tierTarget(const Prefs& prefs) const {
+    return tierEntry(achieAmount, RewardCount(prefs));
+}
+
+std::int32_t GameAchievement::tierReward(const Prefs& prefs) const {
+    return tierEntry(achieReward, RewardCount(prefs));
+}
+
+std::int32_t GameAchievement::TakeReward(Prefs& prefs) const {
+    AchievementProgress p = readProgress(prefs, achiePref);
+    // Only a waiting reward is paid: a second tap in the same frame must not pay twice.
+    if (p.state != 1 || p.rewardCount < 0 || p.rewardCount >= maxRewardCount)
+        return 0;
+    const std::int32_t coins = tierEntry(achieReward, p.rewardCount);
+    ++p.rewardCount;
+    if (p.rewardCount >= maxRewardCount) {
+        p.state = 2;
+    } else {
+        p.state = p.total >= tierEntry(achieAmount, p.rewardCount) ? 1 : 0;
+    }
+    writeProgress(prefs, achiePref, p);
+    return coins;
+}
+
+std::string GameAchievement::achieDesc() const {
+    for (const auto& [id, key] : achievementDescriptionKeys()) {
+        if (id == achieID)
+            return key;
+    }
+    return "";
+}
+
+std::string GameAchievement::detailDesc(const Prefs& prefs, const Json& pack) const {
+    const std::string key = achieDesc();
+    if (key.empty())
+        return "Test Description";
+    return formatText(langText(pack, key), {std::to_string(tierTarget(prefs))});
 }
 
 // --- texts ------------------------------------------------------------------------------------
@@ -345,10 +409,68 @@ Routine GameFlowData::onlineCountdown() {
 
 void GameFlowData::UpdateAchievement(int id, std::int64_t amount) {
     Prefs& prefs = world().system<Storage>().prefs();
+    bool waiting = false;
     for (const GameAchievement& a : achievementPool) {
         if (a.achieID == id)
-            a.UpdateAchievement(prefs, amount);
+            waiting = a.UpdateAchievement(prefs, amount) || waiting;
     }
+    if (waiting)
+        GetAchieNotification();
+    if (MenuUIController* menu = world().findObjectOfType<MenuUIController>())
+        menu->UpdateAchie();
+}
+
+void GameFlowData::TakeAchievement(int id) {
+    Prefs& prefs = world().system<Storage>().prefs();
+    // The tier taken and the coins paid land together: the game stopped between them must not
+    // leave a reward taken and never paid.
+    Prefs::Batch together(prefs);
+    std::int64_t coins = 0;
+    for (const GameAchievement& a : achievementPool) {
+        if (a.achieID == id)
+            coins += a.TakeReward(prefs);
+    }
+    if (coins > 0) {
+        if (PlayerPersistentData* player = PlayerPersistentData::instance(world())) {
+            const std::int64_t sum = static_cast<std::int64_t>(player->Coin()) + coins;
+            player->setCoin(static_cast<std::int32_t>(std::min<std::int64_t>(sum, INT32_MAX)));
+        } else {
+            log::warn("achievements: no player data; the reward of achievement ", id, " is not paid");
+        }
+    }
+    if (MenuUIController* menu = world().findObjectOfType<MenuUIController>())
+        menu->UpdateAchie();
+}
+
+bool GameFlowData::IsMaxReward(int id) const {
+    const Prefs& prefs = world().system<Storage>().prefs();
+    for (const GameAchievement& a : achievementPool) {
+        if (a.achieID == id)
+            return a.IsMaxReward(prefs);
+    }
+    return false;
+}
+
+bool GameFlowData::CheckAchievement(int id) const {
+    const Prefs& prefs = world().system<Storage>().prefs();
+    for (const GameAchievement& a : achievementPool) {
+        if (a.achieID == id)
+            return a.CheckAchievement(prefs);
+    }
+    return false;
+}
+
+int GameFlowData::CountComplete() const {
+    const Prefs& prefs = world().system<Storage>().prefs();
+    int complete = 0;
+    for (const GameAchievement& a : achievementPool)
+        complete += a.CurrentState(prefs) == 2 ? 1 : 0;
+    return complete;
+}
+
+void GameFlowData::GetAchieNotification() {
+    if (ZEB_Notification* toast = world().findObjectOfType<ZEB_Notification>())
+        toast->SetNotify(0);
 }
 
 void GameFlowData::update() {

@@ -65,8 +65,25 @@ struct GameAchievement {
     int CurrentState(const Prefs& prefs) const;
     int RewardCount(const Prefs& prefs) const;
     // Adds to the total; reaching the current tier's target makes the reward collectable.
-    // Nothing once complete.
-    void UpdateAchievement(Prefs& prefs, std::int64_t amount) const;
+    // Nothing once complete. True when the reward now waits (the toast shows again on every
+    // report until it is taken).
+    bool UpdateAchievement(Prefs& prefs, std::int64_t amount) const;
+    // The reward of the current tier waits (state 1).
+    bool CheckAchievement(const Prefs& prefs) const;
+    // Every tier's reward is taken.
+    bool IsMaxReward(const Prefs& prefs) const;
+    // Takes the waiting reward: the next tier, or complete after the last. The total is never
+    // reset, so a total already past the next target leaves that reward waiting at once.
+    // Returns the coins it is worth (0, and nothing changes, when no reward waits).
+    std::int32_t TakeReward(Prefs& prefs) const;
+    // The current tier's target and reward; the entry after the last tier once complete.
+    std::int32_t tierTarget(const Prefs& prefs) const;
+    std::int32_t tierReward(const Prefs& prefs) const;
+    // The description key of the id ("" for an id the game does not report to).
+    std::string achieDesc() const;
+    // The pack's description, with the current tier's target as {0}; "Test Description" for an
+    // id without a key.
+    std::string detailDesc(const Prefs& prefs, const Json& pack) const;
 };
 
 class GameFlowData : public Component {
@@ -121,8 +138,19 @@ public:
     // The selected pack's text for `key`; "" when the pack lacks it.
     std::string text(std::string_view key) const;
 
-    // Reports `amount` to every achievement of the pool with this id.
+    // Reports `amount` to every achievement of the pool with this id; a reward that waits
+    // shows the toast, and the open achievements panel is refreshed.
     void UpdateAchievement(int id, std::int64_t amount);
+    // Takes the waiting reward of the achievements with this id and pays its coins.
+    void TakeAchievement(int id);
+    // Whether the first achievement with this id is complete / has a reward waiting (false when
+    // none has the id).
+    bool IsMaxReward(int id) const;
+    bool CheckAchievement(int id) const;
+    // How many achievements are complete.
+    int CountComplete() const;
+    // Shows the achievement toast on the menu (nothing where there is no toast).
+    void GetAchieNotification();
 
     void awake() override;
     void start() override;

@@ -278,7 +278,6 @@ TEST(MenuPresentation, TheMenuTextsComeFromThePackAndEachShopTabReadsItsOwnKind)
         {lang.lbtap, "Tap to start", "ShowLevels"},
         {lang.lbtitledaily, "Daily reward", "panelDailyLoginRibbon"},
         {lang.lbtitleachie, "Achievements", "panelAchieRibbon"},
-        {lang.lbearnedachie, " achievements earned", "earnedLine"},
         {lang.lbtitleselectmap, "Choose a level", "levelPanelRibbon"},
         {lang.lbchar, "Doll", "ShowShopChar"},
         {lang.lbveh, "Vehicle", "ShowShopVehicle"},
@@ -296,11 +295,12 @@ TEST(MenuPresentation, TheMenuTextsComeFromThePackAndEachShopTabReadsItsOwnKind)
     EXPECT_EQ(lang.lbprop->text(), langText(de, "kit"));
     EXPECT_NE(lang.lbkit->text(), "Prop");
 
-    // A menu with no shop skips the tabs' captions; the menu's own labels missing are reported.
+    // A menu with no shop skips the tabs' captions (and the achievements' count, which their panel
+    // writes); the menu's own labels missing are reported.
     test::LogCapture log(LogLevel::Warning);
     MenuMultilang* bare = m.world.createObject("bare")->addComponent<MenuMultilang>();
     bare->ChangeLanguage(de);
-    EXPECT_EQ(log.lines.size(), 5u);
+    EXPECT_EQ(log.lines.size(), 4u);
 }
 
 TEST(MenuPresentation, TheLoadingFigureMovesAFixedStepEachFrameWhateverTheFramesAndPace) {
