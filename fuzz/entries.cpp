@@ -19,6 +19,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/editor/example_maps.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/rewards/spin_prizes.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -282,10 +283,32 @@ std::string feedMapExport(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size) {
+    const std::optional<game::SpinPrizeTable> table =
+        game::parseSpinPrizes(asText(data, size), "fuzz prizes");
+    if (!table)
+        return "";
+    if (table->prizes.empty() || table->prizes.front().threshold != 0)
+        return "an accepted prize table does not start at threshold 0";
+    for (std::size_t i = 0; i < table->prizes.size(); ++i) {
+        const game::SpinPrize& p = table->prizes[i];
+        if (p.threshold >= table->maxSeed || (i > 0 && p.threshold <= table->prizes[i - 1].threshold))
+            return "an accepted prize table has a threshold out of order or never drawn";
+        if (p.amount < -4)
+            return "an accepted prize table pays an unknown item kind";
+    }
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
-        {"level", &feedLevel},   {"json_file", &feedJsonFile},       {"stored_text", &feedStoredText},
-        {"script", &feedScript}, {"command_line", &feedCommandLine}, {"map_export", &feedMapExport},
+        {"level", &feedLevel},
+        {"json_file", &feedJsonFile},
+        {"stored_text", &feedStoredText},
+        {"script", &feedScript},
+        {"command_line", &feedCommandLine},
+        {"map_export", &feedMapExport},
+        {"spin_prizes", &feedSpinPrizes},
     };
     return all;
 }

@@ -35,6 +35,10 @@ std::string feedCommandLine(const std::uint8_t* data, std::size_t size);
 // folder empty and the next id as it was; an accepted one exports and imports again unchanged.
 std::string feedMapExport(const std::uint8_t* data, std::size_t size);
 
+// The lucky wheel's prize table: an accepted table keeps the wheel's rules (the first threshold
+// 0, thresholds rising below maxSeed, coins or one of the four item kinds).
+std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

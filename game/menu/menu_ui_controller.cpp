@@ -25,6 +25,8 @@
 #include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
+#include "game/rewards/lucky_spin_ui.h"
+#include "game/rewards/online_bonus_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -164,6 +166,10 @@ void MenuUIController::HideBank() {
     show(panelBank, false);
 }
 void MenuUIController::ShowSpin() {
+    if (LuckySpinUI* spin = world().findObjectOfType<LuckySpinUI>()) {
+        spin->ShowPanel();
+        return;
+    }
     show(panelSpin, true);
     show(menuPanel, false);
 }
@@ -171,11 +177,20 @@ void MenuUIController::HideSpin() {
     show(panelSpin, false);
     show(menuPanel, true);
 }
+// The gift opens only once it is ready (its countdown under the button says when).
 void MenuUIController::OpenPanelOnlineBonus() {
+    if (OnlineBonusUI* gift = world().findObjectOfType<OnlineBonusUI>()) {
+        gift->OpenPanelOnlineBonus();
+        return;
+    }
     show(panelOnlineBonus, true);
     show(menuPanel, false);
 }
 void MenuUIController::HideOnlineBonus() {
+    if (OnlineBonusUI* gift = world().findObjectOfType<OnlineBonusUI>()) {
+        gift->HidePanel();
+        return;
+    }
     show(panelOnlineBonus, false);
     show(menuPanel, true);
 }
@@ -382,8 +397,11 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
-        const ui::TitledPanel p = quests
-                                      ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelSpin
+                                      ? buildLuckySpinPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelOnlineBonus
+                                      ? buildOnlineBonusPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
