@@ -22,6 +22,7 @@
 #include "game/menu/menu_button_animation.h"
 #include "game/menu/zeb_notification.h"
 #include "game/rewards/launch_clock.h"
+#include "game/rewards/lucky_spin_audio.h"
 #include "game/rewards/reward_ui.h"
 #include "game/rewards/spin_prizes.h"
 #include "game/run/game_flow_data.h"
@@ -279,7 +280,15 @@ bool LuckySpinUI::stepWheel(float dt) {
         return false;
     if (GameObject* w = Wheel.get()) {
         Vec3 e = w->transform().localEulerAngles();
-        e.z = std::fmod(e.z + spinSpeed * dt, 360.0f);
+        const float turned = e.z + spinSpeed * dt;
+        // A peg stands at every sector's edge: each one crossed ticks under the pointer.
+        const float peg = 360.0f / static_cast<float>(std::max<std::size_t>(prizeSeed.size(), 1));
+        if (LuckySpinAudio* tick = pointerAudio.get()) {
+            for (int n = static_cast<int>(std::floor(turned / peg)) - static_cast<int>(std::floor(e.z / peg));
+                 n > 0; --n)
+                tick->Tick();
+        }
+        e.z = std::fmod(turned, 360.0f);
         w->transform().setLocalEulerAngles(e);
     }
     remaining_ -= spinSpeed * dt;
@@ -507,6 +516,12 @@ ui::TitledPanel buildLuckySpinPanel(World& world, GameObject* canvasRoot, const 
     UISprite* pointer =
         ui::widget<UISprite>(world, b, "spinPointer", {centre.x, centre.y - kWheelSide / 2 + 22}, {80, 100});
     pointer->setPictureName(kPointer);
+    LuckySpinAudio* tick = pointer->gameObject().addComponent<LuckySpinAudio>();
+    AudioSource* tickSource = pointer->gameObject().addComponent<AudioSource>();
+    tickSource->setPlayOnAwake(false);
+    tick->audioSource = tickSource;
+    tick->audioClip = AudioClips::find("click");
+    spin->pointerAudio = tick;
     spin->toPointerDirection = {0, -1, 0};  // the pointer stands above the hub (y runs down the canvas)
 
     // The column of buttons on the right.

@@ -26,6 +26,7 @@ class World;
 
 namespace ts::game {
 
+class LuckySpinAudio;
 namespace ui {
 struct TitledPanel;
 }
@@ -51,7 +52,8 @@ public:
     Ref<Label> lbSpinleft, lbGetFreeSpin, lbTime, lbTime2, lbReady, lbFreeSpinWatchVideo, lbWatchVideo,
         lbSpin, lbSpinButton, lbPrizeTitle, lbName, lbNumCoin;
     Ref<AudioSource> spinReward;
-    Ref<AudioSource> menuMusic;  // lowered under the jingle
+    Ref<AudioSource> menuMusic;        // lowered under the jingle
+    Ref<LuckySpinAudio> pointerAudio;  // ticks as each peg passes
     Ref<GameObject> panelPrize, groupItem, groupCoin;
     Ref<UISprite> sprIcon, sprButton;
     float rewardDuration = 600;

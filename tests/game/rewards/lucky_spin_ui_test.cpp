@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/picture.h"
+#include "game/rewards/lucky_spin_audio.h"
 #include "game/rewards/spin_prizes.h"
 #include "game/run/game_flow_data.h"
 #include "tests/game/rewards/rewards_world.h"
@@ -110,6 +111,8 @@ TEST(LuckySpin, TwoQuickTapsSpendOneSpinAndTheWheelStopsOnTheDrawnPrize) {
     m.finishSpin();
     ASSERT_FALSE(m.spin->spinning);
     EXPECT_EQ(m.player->Spin(), 1);
+    // Six or seven whole turns and the slowing: every peg passing the pointer ticked.
+    EXPECT_GE(m.spin->pointerAudio->ticks, 6 * static_cast<int>(m.spin->prizeSeed.size()));
     EXPECT_TRUE(m.shown("panelPrize"));
     // The drawn sector stands under the pointer, within the few degrees of play the stop allows.
     const GameObject* marker = m.spin->prizePosition[static_cast<std::size_t>(m.spin->lastPrize)].get();
