@@ -23,6 +23,7 @@
 #include "game/menu/daily_missions_table.h"
 #include "game/rewards/bank_table.h"
 #include "game/rewards/daily_reward.h"
+#include "game/rewards/spin_prizes.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 
@@ -370,6 +371,23 @@ std::string feedAchievements(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size) {
+    const std::optional<game::SpinPrizeTable> table =
+        game::parseSpinPrizes(asText(data, size), "fuzz prizes");
+    if (!table)
+        return "";
+    if (table->prizes.empty() || table->prizes.front().threshold != 0)
+        return "an accepted prize table does not start at threshold 0";
+    for (std::size_t i = 0; i < table->prizes.size(); ++i) {
+        const game::SpinPrize& p = table->prizes[i];
+        if (p.threshold >= table->maxSeed || (i > 0 && p.threshold <= table->prizes[i - 1].threshold))
+            return "an accepted prize table has a threshold out of order or never drawn";
+        if (p.amount < -4)
+            return "an accepted prize table pays an unknown item kind";
+    }
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"level", &feedLevel},
@@ -381,6 +399,7 @@ const std::vector<Target>& targets() {
         {"daily_missions", &feedDailyMissions},
         {"bank_table", &feedBankTable},
         {"achievements", &feedAchievements},
+        {"spin_prizes", &feedSpinPrizes},
     };
     return all;
 }

@@ -48,6 +48,10 @@ std::string feedBankTable(const std::uint8_t* data, std::size_t size);
 // climbs its tiers paying each reward once and ends complete.
 std::string feedAchievements(const std::uint8_t* data, std::size_t size);
 
+// The lucky wheel's prize table: an accepted table keeps the wheel's rules (the first threshold
+// 0, thresholds rising below maxSeed, coins or one of the four item kinds).
+std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

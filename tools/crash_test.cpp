@@ -67,6 +67,7 @@ constexpr int kPictureSide = 24;
 constexpr int kThumbnailSide = 250;  // a map's thumbnail, as the editor's save writes it
 constexpr int kObjectSlots = 3;      // objects created, moved and deleted one by one
 constexpr int kBatchObjects = 6;     // objects written together by one save of the editor
+constexpr int kPrizeItems = 40;      // props the lucky wheel hands out, over and over
 constexpr int32_t kObjectMap = 10;   // the map whose objects are upserted one by one
 constexpr int32_t kBatchMap = 11;    // the map the editor saves whole
 constexpr int kCollectDays = 3650;   // days of the calendar the collects cycle through
@@ -132,6 +133,11 @@ std::optional<int32_t> seqOfPicture(const Image& image, int side) {
     if (expected.rgba != image.rgba)
         return std::nullopt;
     return static_cast<int32_t>(u);
+}
+
+// The prop the lucky wheel's prize save `seq` unlocks.
+std::string prizeItem(int64_t seq) {
+    return "PROP" + std::to_string(seq % kPrizeItems);
 }
 
 // The end of a run: many keys in one batch, every one set to `seq`.
@@ -254,7 +260,7 @@ void report(int fd, const std::string& line) {
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 13);
+        const int kind = static_cast<int>(rng() % 14);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -348,6 +354,12 @@ void report(int fd, const std::string& line) {
                 flow.TakeAchievement(kAchieveId);
                 break;
             }
+            case 12:
+                // The lucky wheel's item prize: the owned-items list rewritten with one more prop.
+                target = "prize";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                data.unlockItem(prizeItem(seq));
+                break;
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
@@ -520,6 +532,7 @@ public:
             checkThumbnails(storage.data());
             checkBonus(storage.data(), storage.prefs());
             checkCollect(data);
+            checkPrize(data);
         }
         log::removeSink(sink);
         for (const std::string& line : problems)
@@ -776,6 +789,18 @@ private:
 
     // Every unlock is a record of its own, appended in order; the newest tells the last save, and
     // the key of every one recorded, written before its record, must hold.
+    // The wheel's last finished prize is owned (the one under way may or may not be).
+    void checkPrize(const PlayerPersistentData& data) {
+        const auto it = done_->find("prize");
+        if (it == done_->end())
+            return;
+        const std::string item = prizeItem(it->second);
+        if (data.hasShopItem(item, static_cast<int32_t>(it->second % kPrizeItems)))
+            ++tally_.checks;
+        else
+            fault("the prize " + item + " of finished save " + std::to_string(it->second) + " is not owned");
+    }
+
     void checkBonus(const DataFolder& folder, const Prefs& prefs) {
         const auto items = list<ItemPlus>(folder, GameDataEditorMode::kItemPlusFile);
         if (!items)

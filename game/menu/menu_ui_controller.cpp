@@ -30,6 +30,8 @@
 #include "game/menu/quests_panel.h"
 #include "game/rewards/bank_controller.h"
 #include "game/rewards/daily_reward_ui.h"
+#include "game/rewards/lucky_spin_ui.h"
+#include "game/rewards/online_bonus_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/ui/panel.h"
@@ -177,6 +179,10 @@ void MenuUIController::HideBank() {
     show(panelBank, false);
 }
 void MenuUIController::ShowSpin() {
+    if (LuckySpinUI* spin = world().findObjectOfType<LuckySpinUI>()) {
+        spin->ShowPanel();
+        return;
+    }
     show(panelSpin, true);
     show(menuPanel, false);
 }
@@ -184,11 +190,20 @@ void MenuUIController::HideSpin() {
     show(panelSpin, false);
     show(menuPanel, true);
 }
+// The gift opens only once it is ready (its countdown under the button says when).
 void MenuUIController::OpenPanelOnlineBonus() {
+    if (OnlineBonusUI* gift = world().findObjectOfType<OnlineBonusUI>()) {
+        gift->OpenPanelOnlineBonus();
+        return;
+    }
     show(panelOnlineBonus, true);
     show(menuPanel, false);
 }
 void MenuUIController::HideOnlineBonus() {
+    if (OnlineBonusUI* gift = world().findObjectOfType<OnlineBonusUI>()) {
+        gift->HidePanel();
+        return;
+    }
     show(panelOnlineBonus, false);
     show(menuPanel, true);
 }
@@ -410,6 +425,10 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
                                       ? buildDailyRewardPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelAchie
                                       ? buildAchievementsPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelSpin
+                                      ? buildLuckySpinPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelOnlineBonus
+                                      ? buildOnlineBonusPanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();

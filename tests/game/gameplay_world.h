@@ -3,12 +3,15 @@
 // back: the content registered, the app objects made, then `beforeScene` (to set the
 // player's choices or the catalogue), the scene built and two frames run. Returns the
 // run's controller (nullptr if the scene built none).
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/storage.h"
+#include "engine/ui/button.h"
 #include "game/content/catalogue.h"
 #include "game/game.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/run/game_controller.h"
+#include "game/services/applovin_bridge.h"
 
 namespace ts::game::test {
 
@@ -47,6 +50,17 @@ inline MenuUIController* openMenu(World& world, const char* adMode = "nofill") {
     world.loadScene("menu", true);
     world.runFrames(2);
     return world.findObjectOfType<MenuUIController>();
+}
+
+// Lets the advert on show run its course, closing it once it may be closed, then runs a frame.
+inline void sitThroughAdvert(World& world) {
+    auto showing = [] { return ApplovinBridge::instance() && ApplovinBridge::instance()->showing(); };
+    for (int i = 0; i < 60 * 5 && showing(); ++i) {
+        world.frame(1.0 / 60);
+        if (GameObject* close = world.find("closeAdvert"); close && close->activeInHierarchy())
+            close->getComponent<Button>()->onClick.raise();
+    }
+    world.runFrames(1);
 }
 
 }  // namespace ts::game::test

@@ -62,14 +62,7 @@ struct NameMenu {
     bool advertShowing() const { return ApplovinBridge::instance() && ApplovinBridge::instance()->showing(); }
     std::string tag() { return world.find("userName")->getComponent<Label>()->text(); }
     // Lets the advert run its course, closing it once it may be closed.
-    void sitThroughAdvert() {
-        for (int i = 0; i < 60 * 5 && advertShowing(); ++i) {
-            world.frame(1.0 / 60);
-            if (GameObject* close = world.find("closeAdvert"); close && close->activeInHierarchy())
-                close->getComponent<Button>()->onClick.raise();
-        }
-        world.runFrames(1);
-    }
+    void sitThroughAdvert() { test::sitThroughAdvert(world); }
 };
 
 TEST(NameCheck, RefusesWhatCannotBeStoredOrShown) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
 #include "engine/render/picture.h"
@@ -218,6 +219,9 @@ TEST(MenuUIController, EachSideButtonOpensItsTitledPanelAndItsCloseHidesIt) {
     MenuWorld w;
     MenuUIController* menu = w.openMenu();
     ASSERT_NE(menu, nullptr);
+    // The online gift opens only once its five minutes are up.
+    w.world.system<WallClock>().advance(300);
+    w.world.runFrames(10);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.open);
         w.tap(c.open);
