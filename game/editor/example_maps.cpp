@@ -9,52 +9,17 @@
 #include "engine/store/read_file.h"
 #include "game/content/editor/editor_art.h"
 #include "game/content/editor/editor_kinds.h"
+#include "game/content/table_fields.h"
 #include "game/run/game_flow_data.h"
 
 namespace ts::game {
 namespace {
 
-// A fault in one field: where ("maps[2].objects[3].kind") and what.
-struct BadField : std::runtime_error {
-    BadField(const std::string& field, const std::string& problem)
-        : std::runtime_error(field + ": " + problem) {}
-};
-
-void onlyKeys(const Json& j, const std::string& where, std::initializer_list<const char*> keys) {
-    if (!j.is_object())
-        throw BadField(where, "is not an object");
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* k : keys)
-            known = known || key == k;
-        if (!known)
-            throw BadField(where + "." + key, "is not a field of it");
-    }
-}
-
-const Json& need(const Json& j, const std::string& where, const char* key) {
-    if (!j.contains(key))
-        throw BadField(where + "." + key, "is missing");
-    return j.at(key);
-}
-
-float number(const Json& j, const std::string& where, float lo, float hi) {
-    if (!j.is_number())
-        throw BadField(where, "is not a number");
-    const double v = j.get<double>();
-    if (!std::isfinite(v) || v < lo || v > hi)
-        throw BadField(where, "is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
-    return static_cast<float>(v);
-}
-
-int integer(const Json& j, const std::string& where, int lo, int hi) {
-    if (!j.is_number_integer())
-        throw BadField(where, "is not a whole number");
-    const auto v = j.get<long long>();
-    if (v < lo || v > hi)
-        throw BadField(where, "is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
-    return static_cast<int>(v);
-}
+using table::BadField;
+using table::integer;
+using table::need;
+using table::number;
+using table::onlyKeys;
 
 int spin(const Json& j, const std::string& where) {
     const int v = integer(j, where, -1, 1);

@@ -7,43 +7,16 @@
 #include "engine/core/log.h"
 #include "engine/store/json.h"
 #include "engine/store/read_file.h"
+#include "game/content/table_fields.h"
 #include "game/run/game_flow_data.h"
 
 namespace ts::game {
 namespace {
 
-// A fault in one field: where ("missions[2].tiers[1].reward") and what.
-struct BadField : std::runtime_error {
-    BadField(const std::string& field, const std::string& problem)
-        : std::runtime_error(field + ": " + problem) {}
-};
-
-void onlyKeys(const Json& j, const std::string& where, std::initializer_list<const char*> keys) {
-    if (!j.is_object())
-        throw BadField(where, "is not an object");
-    for (const auto& [key, value] : j.items()) {
-        bool known = false;
-        for (const char* k : keys)
-            known = known || key == k;
-        if (!known)
-            throw BadField(where + "." + key, "is not a field of it");
-    }
-}
-
-const Json& need(const Json& j, const std::string& where, const char* key) {
-    if (!j.contains(key))
-        throw BadField(where + "." + key, "is missing");
-    return j.at(key);
-}
-
-int32_t wholeNumber(const Json& j, const std::string& where, int32_t lo, int32_t hi) {
-    if (!j.is_number_integer())
-        throw BadField(where, "is not a whole number");
-    const auto v = j.get<long long>();
-    if (v < lo || v > hi)
-        throw BadField(where, "is out of range (" + std::to_string(lo) + " to " + std::to_string(hi) + ")");
-    return static_cast<int32_t>(v);
-}
+using table::BadField;
+using table::integer;
+using table::need;
+using table::onlyKeys;
 
 // Minutes online stay within a day; the other targets and every reward within a million.
 constexpr int32_t kMaxMinutes = 24 * 60;
@@ -80,8 +53,8 @@ std::vector<DailyMission> parse(const Json& root) {
             const std::string at = where + ".tiers[" + std::to_string(t) + "]";
             onlyKeys(tiers[t], at, {"require", "reward"});
             RewardType tier;
-            tier.require = wholeNumber(need(tiers[t], at, "require"), at + ".require", 1, maxRequire);
-            tier.reward = wholeNumber(need(tiers[t], at, "reward"), at + ".reward", 1, kMaxCount);
+            tier.require = integer(need(tiers[t], at, "require"), at + ".require", 1, maxRequire);
+            tier.reward = integer(need(tiers[t], at, "reward"), at + ".reward", 1, kMaxCount);
             mission.rewardTypes.push_back(tier);
         }
         out.push_back(std::move(mission));
@@ -117,8 +90,11 @@ const std::vector<DailyMission>& dailyMissionTable() {
 
 std::string joinDraw(const std::vector<int>& values) {
     std::string text;
-    for (int v : values)
-        text += (text.empty() ? "" : "-") + std::to_string(v);
+    for (int v : values) {
+        if (!text.empty())
+            text += '-';
+        text += std::to_string(v);
+    }
     return text;
 }
 
