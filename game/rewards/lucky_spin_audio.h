@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 
 namespace ts {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 }  // namespace ts
 

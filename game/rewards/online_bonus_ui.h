@@ -13,7 +13,7 @@
 #include "engine/core/routine.h"
 
 namespace ts {
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class Label;
 class UIAnimator;
