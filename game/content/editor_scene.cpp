@@ -188,10 +188,7 @@ void buildWorld(World& world) {
     GameEditorController* controller = root->addComponent<GameEditorController>();
     controller->centePoint = centre;
     controller->levelParent = levelParent;
-    for (int n = 0; n < static_cast<int>(editorKinds().size()); ++n)
-        controller->items.push_back(editorTemplateName(n));
-    for (int d = 0; d <= 6; ++d)
-        controller->list_doll.push_back(editorDollTemplateName(d));
+    // items and list_doll: the controller takes every kind and every editor doll.
     controller->mainCamera = cam;
     controller->bg = thumbnailBackdrop;
     // The floor about the doll's start: what a thumbnail of a map shows at the least.
@@ -403,7 +400,7 @@ GameObject* buildCreateMap(World& world, GameObject* root, GameObject* mapNamePa
     tabAnchor->transform().setLocalPosition({left + 890, midY, 0});
 
     const std::vector<EditorKind>& kinds = editorKinds();
-    const int dolls = 7;
+    const int dolls = kEditorDollCount;
     GameObject* stickColumn = nullptr;
     GameObject* stick =
         tabList(world, stickAnchor, "listStickman", kListSize, dolls * kItemCell + 20, stickColumn);

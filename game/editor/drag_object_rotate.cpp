@@ -33,11 +33,9 @@ void DragObjectRotate::update() {
             if ((posNew.xy() - posOld.xy()).length() > kDeadZone) {
                 const Vec3 c0 = pivot ? pivot->transform().position() : o->transform().position();
                 const float c = (posOld.x - c0.x) * (posNew.y - c0.y) - (posOld.y - c0.y) * (posNew.x - c0.x);
-                // Read back in [0°, 360°) the angle is never negative: counter-clockwise motion
-                // (c > 0) turns at +70, clockwise at −70.
-                const float a =
-                    std::fmod(std::fmod(o->transform().localEulerAngles().z, 360.0f) + 360.0f, 360.0f);
-                const float rate = ((c > 0) == (a >= 0)) ? kRate : -kRate;
+                // The angle read back in [0°, 360°) is never negative, so only the motion decides:
+                // counter-clockwise (c > 0) turns at +70, clockwise at −70.
+                const float rate = c > 0 ? kRate : -kRate;
                 const float step = rate * world().time().deltaTime();
                 // Turn about the pivot: the angle grows and the position swings round it.
                 const float rad = step * kDegToRad;

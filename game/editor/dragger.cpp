@@ -2,13 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/scroll_view.h"
-#include "game/camera/pinch_and_zoom.h"
+#include "game/editor/drag_object_move.h"
 
 namespace ts::game {
 
 void Dragger::holdCamera(bool hold) {
-    if (PinchAndZoom* camera = PinchAndZoom::instance())
-        camera->isZoom = !hold;
+    setEditorCameraInput(!hold);
 }
 
 void Dragger::update() {

@@ -315,10 +315,7 @@ void GameEditorController::DeleteItem() {
     world().destroy(&o->gameObject());
     map_current.erase(map_current.begin() + static_cast<std::ptrdiff_t>(index));
     // A destroyed object does not end its overlaps in its neighbours' lists: they would stay red.
-    for (const Ref<GameObject>& go : map_current) {
-        if (ObjectChildren* other = childrenOf(go))
-            other->RemoveNameObjectDestroy(name);
-    }
+    forgetOverlaps(name);
     if (ObjectChildren* d = doll(); d && d->objectCollision) {
         d->objectCollision->RemoveNameCheckMask(name);
         d->objectCollision->isSelect = false;
@@ -355,11 +352,14 @@ void GameEditorController::AddDoll(int id) {
     record.canPlay = !GetFlagCollider();
     record.posDoll = at;
     GameDataEditorMode::WriteLevelEditor(folder(), record);
-    for (const std::string& name : names) {
-        for (const Ref<GameObject>& go : map_current) {
-            if (ObjectChildren* o = childrenOf(go))
-                o->RemoveNameObjectDestroy(name);
-        }
+    for (const std::string& name : names)
+        forgetOverlaps(name);
+}
+
+void GameEditorController::forgetOverlaps(const std::string& name) {
+    for (const Ref<GameObject>& go : map_current) {
+        if (ObjectChildren* o = childrenOf(go))
+            o->RemoveNameObjectDestroy(name);
     }
 }
 
@@ -406,12 +406,8 @@ void GameEditorController::SaveDataLevel() {
     for (const LevelEditor& r : GameDataEditorMode::GetLevelEditor(folder())) {
         if (r.isDelete || r.id != GameDataEditorMode::id_level_current)
             continue;
-        LevelEditor record;
-        record.id = r.id;
-        record.isDelete = r.isDelete;
-        record.name = r.name;
-        record.doll = r.doll;
-        record.bestScore = r.bestScore;
+        // The record as it stands, with what the save decides.
+        LevelEditor record = r;
         record.canPlay = !GetFlagCollider();
         const GameObject* d = dolls.empty() ? nullptr : dolls.front().get();
         record.posDoll = d ? d->transform().position() : r.posDoll;

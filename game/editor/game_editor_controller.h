@@ -77,6 +77,8 @@ public:
 private:
     // Reopens the map a run left for the level list.
     void LoadLevelEditor();
+    // Takes a destroyed object's (or doll's) name out of every placed object's overlap list.
+    void forgetOverlaps(const std::string& name);
     const DataFolder& folder() const;
     Vec3 centre() const;
     // The first placed object of id `id` (and its place in map_current).

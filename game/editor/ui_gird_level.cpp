@@ -58,7 +58,8 @@ void UIGirdLevel::clearCards() {
     listLevel.clear();
 }
 
-UILevelGame* UIGirdLevel::makeCard(std::int32_t id, const std::string& name, std::int64_t score, int slot) {
+UILevelGame* UIGirdLevel::makeCard(std::int32_t id, const std::string& name, std::int64_t score, int slot,
+                                   const std::vector<LevelEditor>* maps) {
     GameObject* go = world().spawn(cardTemplate, grid.get());
     UILevelGame* card = go ? go->getComponent<UILevelGame>() : nullptr;
     if (!card) {
@@ -71,7 +72,10 @@ UILevelGame* UIGirdLevel::makeCard(std::int32_t id, const std::string& name, std
     go->transform().setLocalScale(Vec3::one());
     card->SetName(name);
     card->SetScore(score);
-    card->SetId(id);
+    if (maps)
+        card->SetId(id, *maps);
+    else
+        card->SetId(id);
     return card;
 }
 
@@ -86,7 +90,8 @@ void UIGirdLevel::ShowGrid() {
     for (auto it = maps.rbegin(); it != maps.rend(); ++it) {
         if (it->isDelete)
             continue;
-        if (UILevelGame* card = makeCard(it->id, it->name, it->bestScore, static_cast<int>(listLevel.size())))
+        if (UILevelGame* card =
+                makeCard(it->id, it->name, it->bestScore, static_cast<int>(listLevel.size()), &maps))
             listLevel.push_back(card);
     }
     const float count = static_cast<float>(listLevel.size());

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/core/singleton.h"
+#include "game/editor/game_data_editor_mode.h"
 
 namespace ts {
 class Label;
@@ -58,7 +59,9 @@ public:
     void onDestroy() override;
 
 private:
-    UILevelGame* makeCard(std::int32_t id, const std::string& name, std::int64_t score, int slot);
+    // A card in slot `slot`; `maps` is the map list when the caller has just read it.
+    UILevelGame* makeCard(std::int32_t id, const std::string& name, std::int64_t score, int slot,
+                          const std::vector<LevelEditor>* maps = nullptr);
     void clearCards();
 
     inline static SceneSingleton<UIGirdLevel> instance_;

@@ -58,10 +58,14 @@ std::string UILevelGame::ExportFileName(std::int32_t id) {
 }
 
 void UILevelGame::SetId(std::int32_t id) {
+    SetId(id, GameDataEditorMode::GetLevelEditor(world().system<Storage>().data()));
+}
+
+void UILevelGame::SetId(std::int32_t id, const std::vector<LevelEditor>& maps) {
     idUI = id;
     canPlay = false;
     std::string name;
-    for (const LevelEditor& map : GameDataEditorMode::GetLevelEditor(world().system<Storage>().data())) {
+    for (const LevelEditor& map : maps) {
         if (map.id == id && !map.isDelete) {
             canPlay = map.canPlay;
             name = map.name;

@@ -3,9 +3,11 @@
 // "Best Score: " + its best, and play, edit, delete and export buttons.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/editor/game_data_editor_mode.h"
 
 namespace ts {
 class DataFolder;
@@ -32,8 +34,10 @@ public:
     bool canPlay = false;
 
     // Takes the map's id: whether it can be played (its last live record), the play button's
-    // look, and the picture.
+    // look, and the picture. The records are read from the map list, or taken from `maps` when
+    // the caller has just read it (the grid, once for all its cards).
     void SetId(std::int32_t id);
+    void SetId(std::int32_t id, const std::vector<LevelEditor>& maps);
     void SetName(const std::string& name);
     void SetScore(std::int64_t score);
     // The name as shown, without "Name: ".

@@ -39,6 +39,10 @@ bool bonusItemUnlocked(const Prefs& prefs, int n, std::int32_t level) {
     return prefs.getInt(GameDataEditorMode::ItemUnlockKey(n, level), 0) == 1;
 }
 
+void unlockBonusItem(Prefs& prefs, int n, std::int32_t level) {
+    prefs.setInt(GameDataEditorMode::ItemUnlockKey(n, level), 1);
+}
+
 bool allBonusItemsUnlocked(const Prefs& prefs, std::int32_t level) {
     return bonusItemUnlocked(prefs, 1, level) && bonusItemUnlocked(prefs, 2, level) &&
            bonusItemUnlocked(prefs, 3, level);

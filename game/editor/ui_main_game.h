@@ -41,6 +41,8 @@ inline int bonusItemNumber(int id) {
 }
 // Item n's unlock key on map `level` is 1.
 bool bonusItemUnlocked(const Prefs& prefs, int n, std::int32_t level);
+// Writes bonus item n's unlock key on map `level` (n written as given).
+void unlockBonusItem(Prefs& prefs, int n, std::int32_t level);
 // All three are.
 bool allBonusItemsUnlocked(const Prefs& prefs, std::int32_t level);
 

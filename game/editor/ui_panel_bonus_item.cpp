@@ -36,8 +36,7 @@ void UIPanelBonusItem::showOverlays(int id, bool shown) {
 }
 
 void UIPanelBonusItem::writeKey(int id) {
-    world().system<Storage>().prefs().setInt(
-        GameDataEditorMode::ItemUnlockKey(id, GameDataEditorMode::id_level_current), 1);
+    unlockBonusItem(world().system<Storage>().prefs(), id, GameDataEditorMode::id_level_current);
 }
 
 void UIPanelBonusItem::UnlockItem(int id) {

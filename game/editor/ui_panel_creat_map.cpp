@@ -213,8 +213,7 @@ void UIPanelCreatMap::unlock(int id) {
     if (UIPanelBonusItem* popup = UIPanelBonusItem::instance()) {
         popup->UnlockItem(id);
     } else {
-        world().system<Storage>().prefs().setInt(
-            GameDataEditorMode::ItemUnlockKey(id, GameDataEditorMode::id_level_current), 1);
+        unlockBonusItem(world().system<Storage>().prefs(), id, GameDataEditorMode::id_level_current);
     }
 }
 

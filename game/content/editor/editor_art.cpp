@@ -188,7 +188,7 @@ void figure(VectorCanvas& c, Vec2 foot, float height, const DollPalette& p) {
 
 void drawDolls() {
     const auto looks = dolls::dollLooks();
-    for (int d = 0; d <= 6 && d < static_cast<int>(looks.size()); ++d) {
+    for (int d = 0; d < kEditorDollCount && d < static_cast<int>(looks.size()); ++d) {
         const dolls::DollLook& look = looks[static_cast<size_t>(d)];
         const dolls::Costume& k = look.costume;
         // A plain stick doll is drawn white and tinted by its colours; a costume has its own.

@@ -34,6 +34,8 @@ struct EditorKind {
 const std::vector<EditorKind>& editorKinds();
 constexpr int kSawKind = 9;
 constexpr int kLoopKind = 11;
+// The editor's dolls, ObjectDoll 0…6.
+constexpr int kEditorDollCount = 7;
 
 // The play-mode template of kind n: "Item/Item" + n.
 std::string playTemplateName(int kind);

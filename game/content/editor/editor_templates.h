@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "game/content/editor/editor_kinds.h"
+
 namespace ts::game {
 
 // The physics layer of the editor's handles.
@@ -26,6 +28,5 @@ void registerEditorTemplates();
 // The template names by kind and by doll id, in order: what the editor controller spawns.
 std::vector<std::string> editorItemTemplates();
 std::vector<std::string> editorDollTemplates();
-constexpr int kEditorDollCount = 7;
 
 }  // namespace ts::game
