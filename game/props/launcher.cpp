@@ -10,13 +10,10 @@
 #include "game/props/exploding_blade.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/doll_part.h"
+#include "game/ragdoll/hazard_contact.h"
 
 namespace ts::game {
 namespace launch {
-
-DollPart* dollPartOf(const Collider& c) {
-    return c.gameObject().getComponent<DollPart>();
-}
 
 Vec3 startFlight(Transform& t) {
     const Vec3 direction = t.right();
@@ -95,7 +92,7 @@ void Projectile::touched(Collider& other) {
 }
 
 void Launcher::triggered(Component& self, Collider& other) {
-    DollPart* part = launch::dollPartOf(other);
+    DollPart* part = dollPartOf(other);
     if (!part || !canAttack)
         return;
     canAttack = false;

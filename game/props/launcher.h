@@ -24,8 +24,6 @@ class DollPart;
 
 namespace launch {
 
-// The doll part a collider belongs to, if any.
-DollPart* dollPartOf(const Collider& c);
 // Component T on the collider's object, or else on the object of the body it is part of.
 template <class T>
 T* onColliderOrBody(const Collider& c) {

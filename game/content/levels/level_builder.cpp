@@ -205,8 +205,7 @@ void curve(World& world, GameObject& root, const LevelPiece& p, const std::strin
         if (length <= p.thickness)
             continue;
         GameObject* go = point(world, &root, name + "_" + std::to_string(i), (a + b) / 2);
-        go->transform().setLocalEulerAngles(
-            {0, 0, std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>});
+        go->transform().setLocalEulerAngles({0, 0, std::atan2(along.y, along.x) * kRadToDeg});
         go->addComponent<BoxCollider>(Vec2{length, p.thickness});
         makeGround(go);
         sprite(world, go, name + "Art", picture, {}, {length / tile.x, p.thickness / tile.y}, 1);
@@ -249,7 +248,7 @@ void laser(World& world, GameObject& root, const LevelPiece& p, const std::strin
     GameObject* go = point(world, &root, name, p.at);
     const Vec2 along = p.beamTo - p.at;
     const float length = along.length();
-    const float degrees = std::atan2(along.y, along.x) * 180 / std::numbers::pi_v<float>;
+    const float degrees = std::atan2(along.y, along.x) * kRadToDeg;
     GameObject* beam = point(world, go, name + "Beam", along / 2);
     beam->transform().setLocalEulerAngles({0, 0, degrees});
     beam->addComponent<BoxCollider>(Vec2{length, 0.3f})->setTrigger(true);
@@ -282,8 +281,7 @@ void pathHazard(World& world, GameObject& root, const LevelPiece& p, const std::
         const Vec2 mid = (a + b) / 2;
         SpriteRenderer* tie = sprite(world, rail, name + "Rail", "level/metal_fill", {mid.x, mid.y, 0},
                                      {((b - a).length() + 0.05f) / 2, 0.18f / 2}, -1);
-        tie->transform().setLocalEulerAngles(
-            {0, 0, std::atan2(b.y - a.y, b.x - a.x) * 180 / std::numbers::pi_v<float>});
+        tie->transform().setLocalEulerAngles({0, 0, std::atan2(b.y - a.y, b.x - a.x) * kRadToDeg});
     }
     GameObject* carrier = point(world, &root, name, p.points.front());
     carrier->addComponent<Rigidbody>()->setKinematic(true);
