@@ -23,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/store/storage.h"
+#include "game/content/editor/editor_kinds.h"
 #include "game/content/editor/editor_templates.h"
 #include "game/editor/game_data_editor_mode.h"
 #include "game/editor/game_editor_controller.h"
@@ -82,9 +83,7 @@ struct EditorScene {
             o.idObject = i + 1;
             o.idClassified = kinds[i % 3];
             o.isExist = true;
-            o.objectmap = o.idClassified == 7   ? game::ObjectMap::NONE_SCALE_ROTATE
-                          : o.idClassified == 9 ? game::ObjectMap::ONLY_SCALE
-                                                : game::ObjectMap::BOTH_SCALE_ROTATE;
+            o.objectmap = game::editorKinds()[static_cast<std::size_t>(o.idClassified)].objectMap;
             o.posObject = {static_cast<float>(i % 40) * 8, static_cast<float>(i / 40) * 4, 0};
             o.scaleObject = {1, 1, 1};
             o.sawRotate = 1;

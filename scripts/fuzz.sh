@@ -12,7 +12,8 @@ set -eu
 SECONDS_EACH=${FUZZ_SECONDS:-60}
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 JOBS=${JOBS:-4}
-TARGETS=${*:-"level json_file stored_text script command_line map_export"}
+# Every target by default: each has its corpus folder (the regression test makes sure of it).
+TARGETS=${*:-$(ls fuzz/corpus)}
 
 CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DTS_FUZZ=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target fuzz_targets

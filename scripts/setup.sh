@@ -7,7 +7,7 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config git
 libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
-libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format clang
+libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format
 fonts-dejavu-core fonts-wqy-microhei"
 if [ "${1:-}" = "harness" ]; then
     PACKAGES="$PACKAGES clang"

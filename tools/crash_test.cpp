@@ -638,7 +638,7 @@ private:
     void checkCollect(PlayerPersistentData& data) {
         const std::string stamp = data.DailyReward();
         int64_t found = -1;
-        if (stamp == "2017:12:20:-1") {
+        if (stamp == player_keys::DailyReward.def) {
             found = 0;
         } else if (const auto it = done_->find("collect");
                    it != done_->end() && stamp == collectStamp(it->second)) {
