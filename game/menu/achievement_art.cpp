@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
 #include "game/content/progression/achievement_data.h"
@@ -10,7 +11,6 @@
 namespace ts::game {
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Color kWhite = Color::white();
 
 // A pill face 240 × 96 with a soft top light; sliced, so it stretches to any button.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/math.h"
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
 #include "game/menu/daily_mission_item.h"
@@ -9,8 +10,6 @@
 
 namespace ts::game {
 namespace {
-
-constexpr float kPi = 3.14159265f;
 
 // A sliced, rounded face with a darker lip below, in `top` fading to `bottom`.
 Pictures::Drawing face(int w, int h, Color top, Color bottom, Color lip) {

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
@@ -40,7 +41,6 @@ namespace theme = ui::theme;
 constexpr Vec2 kPanel{1500, 860};
 constexpr float kWheelSide = 640;  // canvas units across
 constexpr int kWheelPixels = 640;
-constexpr float kPi = 3.14159265f;
 const char* const kPointer = "rewards/spin_pointer";
 const char* const kHighlight = "rewards/spin_highlight";
 const char* const kHub = "rewards/spin_hub";
