@@ -3,8 +3,10 @@
 // through the game's own save paths: single preferences (the coins, the player's name), the end of
 // a run (some thirty keys in one batch), a daily mission collected and the mission chest opened,
 // the login calendar's day collected, the quick-equip loadouts ("PlayerPack.json"), the custom
-// maps ("LevelEditor.json"), pictures (PNG files through the data folder) and an achievement's
-// reward collected (the tier taken and the coins paid). At a random moment
+// maps ("LevelEditor.json"), pictures (PNG files through the data folder), an achievement's
+// reward collected (the tier taken and the coins paid), the lucky wheel's item prize and the coin
+// bank's daily slot filled or emptied (the coins moved between the balance and the slot). At a
+// random moment
 // the child is killed with SIGKILL; then the folder is opened again and checked: the store passes
 // SQLite's integrity check and opens as a file store, every file reads, nothing was moved aside,
 // the keys of one batch agree, and every save the child reported as finished is there (or the one
@@ -50,6 +52,8 @@
 #include "game/editor/game_data_editor_mode.h"
 #include "game/menu/daily_mission_item.h"
 #include "game/menu/daily_mission_ui.h"
+#include "game/rewards/bank_deposit_slot.h"
+#include "game/rewards/bank_table.h"
 #include "game/rewards/daily_reward_ui.h"
 #include "game/run/game_flow_data.h"
 
@@ -146,7 +150,7 @@ void saveRun(Prefs& prefs, PlayerPersistentData& data, int32_t seq) {
     data.setFA_HighestScore(seq);
     data.setSpin(seq);
     data.setZEB_OnlinePlayTime(seq);
-    data.setZEB_CoinDailyDeposit(seq);
+    data.setFirstCreateMapEditor(seq);
     data.setZEB_CoinWeekDeposit(seq);
     data.setZEB_TotalCoinWeekDeposit(seq);
     data.setDailyRewardWeekCount(seq);
@@ -161,7 +165,7 @@ std::optional<int64_t> runOf(PlayerPersistentData& data) {
     std::set<int64_t> seen{data.FA_HighestScore(),
                            data.Spin(),
                            data.ZEB_OnlinePlayTime(),
-                           data.ZEB_CoinDailyDeposit(),
+                           data.FirstCreateMapEditor(),
                            data.ZEB_CoinWeekDeposit(),
                            data.ZEB_TotalCoinWeekDeposit(),
                            data.DailyRewardWeekCount(),
@@ -226,6 +230,7 @@ std::string collectStamp(int32_t seq) {
 constexpr int kAchieveId = 0;
 constexpr int32_t kAchieveReward = 1000;
 const std::string kAchievePref = "CrashAchievement";
+const std::string kAchieveSeqPref = "CrashAchievementSave";  // the save that readied it
 
 GameFlowData& achievementFlow(World& world) {
     World::BuildScope scope(world);
@@ -238,6 +243,65 @@ GameFlowData& achievementFlow(World& world) {
     a.maxRewardCount = 1;
     flow->achievementPool = {a};
     return *flow;
+}
+
+// The coin bank's daily slot: save `seq` deposits one step when the balance allows it and the
+// number is even, else it takes a payout of one to three deposits' worth. Before the save counts as
+// begun the slot is readied for it in one batch, together with a marker naming the save, what it
+// does, the balance before and the amount.
+const std::string kBankPref = "CrashBank";
+
+struct BankSave {
+    int64_t seq = 0;
+    bool take = false;
+    int64_t before = 0;  // the balance before
+    int32_t amount = 0;  // deposited, or paid out
+};
+
+BankSave bankSaveOf(int32_t seq, int64_t balance) {
+    const BankTable& t = bankTable();
+    BankSave b{seq, seq % 2 == 1 || balance <= t.step, balance, t.step};
+    if (b.take)
+        b.amount = t.dailyInterest * t.step * (1 + seq % 3);
+    return b;
+}
+
+std::string toString(const BankSave& b) {
+    return std::to_string(b.seq) + ":" + (b.take ? "take" : "deposit") + ":" + std::to_string(b.before) +
+           ":" + std::to_string(b.amount);
+}
+
+std::optional<BankSave> parseBankSave(const std::string& text) {
+    long long seq = 0, before = 0;
+    int amount = 0;
+    char kind[16] = {};
+    if (std::sscanf(text.c_str(), "%lld:%15[a-z]:%lld:%d", &seq, kind, &before, &amount) != 4)
+        return std::nullopt;
+    const std::string k = kind;
+    if (k != "take" && k != "deposit")
+        return std::nullopt;
+    return BankSave{seq, k == "take", before, amount};
+}
+
+void readyBank(Prefs& prefs, PlayerPersistentData& data, const BankSave& b) {
+    Prefs::Batch ready(prefs);
+    prefs.setString(kBankPref, toString(b));
+    data.setZEB_DailyDepositCanTake(b.take);
+    data.setZEB_CoinDailyDeposit(b.take ? b.amount : 0);
+}
+
+// Whether the slot and the balance show save `b` finished (`landed`) or only readied.
+bool bankShows(const PlayerPersistentData& data, const BankSave& b, bool landed) {
+    if (!landed) {
+        return data.Coin() == b.before && data.ZEB_DailyDepositCanTake() == b.take &&
+               data.ZEB_CoinDailyDeposit() == (b.take ? b.amount : 0);
+    }
+    if (data.ZEB_DailyDepositCanTake())
+        return false;
+    if (b.take)
+        return data.Coin() == b.before + b.amount && data.ZEB_CoinDailyDeposit() == 0;
+    return data.Coin() == b.before - b.amount &&
+           data.ZEB_CoinDailyDeposit() == int64_t{bankTable().dailyInterest} * b.amount;
 }
 
 // --- the child: saves until it is killed ---------------------------------------------------------
@@ -257,10 +321,11 @@ void report(int fd, const std::string& line) {
     auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
     auto& calendar = *world.createObject("dailyRewardUI")->addComponent<DailyRewardUI>();
     GameFlowData& flow = achievementFlow(world);
+    auto& bank = *world.createObject("bank")->addComponent<BankDepositSlot>();
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 14);
+        const int kind = static_cast<int>(rng() % 15);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -349,7 +414,11 @@ void report(int fd, const std::string& line) {
                 // progress is set first, before the save counts as begun, to a waiting reward
                 // whose total is the balance before.
                 target = "achieve";
-                storage.prefs().setString(kAchievePref, std::to_string(data.Coin()) + ":1:0");
+                {
+                    Prefs::Batch ready(storage.prefs());
+                    storage.prefs().setString(kAchievePref, std::to_string(data.Coin()) + ":1:0");
+                    storage.prefs().setInt(kAchieveSeqPref, seq);
+                }
                 report(fd, "B " + target + " " + std::to_string(seq));
                 flow.TakeAchievement(kAchieveId);
                 break;
@@ -360,6 +429,20 @@ void report(int fd, const std::string& line) {
                 report(fd, "B " + target + " " + std::to_string(seq));
                 data.unlockItem(prizeItem(seq));
                 break;
+            case 13: {
+                // The bank's daily slot filled or emptied, through the panel's own buttons.
+                target = "bank";
+                const BankSave b = bankSaveOf(seq, data.Coin());
+                readyBank(storage.prefs(), data, b);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                if (b.take) {
+                    bank.OnTakeButton();
+                } else {
+                    bank.current = b.amount;
+                    bank.OnSendButton();
+                }
+                break;
+            }
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
@@ -517,7 +600,7 @@ public:
             if (!storage.prefs().persistent())
                 fault("the preference store opened in memory");
             auto& data = *world.createObject("PlayerPersistentData")->addComponent<PlayerPersistentData>();
-            checkCoinAndAchievement(data, storage.prefs());
+            checkCoins(data, storage.prefs());
             expect("name", nameSeq(data.UserDisplayName()));
             if (auto run = runOf(data))
                 expect("run", *run);
@@ -539,43 +622,71 @@ public:
             fault("opening the saves logged: " + line);
     }
 
-    // The coins hold the last coin save, unless an achievement's collecting came later: then the
-    // balance is what it was before plus the reward exactly when the reward shows as taken.
-    void checkCoinAndAchievement(PlayerPersistentData& data, Prefs& prefs) {
-        const auto last = [this](const std::string& target, bool withFlight) -> int64_t {
-            const auto it = done_->find(target);
-            int64_t seq = it == done_->end() ? -1 : it->second;
-            if (withFlight && flightTarget_ == target)
-                seq = std::max<int64_t>(seq, flightSeq_);
-            return seq;
-        };
-        const bool coinInFlight = flightTarget_ == "coin";
-        // Before any collecting began, only the coin saves have touched the balance.
-        if (last("achieve", true) < 0 || (last("achieve", true) < last("coin", true) &&
-                                          !(coinInFlight && last("achieve", false) > last("coin", false)))) {
-            expect("coin", data.Coin());
-            return;
+    // Three kinds of save touch the balance: a coin save sets it, an achievement's collecting and
+    // the bank move coins in and out of it. The balance must show the save under way landed, or
+    // else the last finished one of the three (the achievement and the bank read their markers).
+    void checkCoins(PlayerPersistentData& data, Prefs& prefs) {
+        static const std::vector<std::string> kinds{"coin", "achieve", "bank"};
+        std::string last;
+        int64_t lastSeq = -1;
+        for (const std::string& kind : kinds) {
+            const auto it = done_->find(kind);
+            if (it != done_->end() && it->second > lastSeq) {
+                last = kind;
+                lastSeq = it->second;
+            }
         }
-        if (coinInFlight && data.Coin() == flightSeq_) {
+        const bool inFlight = std::find(kinds.begin(), kinds.end(), flightTarget_) != kinds.end();
+        if (inFlight && coinsShow(data, prefs, flightTarget_, flightSeq_, true)) {
             flightLanded_ = true;
             return;
         }
-        long long total = 0;
-        int state = 0, taken = 0;
-        const std::string saved = prefs.getString(kAchievePref, "");
-        if (std::sscanf(saved.c_str(), "%lld:%d:%d", &total, &state, &taken) != 3 || taken < 0 || taken > 1) {
-            fault("the achievement's progress reads \"" + saved + "\"");
+        // The achievement and the bank ready their markers before the save counts as begun, so
+        // one cut off shows its own readied state; a coin save is one write.
+        if (inFlight && flightTarget_ != "coin") {
+            if (coinsShow(data, prefs, flightTarget_, flightSeq_, false))
+                ++tally_.checks;
+            else
+                fault("the coins hold " + std::to_string(data.Coin()) + ", which neither the " +
+                      flightTarget_ + " save under way nor the state before it left");
             return;
         }
-        const int64_t want = total + static_cast<int64_t>(taken) * kAchieveReward;
-        if (data.Coin() != want) {
-            fault("the achievement shows " + std::to_string(taken) + " reward taken from a balance of " +
-                  std::to_string(total) + ", but the coins hold " + std::to_string(data.Coin()));
-        } else if (flightTarget_ == "achieve" && taken == 1) {
-            flightLanded_ = true;  // the collecting under way landed whole
-        } else {
+        if (last.empty()) {
+            expect("coin", data.Coin());
+        } else if (coinsShow(data, prefs, last, lastSeq, true)) {
             ++tally_.checks;
+        } else {
+            fault("the coins hold " + std::to_string(data.Coin()) + ", but " + last + " save " +
+                  std::to_string(lastSeq) + " had finished");
         }
+    }
+
+    // Whether the balance shows save `seq` of `kind` finished (`landed`) or only readied. A marker
+    // readied by a later save that never reported begun reads as that save's readied state.
+    bool coinsShow(PlayerPersistentData& data, Prefs& prefs, const std::string& kind, int64_t seq,
+                   bool landed) {
+        if (kind == "coin")
+            return landed && data.Coin() == seq;
+        if (kind == "achieve") {
+            long long total = 0;
+            int state = 0, taken = 0;
+            const std::string saved = prefs.getString(kAchievePref, "");
+            if (std::sscanf(saved.c_str(), "%lld:%d:%d", &total, &state, &taken) != 3 || taken < 0 ||
+                taken > 1)
+                return false;
+            if (data.Coin() != total + static_cast<int64_t>(taken) * kAchieveReward)
+                return false;
+            const int64_t marked = prefs.getInt(kAchieveSeqPref, -1);
+            if (marked > seq)
+                return taken == 0;
+            return marked == seq && taken == (landed ? 1 : 0);
+        }
+        const std::optional<BankSave> b = parseBankSave(prefs.getString(kBankPref, ""));
+        if (!b)
+            return false;
+        if (b->seq > seq)
+            return bankShows(data, *b, false);
+        return b->seq == seq && bankShows(data, *b, landed);
     }
 
     // Whether the save under way at the last kill was found in place.
