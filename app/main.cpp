@@ -27,6 +27,7 @@
 #include "game/game.h"
 #include "game/run/demo_run.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/deploy_settings.h"
 
 namespace {
 
@@ -120,6 +121,8 @@ int main(int argc, char** argv) {
     ts::AppInfo& app = world.system<ts::AppInfo>();
     if (options->lang)
         app.language = *options->lang;
+    if (options->deployFile)
+        ts::game::setDeployFile(*options->deployFile);
     app.dev = options->dev;
 
     std::unique_ptr<ts::Window> window;

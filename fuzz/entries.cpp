@@ -25,7 +25,7 @@
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/spin_prizes.h"
 #include "game/run/game_flow_data.h"
-#include "game/services/applovin_bridge.h"
+#include "game/services/deploy_settings.h"
 
 namespace ts::fuzz {
 namespace {
@@ -196,7 +196,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
             break;
         }
         case 2:
-            game::deployedAdModeOf(text);
+            game::parseDeploySettings(text, "fuzz deploy.json");
             break;
         case 3:
             return roundTrips<game::LevelEditor>(text, "LevelEditor.json");

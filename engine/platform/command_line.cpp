@@ -126,6 +126,11 @@ std::optional<LaunchOptions> parseCommandLine(const std::vector<std::string>& ar
             if (!v)
                 return std::nullopt;
             o.lang = *v;
+        } else if (a == "--deploy") {
+            const std::string* v = value("a deployment settings file");
+            if (!v)
+                return std::nullopt;
+            o.deployFile = *v;
         } else {
             error = "unknown option '" + a + "' (see --help)";
             return std::nullopt;
@@ -162,6 +167,7 @@ std::string usageText() {
            "  --data-dir DIR    keep saved data in DIR (default $XDG_DATA_HOME/tumblestick)\n"
            "  --seed N          seed the random generator\n"
            "  --lang CODE       language to use instead of the system's (en, ru, de, es, it, zh)\n"
+           "  --deploy FILE     read the deployment settings from FILE instead of content/deploy.json\n"
            "  --dev             development shortcuts (some of them wipe progress)\n"
            "  --script FILE     run a scripted session, then exit (1 when a check fails)\n"
            "  --demo            play one run with no one at the controls and print its tally\n"

@@ -13,6 +13,8 @@ struct LaunchOptions {
     std::optional<std::string> dataDir;  // --data-dir DIR: the data folder (default under XDG_DATA_HOME)
     std::optional<std::uint64_t> seed;   // --seed N: seeds the random generator
     std::optional<std::string> lang;     // --lang CODE: overrides the system language
+    std::optional<std::string>
+        deployFile;                      // --deploy FILE: deployment settings instead of content/deploy.json
     bool dev = false;                    // --dev: development shortcuts (some wipe progress)
     std::optional<std::string> script;   // --script FILE: run a scripted session
     bool demo = false;                   // --demo: one run with no one at the controls

@@ -7,13 +7,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/json.h"
-#include "engine/store/read_file.h"
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/ui_sprite.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/deploy_settings.h"
 
 namespace ts::game {
 
@@ -42,30 +42,9 @@ void ApplovinBridge::setTimeShowAds(float seconds) {
     world().system<Storage>().prefs().setFloat("Applovin_TimeShowAds", seconds);
 }
 
-namespace {
-
-// The deployment's fill setting, read once from content/deploy.json ("fill" without one).
-const std::string& deployedAdMode() {
-    static const std::string mode = [] {
-        const FileText read = readWholeFile(contentFolder() / "deploy.json");
-        if (!read.text && !read.missing)
-            log::warn("content/deploy.json: cannot be read: ", read.problem, "; adverts \"fill\"");
-        return read.text ? deployedAdModeOf(*read.text) : std::string("fill");
-    }();
-    return mode;
-}
-
-}  // namespace
-
-std::string deployedAdModeOf(std::string_view deployText) {
-    const auto json = parseJson(deployText, "content/deploy.json");
-    return json && json->contains("adverts") && (*json)["adverts"].is_string()
-               ? (*json)["adverts"].get<std::string>()
-               : std::string("fill");
-}
-
 std::string ApplovinBridge::adMode() const {
-    const std::string mode = world().system<Storage>().prefs().getString("dev.adMode", deployedAdMode());
+    const std::string mode =
+        world().system<Storage>().prefs().getString("dev.adMode", deploySettings().adverts);
     if (mode == "fill" || mode == "nofill" || mode == "fail")
         return mode;
     log::warn("adverts: unknown mode '", mode, "'; filling");

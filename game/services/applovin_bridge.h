@@ -70,8 +70,4 @@ private:
     inline static AppSingleton<ApplovinBridge> instance_;
 };
 
-// The advert fill of a deployment settings text (content/deploy.json): its "adverts" member, or
-// "fill" when the text does not parse (logged) or has no such text.
-std::string deployedAdModeOf(std::string_view deployText);
-
 }  // namespace ts::game
