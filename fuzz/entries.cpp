@@ -24,6 +24,7 @@
 #include "game/rewards/bank_table.h"
 #include "game/rewards/daily_reward.h"
 #include "game/rewards/spin_prizes.h"
+#include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/deploy_settings.h"
 
@@ -185,7 +186,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return "";
     const std::string_view text = asText(data + 1, size - 1);
-    switch (data[0] % 8) {
+    switch (data[0] % 11) {
         case 0:
             return roundTrips<game::PlayerPackData>(text, "PlayerPack.json");
         case 1: {
@@ -207,7 +208,7 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
         case 6:
             game::parseExampleMaps(text, "fuzz example maps");
             break;
-        default:
+        case 7:
             // The login calendar's schedules: refused, or three full weeks.
             if (const auto weeks = game::parseLoginSchedules(text, "login_schedules.json")) {
                 for (const game::DailyRewardList& week : *weeks) {
@@ -217,6 +218,13 @@ std::string feedJsonFile(const std::uint8_t* data, std::size_t size) {
                 }
             }
             break;
+        case 8:
+            return roundTrips<game::BestScoreByLevel>(text, "BestScore.json");
+        case 9:
+            return roundTrips<game::UserInfoFA>(text, "HighestScore.json");
+        case 10:
+            // The main board and every map board hold the same rows.
+            return roundTrips<game::UserInfoLevel>(text, "BestScoreMainBoard.json");
     }
     return "";
 }

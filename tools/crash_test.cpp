@@ -55,6 +55,7 @@
 #include "game/rewards/bank_deposit_slot.h"
 #include "game/rewards/bank_table.h"
 #include "game/rewards/daily_reward_ui.h"
+#include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,10 @@ constexpr int kPrizeItems = 40;      // props the lucky wheel hands out, over an
 constexpr int32_t kObjectMap = 10;   // the map whose objects are upserted one by one
 constexpr int32_t kBatchMap = 11;    // the map the editor saves whole
 constexpr int kCollectDays = 3650;   // days of the calendar the collects cycle through
+constexpr int kBoardUsers = 3;       // rows of the highest-score board, upserted over and over
+constexpr int kBestLevels = 2;       // level boards of "BestScore.json" …
+constexpr int kBestUsers = 2;        // … with this many rows each
+constexpr int32_t kBestFirstLevel = 5;
 
 // A placed object as save `seq` writes it: its position, rotation and spin carry the number.
 ObjectMapInfo objectOf(int32_t idObject, int32_t seq) {
@@ -137,6 +142,20 @@ std::optional<int32_t> seqOfPicture(const Image& image, int side) {
     if (expected.rgba != image.rgba)
         return std::nullopt;
     return static_cast<int32_t>(u);
+}
+
+// A score-board row of player `user` as save `seq` writes it: its name and pictures carry the number.
+UserInfoFA boardRow(int user, int32_t seq) {
+    return {"user" + std::to_string(user), "Tumbler " + std::to_string(seq), "GB", seq, seq % 30, seq % 9};
+}
+
+// The player a row belongs to (0, 1, …), or -1 for a row no save wrote.
+int boardUser(const UserInfoFA& row, int users) {
+    for (int n = 0; n < users; ++n) {
+        if (row.userId == "user" + std::to_string(n))
+            return n;
+    }
+    return -1;
 }
 
 // The prop the lucky wheel's prize save `seq` unlocks.
@@ -325,7 +344,7 @@ void report(int fd, const std::string& line) {
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 15);
+        const int kind = static_cast<int>(rng() % 17);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -441,6 +460,23 @@ void report(int fd, const std::string& line) {
                     bank.current = b.amount;
                     bank.OnSendButton();
                 }
+                break;
+            }
+            case 14: {
+                // A row of the highest-score board upserted (the board re-sorted and written whole).
+                const int user = seq % kBoardUsers;
+                target = numbered("highest", user);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = GameData::WriteHighestScore(storage.data(), boardRow(user, seq));
+                break;
+            }
+            case 15: {
+                // A row of a level's board in "BestScore.json": the level added or its board updated.
+                const int slot = seq % (kBestLevels * kBestUsers);
+                target = numbered("best", slot);
+                report(fd, "B " + target + " " + std::to_string(seq));
+                saved = GameData::WriteBestScore(storage.data(), kBestFirstLevel + slot / kBestUsers,
+                                                 boardRow(slot % kBestUsers, seq));
                 break;
             }
             default: {
@@ -614,6 +650,8 @@ public:
             checkPictures(storage.data());
             checkThumbnails(storage.data());
             checkBonus(storage.data(), storage.prefs());
+            checkHighest(storage.data());
+            checkBest(storage.data());
             checkCollect(data);
             checkPrize(data);
         }
@@ -932,6 +970,67 @@ private:
             found = item.idLevel;
         }
         expect("bonus", found);
+    }
+
+    // A board of `users` players' rows: each whole, each player once, highest score first.
+    bool boardIsSound(const std::vector<UserInfoFA>& board, int users, const std::string& what) {
+        std::set<int> seen;
+        for (size_t i = 0; i < board.size(); ++i) {
+            const int user = boardUser(board[i], users);
+            if (user < 0 || !seen.insert(user).second) {
+                fault(what + " holds a row no save wrote, or a player twice: " + board[i].userId);
+                return false;
+            }
+            if (board[i] != boardRow(user, board[i].score)) {
+                fault(what + ": the row of " + board[i].userId + " mixes two saves");
+                return false;
+            }
+            if (i > 0 && board[i - 1].score < board[i].score) {
+                fault(what + " is not sorted highest first");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void checkHighest(const DataFolder& folder) {
+        const auto board = list<UserInfoFA>(folder, GameData::kHighestScoreFile);
+        if (!board || !boardIsSound(*board, kBoardUsers, "the highest-score board"))
+            return;
+        for (int n = 0; n < kBoardUsers; ++n) {
+            int64_t found = 0;
+            for (const UserInfoFA& row : *board)
+                found = boardUser(row, kBoardUsers) == n ? row.score : found;
+            expect(numbered("highest", n), found);
+        }
+    }
+
+    // The level boards: each level once, each board sound, each row the last save of its slot.
+    void checkBest(const DataFolder& folder) {
+        const auto levels = list<BestScoreByLevel>(folder, GameData::kBestScoreFile);
+        if (!levels)
+            return;
+        std::set<int32_t> seen;
+        for (const BestScoreByLevel& level : *levels) {
+            const std::string what = "the board of level " + std::to_string(level.levelId);
+            if (level.levelId < kBestFirstLevel || level.levelId >= kBestFirstLevel + kBestLevels ||
+                !seen.insert(level.levelId).second) {
+                fault("BestScore.json holds level " + std::to_string(level.levelId) + " twice or unsaved");
+                return;
+            }
+            if (!boardIsSound(level.userList, kBestUsers, what))
+                return;
+        }
+        for (int slot = 0; slot < kBestLevels * kBestUsers; ++slot) {
+            int64_t found = 0;
+            for (const BestScoreByLevel& level : *levels) {
+                if (level.levelId != kBestFirstLevel + slot / kBestUsers)
+                    continue;
+                for (const UserInfoFA& row : level.userList)
+                    found = boardUser(row, kBestUsers) == slot % kBestUsers ? row.score : found;
+            }
+            expect(numbered("best", slot), found);
+        }
     }
 
     fs::path dir_;
