@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,13 +82,14 @@ TEST(GiveAName, TypeSevenMiddleIsNeverTheStartOrTheEnding) {
     EXPECT_GT(emptyMiddles, 0);  // the empty-middle rule was reached
 }
 
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> words;
-    size_t begin = 0;
-    for (size_t space; (space = s.find(' ', begin)) != std::string::npos; begin = space + 1)
-        words.push_back(s.substr(begin, space - begin));
-    words.push_back(s.substr(begin));
-    return words;
+// The words of a name: one, or two around a single space (nullopt for any other shape).
+std::optional<std::vector<std::string>> oneOrTwoWords(const std::string& name) {
+    const size_t space = name.find(' ');
+    if (space == std::string::npos)
+        return std::vector<std::string>{name};
+    if (name.find(' ', space + 1) != std::string::npos)
+        return std::nullopt;
+    return std::vector<std::string>{name.substr(0, space), name.substr(space + 1)};
 }
 
 TEST(GiveAName, NamesComeBackWholeOrAsOneOfTheirWords) {
@@ -103,8 +105,9 @@ TEST(GiveAName, NamesComeBackWholeOrAsOneOfTheirWords) {
         constexpr int kDraws = 9000;
         for (int i = 0; i < kDraws; ++i) {
             const std::string name = Help::GiveAName(type, random);
-            const std::vector<std::string> words = split(name);
-            ASSERT_TRUE(words.size() == 1 || words.size() == 2) << name;
+            const auto found = oneOrTwoWords(name);
+            ASSERT_TRUE(found) << name;
+            const std::vector<std::string>& words = *found;
             if (words.size() == 2) {
                 ++whole;
                 EXPECT_TRUE(givenSet.count(words[0]) && surnames.count(words[1])) << name;
@@ -125,8 +128,7 @@ TEST(GiveAName, NamesComeBackWholeOrAsOneOfTheirWords) {
         const std::string seven = Help::GiveAName(7, random);
         EXPECT_FALSE(seven.empty());
         EXPECT_EQ(seven.find(' '), std::string::npos);
-        const size_t words = split(Help::GiveAName(5 + i % 2, random)).size();
-        EXPECT_TRUE(words == 1 || words == 2);
+        EXPECT_TRUE(oneOrTwoWords(Help::GiveAName(5 + i % 2, random)));
     }
 }
 
