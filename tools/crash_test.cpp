@@ -4,13 +4,12 @@
 // a run (some thirty keys in one batch), a daily mission collected and the mission chest opened,
 // the login calendar's day collected, the quick-equip loadouts ("PlayerPack.json"), the custom
 // maps ("LevelEditor.json"), pictures (PNG files through the data folder), an achievement's
-// reward collected (the tier taken and the coins paid), the lucky wheel's item prize and the coin
-// bank's daily slot filled or emptied (the coins moved between the balance and the slot). At a
-// random moment
-// the child is killed with SIGKILL; then the folder is opened again and checked: the store passes
-// SQLite's integrity check and opens as a file store, every file reads, nothing was moved aside,
-// the keys of one batch agree, and every save the child reported as finished is there (or the one
-// it was making when it died, which may or may not have landed).
+// reward collected (the tier taken and the coins paid), the score boards ("HighestScore.json",
+// "BestScore.json"), the lucky wheel's item prize and the coin bank's daily slot filled or emptied
+// (the coins moved between the balance and the slot). At a random moment the child is killed with SIGKILL;
+// then the folder is opened again and checked: the store passes SQLite's integrity check and opens as a file
+// store, every file reads, nothing was moved aside, the keys of one batch agree, and every save the child
+// reported as finished is there (or the one it was making when it died, which may or may not have landed).
 //
 //   tumblestick_crashtest [--kills N] [--seed S] [--max-delay-ms M] [--dir DIR]
 //
