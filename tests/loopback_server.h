@@ -94,8 +94,9 @@ private:
             }
             const size_t sp = request.find(' ');
             const size_t sp2 = request.find(' ', sp + 1);
-            const std::string path =
-                sp == std::string::npos || sp2 == std::string::npos ? "" : request.substr(sp + 1, sp2 - sp - 1);
+            const std::string path = sp == std::string::npos || sp2 == std::string::npos
+                                         ? ""
+                                         : request.substr(sp + 1, sp2 - sp - 1);
             Answer a{404, "not here", false};
             {
                 std::lock_guard g(mutex_);
@@ -106,8 +107,9 @@ private:
                 held_.push_back(fd);
                 continue;
             }
-            const std::string reply = "HTTP/1.1 " + std::to_string(a.status) + " X\r\nContent-Length: " +
-                                      std::to_string(a.body.size()) + "\r\nConnection: close\r\n\r\n" + a.body;
+            const std::string reply = "HTTP/1.1 " + std::to_string(a.status) +
+                                      " X\r\nContent-Length: " + std::to_string(a.body.size()) +
+                                      "\r\nConnection: close\r\n\r\n" + a.body;
             [[maybe_unused]] const ssize_t sent = ::write(fd, reply.data(), reply.size());
             ::close(fd);
         }

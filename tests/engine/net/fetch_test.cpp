@@ -27,7 +27,8 @@ TEST(Fetch, AnswersOfAServerAndOfAFile) {
     EXPECT_EQ(missing.status, 404);
     EXPECT_EQ(missing.problem, "the server answered 404");
 
-    const FetchResult closed = fetch("http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/x");
+    const FetchResult closed =
+        fetch("http://127.0.0.1:" + std::to_string(LoopbackServer::closedPort()) + "/x");
     EXPECT_FALSE(closed.ok);
     EXPECT_EQ(closed.status, 0);
     EXPECT_FALSE(closed.problem.empty());

@@ -12,7 +12,8 @@
 namespace ts::game {
 namespace {
 
-const std::string kKey = "Rb7mKq2XwTn9Lp4-Zc8Vy3Hd6Gf1Js5Ne0Ua7Wk2Mx-9Pq4Ct8Bz3Yr6Lh1Fg5Dv0Sn-7Ej2Io9Ku4Qa8XmW_R";
+const std::string kKey =
+    "Rb7mKq2XwTn9Lp4-Zc8Vy3Hd6Gf1Js5Ne0Ua7Wk2Mx-9Pq4Ct8Bz3Yr6Lh1Fg5Dv0Sn-7Ej2Io9Ku4Qa8XmW_R";
 
 TEST(DeploySettings, ShippedFileReadsWholeWithTheKeyAndUnits) {
     test::LogCapture log(LogLevel::Warning);
@@ -52,7 +53,8 @@ TEST(DeploySettings, BadFieldsFallBackOneByOneWithoutLoggingValues) {
     }
     test::LogCapture log(LogLevel::Warning);
     const DeploySettings s = parseDeploySettings(
-        R"({"adverts":"loadfail","sdkKey":")" + kKey + R"(","storePage":5,"remoteConfigUrl":"file:x.json"})", "x");
+        R"({"adverts":"loadfail","sdkKey":")" + kKey + R"(","storePage":5,"remoteConfigUrl":"file:x.json"})",
+        "x");
     EXPECT_EQ(s.adverts, "loadfail");
     EXPECT_EQ(s.sdkKey, kKey);
     EXPECT_EQ(s.remoteConfigUrl, "file:x.json");
