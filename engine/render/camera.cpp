@@ -23,10 +23,8 @@ Camera* Camera::main(World& world) {
 }
 
 Vec2 Camera::outputSize() const {
-    if (Renderer* r = world().findSystem<Renderer>()) {
-        if (RenderDevice* d = r->device())
-            return {static_cast<float>(d->width()), static_cast<float>(d->height())};
-    }
+    if (Renderer* r = world().findSystem<Renderer>())
+        return r->screenSize();
     return {1280, 720};
 }
 

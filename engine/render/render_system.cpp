@@ -151,6 +151,17 @@ Image Renderer::capture(int width, int height) {
     return d->readPixels();
 }
 
+Vec2 Renderer::screenSize() const {
+    if (device_)
+        return {static_cast<float>(device_->width()), static_cast<float>(device_->height())};
+    return {1280, 720};
+}
+
+Image Renderer::captureScreen() {
+    const Vec2 size = screenSize();
+    return capture(static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 Image Renderer::renderCamera(Camera& camera, int width, int height) {
     RenderDevice* d = offscreen(width, height);
     if (!d)

@@ -33,6 +33,10 @@ public:
 
     // Draws the current frame at w×h into an offscreen image (screenshots, thumbnails).
     Image capture(int width, int height);
+    // The screen's size in pixels: the device's, or 1280×720 when there is none (headless).
+    Vec2 screenSize() const;
+    // The whole screen as it shows this frame, at its own size (headless: the software frame).
+    Image captureScreen();
     // Draws everything into `device` (cameras, then overlays), without begin/end.
     void drawAll(RenderDevice& device);
 

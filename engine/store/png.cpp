@@ -1,6 +1,7 @@
 #include "engine/store/png.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 #include <limits>
 
@@ -28,7 +29,7 @@ void appendBytes(void* context, void* data, int size) {
 
 }  // namespace
 
-std::vector<uint8_t> encodePng(const Image& image) {
+std::vector<uint8_t> encodePng(const Image& image, PngChannels channels) {
     std::vector<uint8_t> out;
     const bool sized = image.width > 0 && image.height > 0 &&
                        image.width <= std::numeric_limits<int>::max() / 4 / image.height;
@@ -38,8 +39,17 @@ std::vector<uint8_t> encodePng(const Image& image) {
                    " bytes of RGBA");
         return out;
     }
-    if (stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4, image.rgba.data(),
-                               image.width * 4) == 0) {
+    const int perPixel = channels == PngChannels::Rgb ? 3 : 4;
+    std::vector<uint8_t> rgb;
+    if (perPixel == 3) {
+        rgb.reserve(image.rgba.size() / 4 * 3);
+        for (size_t i = 0; i < image.rgba.size(); i += 4)
+            rgb.insert(rgb.end(), image.rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                       image.rgba.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+    }
+    const uint8_t* pixels = perPixel == 3 ? rgb.data() : image.rgba.data();
+    if (stbi_write_png_to_func(appendBytes, &out, image.width, image.height, perPixel, pixels,
+                               image.width * perPixel) == 0) {
         log::error("could not encode a PNG of ", image.width, "x", image.height);
         out.clear();
     }

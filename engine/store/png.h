@@ -11,9 +11,13 @@
 
 namespace ts {
 
+// What a PNG file keeps of an image: all four channels, or the colour alone (a picture of the
+// whole screen, which has nothing behind it to show through).
+enum class PngChannels { Rgba, Rgb };
+
 // The PNG file bytes; empty (and logged) when the image is empty or its rgba size does not match
 // width * height * 4.
-std::vector<uint8_t> encodePng(const Image& image);
+std::vector<uint8_t> encodePng(const Image& image, PngChannels channels = PngChannels::Rgba);
 
 // The decoded picture, always as RGBA whatever the file's colour type; nullopt and one log line when
 // the bytes are not a PNG this decoder reads, or the picture is larger than 16384 pixels a side.

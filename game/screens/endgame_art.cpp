@@ -69,6 +69,14 @@ void drawPlay(VectorCanvas& c) {
     c.fillPath(shape, Color::white());
 }
 
+void drawShare(VectorCanvas& c) {
+    const Vec2 top{46, 16}, left{18, 32}, bottom{46, 48};
+    c.strokeLine(left, top, 5, Color::white());
+    c.strokeLine(left, bottom, 5, Color::white());
+    for (Vec2 dot : {top, left, bottom})
+        c.fillCircle(dot, 10, Color::white());
+}
+
 }  // namespace
 
 void registerEndgameArt() {
@@ -81,6 +89,7 @@ void registerEndgameArt() {
     Pictures::add("tally/badge", {240, 240, 100, 0, 0, 0, 0, drawBadge});
     Pictures::add("tally/level_thumb", {400, 260, 100, 0, 0, 0, 0, drawLevelThumb});
     Pictures::add("tally/play", {64, 64, 100, 0, 0, 0, 0, drawPlay});
+    Pictures::add("tally/share", {64, 64, 100, 0, 0, 0, 0, drawShare});
 }
 
 }  // namespace ts::game

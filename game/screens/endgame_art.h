@@ -4,6 +4,7 @@
 //   tally/badge          a gold starburst behind the "new best" text
 //   tally/level_thumb    a stand-in level picture, for levels without one of their own
 //   tally/play           a white play mark for the advert buttons (tint it)
+//   tally/share          a white share mark: three dots joined by two lines (tint it)
 
 namespace ts::game {
 

@@ -14,6 +14,7 @@
 #include "game/run/game_controller.h"
 #include "game/screens/endgame_art.h"
 #include "game/screens/endgame_ui_controller.h"
+#include "game/ui/toast.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -67,6 +68,13 @@ void buildHeader(World& world, GameObject* card, EndgameUIController* tally) {
     editor->setActive(false);
     tally->labelNormal = normal;
     tally->labelEditor = editor;
+}
+
+// A round share button on the ribbon's right, and the toast that says where the picture went.
+void buildShare(World& world, GameObject* screen, GameObject* card, EndgameUIController* tally) {
+    Button* share = ui::roundButton(world, card, "ShareGame", {470, -400}, ui::kBlue, "tally/share", 100);
+    onClick(share, tally, [](EndgameUIController& t) { t.ShareGame(); });
+    tally->shareToast = ui::toast(world, screen, "shareToast", {0, -480}, 1100);
 }
 
 void buildLevelColumn(World& world, GameObject* card, EndgameUIController* tally) {
@@ -274,6 +282,7 @@ EndgameUIController* buildEndgameScreen(World& world, GameObject* endgame) {
     card->setColor(ui::kCream);
     GameObject* c = &card->gameObject();
     buildHeader(world, c, tally);
+    buildShare(world, screen, c, tally);
     buildLevelColumn(world, c, tally);
     buildBuckets(world, c, tally);
     buildMultiplier(world, c, tally);

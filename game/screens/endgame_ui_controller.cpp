@@ -25,6 +25,7 @@
 #include "game/run/level.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
+#include "game/ui/toast.h"
 
 namespace ts::game {
 namespace {
@@ -239,6 +240,17 @@ void EndgameUIController::X2Coin() {
         setActive(tally->x2Group, false);
     });
     CorvelBridge::LogEvent("watch_get_more_coin_end_game");
+}
+
+void EndgameUIController::ShareGame() {
+    const Ref<EndgameUIController> self = this;
+    CorvelBridge::ShareGame([self](bool written, const std::filesystem::path& file) {
+        EndgameUIController* tally = self.get();
+        if (ui::Toast* toast = tally ? tally->shareToast.get() : nullptr) {
+            toast->show(written ? selectedText("tally_shared") + "\n" + file.string()
+                                : selectedText("tally_sharefailed"));
+        }
+    });
 }
 
 void EndgameUIController::UnlockLevel() {

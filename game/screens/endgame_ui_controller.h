@@ -25,6 +25,9 @@ class UISprite;
 }  // namespace ts
 
 namespace ts::game {
+namespace ui {
+class Toast;
+}
 
 class Doll;
 class Level;
@@ -64,6 +67,7 @@ public:
     Ref<GameObject> labelNormal, labelEditor;  // header for catalogue levels / custom maps
     Ref<Doll> currentDoll;
     Ref<Level> currentLevel;
+    Ref<ui::Toast> shareToast;  // where the shared picture went
 
     // --- the mission panel ------------------------------------------------------------------
     Ref<GameObject> mapQuest;
@@ -81,6 +85,8 @@ public:
     void UnlockLevel();
     void WatchAdTryOnceMore();
     void OnCloseButton();
+    // Saves the screen for sharing at the end of this frame; the toast then says where it went.
+    void ShareGame();
 
     // The mission panel.
     void MapQuestEndGame();

@@ -5,9 +5,15 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/platform/open_link.h"
+#include "engine/render/render_system.h"
 #include "engine/store/json.h"
 #include "engine/store/storage.h"
+#include "game/services/capture.h"
+#include "game/services/deploy_settings.h"
+#include "game/services/social_manager.h"
 
 namespace ts::game {
 
@@ -52,6 +58,9 @@ CorvelBridge& CorvelBridge::get(World& world) {
     world.dontDestroyOnLoad(go);
     CorvelBridge* bridge = go->addComponent<CorvelBridge>();
     instance_.claim(bridge);  // usable at once, even inside a scene build
+    // The social network starts with the bridge and lives as long.
+    if (!SocialManager::instance())
+        go->addComponent<SocialManager>();
     return *bridge;
 }
 
@@ -68,8 +77,24 @@ void CorvelBridge::LogEvent(const std::string& name) {
         b->append(name);
 }
 
-void CorvelBridge::RateGame() {
+bool CorvelBridge::RateGame() {
+    // The event stays: it is how a session's log shows the player asked to rate.
     LogEvent("rate_game");
+    return openWebLink(deploySettings().storePage, "rating: the store page");
+}
+
+void CorvelBridge::ShareGame(Shared done) {
+    if (CorvelBridge* b = instance())
+        b->startRoutine(b->shareAtFrameEnd(std::move(done)));
+}
+
+Routine CorvelBridge::shareAtFrameEnd(Shared done) {
+    // The frame is whole once every camera and the interface have drawn.
+    co_await endOfFrame();
+    const DataFolder& folder = world().system<Storage>().data();
+    const bool written = captureScreenPng(world().system<Renderer>(), folder, kSharedPicture, Folder::Cache);
+    if (done)
+        done(written, folder.cachePath() / kSharedPicture);
 }
 
 int CorvelBridge::RewardedLevelPlayToday() const {

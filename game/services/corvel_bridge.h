@@ -1,11 +1,14 @@
 #pragma once
 // CorvelBridge: the publisher bridge. There is no analytics service here: events
 // are appended as JSON lines to "analytics.jsonl" in the data folder, where a
-// developer can read what a session did. Rating only records its event.
+// developer can read what a session did. Rating opens the game's store page; sharing
+// saves a picture of the screen.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -31,8 +34,22 @@ public:
 
     // Records one analytics event by name (quietly nothing before the bridge exists).
     static void LogEvent(const std::string& name);
-    // Asks for the player's rating: records "rate_game" (no store page is opened yet).
-    static void RateGame();
+    // --- rating and sharing ---------------------------------------------------------------
+    // Asks for the player's rating: records "rate_game" and opens the store page of the deployment
+    // settings in the system's link handler, when it is an http(s) address and a window is up;
+    // otherwise one line says the store page was requested. True when the page was opened.
+    static bool RateGame();
+    static bool Rate() { return RateGame(); }
+
+    // The shared picture, in the cache folder.
+    static constexpr const char* kSharedPicture = "shared img.png";
+    // Told whether the picture was written, and the file's path.
+    using Shared = std::function<void(bool written, const std::filesystem::path& file)>;
+    // At the end of this frame, saves the whole screen as an RGB PNG to kSharedPicture in the
+    // cache folder (replacing an earlier one), then calls `done`. Nothing before the bridge exists.
+    static void ShareGame(Shared done = {});
+    static void Share(Shared done = {}) { ShareGame(std::move(done)); }
+    // ------------------------------------------------------------------------------------------
 
     // Levels played for free after a rewarded advert today, under "RewardedLevelPlayToday"
     // (default 0); the daily login starts it over.
@@ -44,6 +61,7 @@ public:
 
 private:
     void append(const std::string& name);
+    Routine shareAtFrameEnd(Shared done);
     inline static AppSingleton<CorvelBridge> instance_;
 };
 

@@ -4,23 +4,11 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
-#include "engine/store/data_folder.h"
-#include "engine/store/png.h"
 #include "engine/store/storage.h"
 #include "game/editor/game_data_editor_mode.h"
+#include "game/services/capture.h"
 
 namespace ts::game {
-
-bool captureCameraPng(Camera& camera, int width, int height, const DataFolder& folder,
-                      const std::string& file) {
-    const Image image = camera.renderToImage(width, height);
-    const std::vector<uint8_t> png = encodePng(image);
-    if (png.empty()) {
-        log::warn("screenshot: nothing to write for ", file, " (", width, " x ", height, ")");
-        return false;
-    }
-    return folder.writeBytes(file, png);
-}
 
 void ScreenshotHandle::awake() {
     instance_.takeOver(this);

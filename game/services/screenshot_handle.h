@@ -12,16 +12,9 @@
 
 namespace ts {
 class Camera;
-class DataFolder;
 }  // namespace ts
 
 namespace ts::game {
-
-// Renders `camera` at width × height and writes it as a PNG file of the data folder (atomically,
-// replacing an earlier one). False (logged) when nothing could be rendered or written. The one
-// capture routine of the game's screenshots.
-bool captureCameraPng(Camera& camera, int width, int height, const DataFolder& folder,
-                      const std::string& file);
 
 class ScreenshotHandle : public Component {
 public:
