@@ -28,6 +28,8 @@
 #include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
+#include "game/menu/rank_panel.h"
+#include "game/menu/update_user_info.h"
 #include "game/rewards/bank_controller.h"
 #include "game/rewards/daily_reward_ui.h"
 #include "game/rewards/lucky_spin_ui.h"
@@ -429,14 +431,33 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
                                       ? buildLuckySpinPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelOnlineBonus
                                       ? buildOnlineBonusPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelRank
+                                      ? buildRankPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::avatarInfoPanel
+                                      ? buildProfilePanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
         if (AchievementsPanel* a = p.veil->getComponent<AchievementsPanel>())
             menu->achievementsPanel = a;
+        if (UpdateUserInfo* u = p.veil->getComponent<UpdateUserInfo>())
+            menu->userInfo = u;
         menu->*s.ref = p.veil;
         // The close button hides the panel itself; the operation also brings back what it hid.
         bind(p.close, s.hide);
+    }
+    // The rank board and the profile know each other; a name the board gives shows on the tag,
+    // and the board's avatar opens the profile.
+    if (RankPanel* board = world.findObjectOfType<RankPanel>(true)) {
+        menu->rankPanel = board;
+        if (UpdateUserInfo* profile = menu->userInfo.get())
+            profile->rankPanel = board;
+        board->onNameGiven = [self](const std::string& given) {
+            if (MenuUIController* mc = self.get())
+                mc->OnNameChange.raise(given);
+        };
+        if (Button* face = board->avatarButton.get())
+            bind(face, &MenuUIController::ShowAvatarPanel);
     }
     // A new day on the calendar draws the day's missions afresh.
     if (DailyRewardUI* calendar = world.findObjectOfType<DailyRewardUI>(true)) {
