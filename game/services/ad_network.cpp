@@ -183,6 +183,10 @@ void LocalAdNetwork::hide() {
     post(0, [this, kind] { events(kind).hidden.raise(); });
 }
 
+void LocalAdNetwork::onDisable() {
+    hide();  // an advert cannot show on a network switched off, nor keep the game stopped
+}
+
 void LocalAdNetwork::onDestroy() {
     hold_.release();  // an advert cut off with its network must not leave the game stopped
 }

@@ -17,7 +17,7 @@
 // The advert is our own full-screen house advert, with a countdown (real time) and a close
 // button. Like a phone that pauses the app behind a full-screen advert, the game stands still
 // while one shows: game time is held from the show until the advert is gone, on every path
-// (closed, closed early, or the network going).
+// (closed, closed early, the network switched off or going).
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +75,7 @@ public:
     void close();
 
     void update() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:

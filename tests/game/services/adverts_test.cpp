@@ -254,7 +254,7 @@ public:
 // from the show until the advert is gone, whichever way it goes, in every fill, while its
 // countdown runs on.
 TEST(Adverts, GameTimeStandsStillWhileAnAdvertShows) {
-    enum class End { Closed, ClosedEarly, NeverShown, BridgeDestroyed };
+    enum class End { Closed, ClosedEarly, NeverShown, BridgeDestroyed, BridgeSwitchedOff };
     struct Case {
         const char* mode;
         bool rewarded;
@@ -269,6 +269,7 @@ TEST(Adverts, GameTimeStandsStillWhileAnAdvertShows) {
         {"loadfail", false, End::NeverShown},
         {"displayfail", true, End::NeverShown},
         {"fill", true, End::BridgeDestroyed},
+        {"fill", false, End::BridgeSwitchedOff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + (c.rewarded ? " rewarded" : " interstitial"));
@@ -298,6 +299,9 @@ TEST(Adverts, GameTimeStandsStillWhileAnAdvertShows) {
                     break;
                 case End::ClosedEarly:
                     world.runFrames(60);
+                    break;
+                case End::BridgeSwitchedOff:
+                    bridge.gameObject().setActive(false);
                     break;
                 default:
                     world.destroy(&bridge.gameObject());
