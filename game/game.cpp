@@ -144,6 +144,9 @@ Monkey::Hooks monkeyHooks() {
         const GameController* gc = GameController::instance();
         return gc && std::string(toString(gc->State())) == "SIMULATING";
     };
+    // Every fill of the advert network: adverts that show, none, ones closed early, loads that
+    // fail (the back-off) and shows that fail.
+    hooks.settings = {{"dev.adMode", {"fill", "nofill", "fail", "loadfail", "displayfail"}}};
     return hooks;
 }
 
