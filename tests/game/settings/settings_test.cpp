@@ -16,9 +16,9 @@ TEST(Settings, StoredValuesOutOfRangeReadAsTheDefault) {
         int stored;
         int read;
     } cases[] = {
-        {kSfxVolume, 40, 40},  {kSfxVolume, -1, 100},   {kSfxVolume, 101, 100}, {kMusicVolume, 0, 0},
-        {kUiScale, 125, 125},  {kUiScale, 120, 100},    {kUiScale, 200, 100},   {kGore, 0, 0},
-        {kGore, 2, 1},         {kHazardPattern, 1, 1},  {kHazardPattern, 7, 0}, {kCameraShake, -4, 1},
+        {kSfxVolume, 40, 40}, {kSfxVolume, -1, 100},  {kSfxVolume, 101, 100}, {kMusicVolume, 0, 0},
+        {kUiScale, 125, 125}, {kUiScale, 120, 100},   {kUiScale, 200, 100},   {kGore, 0, 0},
+        {kGore, 2, 1},        {kHazardPattern, 1, 1}, {kHazardPattern, 7, 0}, {kCameraShake, -4, 1},
     };
     for (const Case& c : cases) {
         prefs.setInt(c.s.key, c.stored);
