@@ -8,6 +8,9 @@
 #include "engine/core/world.h"
 #include "engine/store/json.h"
 #include "engine/store/storage.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/promotion_manager.h"
+#include "game/services/region_code.h"
 
 namespace ts::game {
 
@@ -52,6 +55,9 @@ CorvelBridge& CorvelBridge::get(World& world) {
     world.dontDestroyOnLoad(go);
     CorvelBridge* bridge = go->addComponent<CorvelBridge>();
     instance_.claim(bridge);  // usable at once, even inside a scene build
+    bridge->analytics = go->addComponent<AnalyticsManager>();
+    bridge->promo = &buildPromotion(world);
+    go->addComponent<RegionCode>();
     return *bridge;
 }
 
@@ -78,6 +84,32 @@ int CorvelBridge::RewardedLevelPlayToday() const {
 
 void CorvelBridge::setRewardedLevelPlayToday(int plays) {
     world().system<Storage>().prefs().setInt("RewardedLevelPlayToday", plays);
+}
+
+std::string CorvelBridge::GetConfig(const std::string& cfgName) {
+    const CorvelBridge* b = instance();
+    const AnalyticsManager* a = b ? b->analytics.get() : nullptr;
+    return a ? a->GetConfigData(cfgName) : std::string();
+}
+
+PromotionManager* CorvelBridge::Crosspromotion() {
+    const CorvelBridge* b = instance();
+    return b ? b->promo.get() : nullptr;
+}
+
+void CorvelBridge::SetCrosspromotionPosition(int positionID) {
+    if (PromotionManager* p = Crosspromotion())
+        p->SetPosition(positionID);
+}
+
+void CorvelBridge::ShowPromotion() {
+    if (PromotionManager* p = Crosspromotion())
+        p->ShowPromotion();
+}
+
+void CorvelBridge::HidePromotion() {
+    if (PromotionManager* p = Crosspromotion())
+        p->HidePromotion();
 }
 
 void CorvelBridge::append(const std::string& name) {
