@@ -14,7 +14,8 @@ namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
            });
 }
 
@@ -153,7 +154,8 @@ FetchResult fetch(std::string_view address, const FetchLimits& limits, const std
     return r;
 }
 
-BackgroundFetch::BackgroundFetch(std::string address, FetchLimits limits) : state_(std::make_shared<State>()) {
+BackgroundFetch::BackgroundFetch(std::string address, FetchLimits limits)
+    : state_(std::make_shared<State>()) {
     thread_ = std::thread([state = state_, address = std::move(address), limits] {
         state->result = fetch(address, limits, &state->cancel);
         state->done.store(true, std::memory_order_release);
@@ -170,6 +172,14 @@ FetchResult BackgroundFetch::take() {
     if (!done())
         return FetchResult{false, 0, {}, "not finished"};
     return std::move(state_->result);
+}
+
+std::optional<FetchResult> takeWhenDone(std::unique_ptr<BackgroundFetch>& fetch) {
+    if (!fetch || !fetch->done())
+        return std::nullopt;
+    FetchResult result = fetch->take();
+    fetch.reset();
+    return result;
 }
 
 }  // namespace ts

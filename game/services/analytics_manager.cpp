@@ -59,15 +59,14 @@ void AnalyticsManager::start() {
 }
 
 void AnalyticsManager::update() {
-    if (!fetch_ || !fetch_->done())
+    const std::optional<FetchResult> r = takeWhenDone(fetch_);
+    if (!r)
         return;
-    const FetchResult r = fetch_->take();
-    fetch_.reset();
-    if (!r.ok) {
-        log::warn(kWhat, ": the fetch failed (", r.problem, "); the values kept stay");
+    if (!r->ok) {
+        log::warn(kWhat, ": the fetch failed (", r->problem, "); the values kept stay");
         return;
     }
-    if (auto config = parseRemoteConfig(r.body, kWhat))
+    if (auto config = parseRemoteConfig(r->body, kWhat))
         apply(*config);
 }
 

@@ -45,10 +45,8 @@ void PromotionManager::SetData(const std::string& clickUrl, const std::string& i
     fetchingFrom_ = imageUrl;
 }
 
-void PromotionManager::takePicture() {
+void PromotionManager::takePicture(const FetchResult& r) {
     const std::string from = std::move(fetchingFrom_);
-    const FetchResult r = pictureFetch_->take();
-    pictureFetch_.reset();
     if (!r.ok) {
         log::warn("promotion: the picture could not be downloaded (", r.problem,
                   "); the button stays hidden");
@@ -88,8 +86,8 @@ Vec2 PromotionManager::buttonCorner(Vec2 screen) const {
 }
 
 void PromotionManager::update() {
-    if (pictureFetch_ && pictureFetch_->done())
-        takePicture();
+    if (const std::optional<FetchResult> r = takeWhenDone(pictureFetch_))
+        takePicture(*r);
     Button* b = button.get();
     if (!b)
         return;

@@ -56,7 +56,7 @@ public:
     void update() override;
 
 private:
-    void takePicture();
+    void takePicture(const FetchResult& r);
 
     std::unique_ptr<BackgroundFetch> pictureFetch_;
     std::string fetchingFrom_;  // the address pictureFetch_ asks

@@ -37,17 +37,16 @@ void RegionCode::start() {
 }
 
 void RegionCode::update() {
-    if (!fetch_ || !fetch_->done())
+    const std::optional<FetchResult> r = takeWhenDone(fetch_);
+    if (!r)
         return;
-    const FetchResult r = fetch_->take();
-    fetch_.reset();
-    if (!r.ok) {
-        log::warn("region: the lookup failed (", r.problem, "); it is asked again at the next start");
+    if (!r->ok) {
+        log::warn("region: the lookup failed (", r->problem, "); it is asked again at the next start");
         return;
     }
-    const std::optional<std::string> code = countryCodeOf(r.body);
+    const std::optional<std::string> code = countryCodeOf(r->body);
     if (!code) {
-        log::warn("region: the answer (", r.body.size(),
+        log::warn("region: the answer (", r->body.size(),
                   " bytes) is not a two-letter country code; it is asked again at the next start");
         return;
     }
