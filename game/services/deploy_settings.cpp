@@ -14,8 +14,9 @@ namespace ts::game {
 namespace {
 
 bool allOf(std::string_view text, size_t length, int (*isOk)(int)) {
-    return text.size() == length &&
-           std::all_of(text.begin(), text.end(), [isOk](char c) { return isOk(static_cast<unsigned char>(c)) != 0; });
+    return text.size() == length && std::all_of(text.begin(), text.end(), [isOk](char c) {
+               return isOk(static_cast<unsigned char>(c)) != 0;
+           });
 }
 
 int isUrlSafeBase64(int c) {
@@ -85,7 +86,8 @@ DeploySettings readSettings() {
 }  // namespace
 
 bool isAdMode(std::string_view mode) {
-    return mode == "fill" || mode == "nofill" || mode == "fail" || mode == "loadfail" || mode == "displayfail";
+    return mode == "fill" || mode == "nofill" || mode == "fail" || mode == "loadfail" ||
+           mode == "displayfail";
 }
 
 DeploySettings parseDeploySettings(std::string_view text, std::string_view what) {
@@ -98,7 +100,10 @@ DeploySettings parseDeploySettings(std::string_view text, std::string_view what)
         return settings;
     }
     for (const auto& [key, value] : json->items()) {
-        const auto field = std::find_if(kFields.begin(), kFields.end(), [&](const Field& f) { return key == f.name; });
+        // A named copy for the lambda: clang 14 cannot capture a structured binding.
+        const std::string& name = key;
+        const auto field =
+            std::find_if(kFields.begin(), kFields.end(), [&](const Field& f) { return name == f.name; });
         if (field == kFields.end()) {
             log::warn(what, ": unknown field \"", key, "\" is ignored");
             continue;
