@@ -36,6 +36,7 @@
 #include "game/rewards/online_bonus_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/corvel_bridge.h"
 #include "game/ui/panel.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
@@ -282,6 +283,7 @@ void MenuUIController::awake() {
 void MenuUIController::start() {
     // The loader leaves the game slowed; the menu runs at full pace.
     world().time().setTimeScale(1);
+    CorvelBridge::ShowPromotion();
     // Back from a run with the level-list choice: the list opens without a tap. Its pictures are
     // photographed from the levels' templates, which build only once the scene is up.
     if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
@@ -413,8 +415,15 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
             mc->LoadLevel(levelId, isFreeTrial);
     };
     const Ref<GameObject> panelRef(panel);
-    levels->onShow = [panelRef] { MenuUIController::show(panelRef, false); };
-    levels->onHide = [panelRef] { MenuUIController::show(panelRef, true); };
+    // The cross-promotion button hides while the level list covers the menu.
+    levels->onShow = [panelRef] {
+        CorvelBridge::HidePromotion();
+        MenuUIController::show(panelRef, false);
+    };
+    levels->onHide = [panelRef] {
+        CorvelBridge::ShowPromotion();
+        MenuUIController::show(panelRef, true);
+    };
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
