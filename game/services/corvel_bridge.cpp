@@ -11,12 +11,12 @@
 #include "engine/render/render_system.h"
 #include "engine/store/json.h"
 #include "engine/store/storage.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/capture.h"
 #include "game/services/deploy_settings.h"
-#include "game/services/social_manager.h"
-#include "game/services/analytics_manager.h"
 #include "game/services/promotion_manager.h"
 #include "game/services/region_code.h"
+#include "game/services/social_manager.h"
 
 namespace ts::game {
 

@@ -275,7 +275,6 @@ TEST(Promotion, TheButtonInItsCornerAndItsClick) {
 // A configuration whose links are not http(s) never shows the button, and a picture that fails
 // leaves it hidden: one line each. (What a link may open is the link opener's own test.)
 TEST(Promotion, OnlyWebLinksAndGoodPicturesMakeAButton) {
-
     LoopbackServer server;
     server.answer("/good.png", {200, pngBytes(4, 4)});
     server.answer("/garbage.png", {200, "GIF89a not a png"});
