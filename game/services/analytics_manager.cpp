@@ -71,6 +71,9 @@ void AnalyticsManager::update() {
 }
 
 void AnalyticsManager::apply(const RemoteConfig& config) {
+    // The values it stores land together or not at all: a configuration half applied would price
+    // levels by one answer and time adverts by another.
+    Prefs::Batch saves(world().system<Storage>().prefs());
     LogGameEvent("custom_game_hero_fly");
     setRateType(config.rateType);
     const int t = config.timeShowAd;
