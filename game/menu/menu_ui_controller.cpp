@@ -383,10 +383,14 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
           &MenuUIController::OpenGift, &MenuUIController::HideGift}},
     };
     const Vec2 sideButton{330, 96};
+    // The columns sit high enough that the cross-promotion button, when there is one, stays clear
+    // of the last left-hand button.
+    constexpr float kSideColumnY = 515;
     std::vector<Side> sides;
     for (int c = 0; c < 2; ++c) {
-        ColumnBox* column = ui::widget<ColumnBox>(world, panel, c == 0 ? "leftButtons" : "rightButtons",
-                                                  {c == 0 ? 205.0f : 1715.0f, 560}, {sideButton.x, 560});
+        ColumnBox* column =
+            ui::widget<ColumnBox>(world, panel, c == 0 ? "leftButtons" : "rightButtons",
+                                  {c == 0 ? 205.0f : 1715.0f, kSideColumnY}, {sideButton.x, 560});
         column->setGap(th::kRowGap * 2);
         column->setJustify(BoxLayout::Align::Center);
         for (const Side& s : columns[c]) {
