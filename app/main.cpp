@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/command_line.h"
@@ -135,6 +136,8 @@ int main(int argc, char** argv) {
             ts::log::info("tumblestick: no display (", why, "); running headless");
     }
     app.headless = !window;
+    // Controllers, in the window and headless alike (a scripted session plugs one in).
+    world.system<ts::Gamepads>().open();
     if (window) {
         world.system<ts::Audio>().openDevice();
         // A scripted session or the demo plays on whatever the desktop does with the window.

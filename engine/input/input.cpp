@@ -3,6 +3,7 @@
 #include <SDL2/SDL_keyboard.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ts {
 
@@ -11,7 +12,29 @@ KeyCode keyFromName(const std::string& name) {
     return k == SDLK_UNKNOWN ? 0 : static_cast<KeyCode>(k);
 }
 
-Input::Input(World& world) {
+namespace {
+
+constexpr std::array<const char*, kPadButtonCount> kPadNames = {
+    "a", "b", "x", "y", "start", "back", "up", "down", "left", "right", "leftshoulder", "rightshoulder"};
+
+constexpr std::array<PadButton, 4> kDirections = {PadButton::Up, PadButton::Down, PadButton::Left,
+                                                  PadButton::Right};
+
+}  // namespace
+
+std::optional<PadButton> padButtonFromName(const std::string& name) {
+    for (std::size_t i = 0; i < kPadNames.size(); ++i) {
+        if (name == kPadNames[i])
+            return static_cast<PadButton>(i);
+    }
+    return std::nullopt;
+}
+
+const char* padButtonName(PadButton button) {
+    return kPadNames[static_cast<std::size_t>(button)];
+}
+
+Input::Input(World& world) : world_(world) {
     world.onBeforeFrame.subscribe([this] { beginFrame(); });
 }
 
@@ -31,6 +54,65 @@ bool Input::getMouseButtonUp(int b) const {
 
 static bool contains(const std::vector<KeyCode>& keys, KeyCode k) {
     return std::find(keys.begin(), keys.end(), k) != keys.end();
+}
+
+bool Input::getPadButton(PadButton button) const {
+    return std::any_of(pads_.begin(), pads_.end(), [&](const Pad& p) { return p.held[index(button)]; });
+}
+
+std::optional<PadButton> Input::padStickDirection() const {
+    for (const Pad& p : pads_) {
+        if (p.stick.length() < kStickDeadZone)
+            continue;
+        if (std::fabs(p.stick.x) >= std::fabs(p.stick.y))
+            return p.stick.x < 0 ? PadButton::Left : PadButton::Right;
+        return p.stick.y < 0 ? PadButton::Up : PadButton::Down;
+    }
+    return std::nullopt;
+}
+
+Input::Pad* Input::findPad(int id) {
+    for (Pad& p : pads_) {
+        if (p.id == id)
+            return &p;
+    }
+    return nullptr;
+}
+
+void Input::padButton(Pad& pad, PadButton button, bool down) {
+    bool& held = pad.held[index(button)];
+    if (held == down)
+        return;
+    held = down;
+    (down ? padDown_ : padUp_)[index(button)] = true;
+}
+
+// The direction the d-pad (first) or the stick holds steps as it comes, then repeats while
+// held. A press let go within the frame still steps once.
+void Input::updateSteps() {
+    std::optional<PadButton> now;
+    for (PadButton d : kDirections) {
+        if (!now && getPadButton(d))
+            now = d;
+    }
+    if (!now)
+        now = padStickDirection();
+    for (PadButton d : kDirections) {
+        if (!now && padDown_[index(d)])
+            now = d;
+    }
+    stepNow_ = false;
+    if (now != stepping_ || (now && padDown_[index(*now)])) {
+        stepping_ = now;
+        stepNow_ = now.has_value();
+        stepWait_ = kPadRepeatDelay;
+    } else if (now) {
+        stepWait_ -= world_.time().unscaledDeltaTime();
+        if (stepWait_ <= 0) {
+            stepNow_ = true;
+            stepWait_ += kPadRepeatEvery;
+        }
+    }
 }
 
 bool Input::getKey(KeyCode key) const {
@@ -59,6 +141,8 @@ void Input::beginFrame() {
     keysUp_.clear();
     wheel_ = 0;
     text_.clear();
+    padDown_.fill(false);
+    padUp_.fill(false);
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
     });
@@ -66,10 +150,12 @@ void Input::beginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+    onPoll.raise();
     std::vector<InputEvent> events = std::move(queue_);
     queue_.clear();
     for (const InputEvent& e : events)
         apply(e);
+    updateSteps();
 }
 
 void Input::apply(const InputEvent& e) {
@@ -149,6 +235,27 @@ void Input::apply(const InputEvent& e) {
             break;
         case T::Text:
             text_ += e.text;
+            break;
+        case T::PadAdded:
+            if (!findPad(e.pad))
+                pads_.push_back({e.pad, {}, {}});
+            break;
+        case T::PadRemoved:
+            if (Pad* p = findPad(e.pad)) {
+                for (std::size_t b = 0; b < kPadButtonCount; ++b)
+                    padButton(*p, static_cast<PadButton>(b), false);
+                const int id = e.pad;
+                std::erase_if(pads_, [id](const Pad& q) { return q.id == id; });
+            }
+            break;
+        case T::PadDown:
+        case T::PadUp:
+            if (Pad* p = findPad(e.pad))
+                padButton(*p, e.padButton, e.type == T::PadDown);
+            break;
+        case T::PadStick:
+            if (Pad* p = findPad(e.pad))
+                p->stick = e.stick;
             break;
     }
 }

@@ -3,7 +3,15 @@
 // script driver feed the same events through feed(); they take effect at the start
 // of the next frame, in order. Screen positions are window pixels with the origin
 // at the bottom-left and y up.
+//
+// Game controllers (Gamepads turns SDL's controller events into these) are pressed, held
+// and released like keys, button by button, whichever controller it is; a controller
+// unplugged lets go of what it held. The left stick counts as a direction once pushed past
+// a dead zone, and padStep() gives the d-pad and the stick as steps that repeat while held,
+// as a key held down repeats.
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +25,14 @@ namespace ts {
 using KeyCode = std::int32_t;
 // The key with this name ("L", "F11", "Escape", "Return", "Space", "Left" …), or 0.
 KeyCode keyFromName(const std::string& name);
+
+// The controller buttons the game reads (SDL's game-controller layout).
+enum class PadButton { A, B, X, Y, Start, Back, Up, Down, Left, Right, LeftShoulder, RightShoulder };
+inline constexpr std::size_t kPadButtonCount = static_cast<std::size_t>(PadButton::RightShoulder) + 1;
+// "a", "b", "x", "y", "start", "back", "up", "down", "left", "right", "leftshoulder",
+// "rightshoulder"; nullopt for any other name.
+std::optional<PadButton> padButtonFromName(const std::string& name);
+const char* padButtonName(PadButton button);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -38,7 +54,12 @@ struct InputEvent {
         TouchUp,
         KeyDown,
         KeyUp,
-        Text
+        Text,
+        PadAdded,    // controller `pad` plugged in
+        PadRemoved,  // … and out
+        PadDown,     // `padButton` of controller `pad`
+        PadUp,
+        PadStick  // the left stick of controller `pad` now stands at `stick`
     };
     Type type = Type::PointerMove;
     Vec2 position;    // screen pixels (pointer and touch events)
@@ -47,6 +68,9 @@ struct InputEvent {
     float wheel = 0;  // Wheel: notches, positive away from the player
     KeyCode key = 0;
     std::string text;  // Text: UTF-8 typed
+    int pad = 0;       // pad events: the controller's id while plugged in
+    PadButton padButton = PadButton::A;
+    Vec2 stick;  // PadStick: -1..1 each way, x right and y down
 };
 
 class Input : public System {
@@ -76,12 +100,41 @@ public:
     // Text typed this frame (UTF-8).
     const std::string& inputString() const { return text_; }
 
+    // Controllers plugged in now.
+    int padCount() const { return static_cast<int>(pads_.size()); }
+    bool getPadButton(PadButton button) const;
+    bool getPadButtonDown(PadButton button) const { return padDown_[index(button)]; }
+    bool getPadButtonUp(PadButton button) const { return padUp_[index(button)]; }
+    // The left stick past the dead zone as the direction it leans most (Up, Down, Left or
+    // Right), of the first controller that leans; nullopt while every stick rests.
+    std::optional<PadButton> padStickDirection() const;
+    // Whether the d-pad or the stick steps towards `direction` (Up, Down, Left or Right)
+    // this frame: as it goes down, then after kPadRepeatDelay every kPadRepeatEvery while held.
+    bool padStep(PadButton direction) const { return direction == stepping_ && stepNow_; }
+    static constexpr float kStickDeadZone = 0.5f;                            // of the stick's full travel
+    static constexpr float kPadRepeatDelay = 0.4f, kPadRepeatEvery = 0.12f;  // real seconds
+
+    // Raised at the start of each frame before the events are taken in, so a source that
+    // polls (the controllers, headless) feeds this frame's events in time.
+    Event<> onPoll;
+
     // Called by the world at the start of each frame (before the fixed steps).
     void beginFrame();
 
 private:
     void apply(const InputEvent& e);
     Touch* findTouch(int finger);
+    struct Pad {
+        int id = 0;
+        std::array<bool, kPadButtonCount> held{};
+        Vec2 stick;
+    };
+    Pad* findPad(int id);
+    void padButton(Pad& pad, PadButton button, bool down);
+    void updateSteps();
+    static std::size_t index(PadButton b) { return static_cast<std::size_t>(b); }
+
+    World& world_;
 
     std::vector<InputEvent> queue_;
     Vec2 screenSize_{1280, 720};
@@ -94,6 +147,11 @@ private:
     std::vector<KeyCode> keysHeld_, keysDown_, keysUp_;
     std::string text_;
     bool mouseAsTouch_ = true;
+    std::vector<Pad> pads_;
+    std::array<bool, kPadButtonCount> padDown_{}, padUp_{};
+    std::optional<PadButton> stepping_;  // the direction the d-pad or stick holds
+    bool stepNow_ = false;
+    float stepWait_ = 0;  // real seconds until it steps again
 };
 
 }  // namespace ts

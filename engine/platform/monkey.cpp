@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <random>
 
 #include "engine/core/wall_clock.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/store/storage.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +22,7 @@ constexpr double kSceneChance = 1.0 / 1500;  // of another scene after any actio
 constexpr double kClockChance = 0.5;         // of a calendar jump before a scene loads
 constexpr double kSettingChance = 1.0 / 60;  // of turning a setting after any action
 constexpr int kLookEvery = 6;                // frames between looks at the scene and screen
+constexpr double kPadChance = 0.06;          // of a controller action in place of any other
 
 // Keys a player reaches for: the run's own, the ones that close things, and letters.
 constexpr std::array<const char*, 12> kKeys = {"Space", "Escape", "Backspace", "E",   "R",  "F",
@@ -37,10 +41,17 @@ std::uint64_t mix(std::uint64_t h, const std::string& s) {
 }  // namespace
 
 Json Monkey::Summary::toJson() const {
-    return {{"events", events},   {"actions", actions},       {"frames", frames},
-            {"escapes", escapes}, {"sceneLoads", sceneLoads}, {"clockMoves", clockMoves},
-            {"scenes", scenes},   {"screens", screens},       {"settings", settings},
-            {"trace", trace}};
+    return {{"events", events},
+            {"actions", actions},
+            {"frames", frames},
+            {"escapes", escapes},
+            {"sceneLoads", sceneLoads},
+            {"clockMoves", clockMoves},
+            {"scenes", scenes},
+            {"screens", screens},
+            {"settings", settings},
+            {"trace", trace},
+            {"pad", {{"presses", padPresses}, {"sticks", padSticks}, {"plugs", padPlugs}}}};
 }
 
 struct Monkey::Impl {
@@ -54,12 +65,17 @@ struct Monkey::Impl {
     std::vector<size_t> nextValue;  // per setting
     // The settings draw from a stream of their own, so the hands play as they would without them.
     std::mt19937_64 settingRng;
+    std::unique_ptr<VirtualPad> pad;  // plugged in at the first controller action
+    // The controller's choices come from a stream of their own, so they leave the other
+    // hands' draws as they were.
+    std::mt19937_64 padRng;
 
     Impl(Monkey& monkey)
         : m(monkey),
           input(monkey.world_.system<Input>()),
           rng(monkey.seed_),
-          settingRng(monkey.seed_ ^ 0x5e77196ull) {
+          settingRng(monkey.seed_ ^ 0x5e77196ull),
+          padRng(monkey.seed_ ^ 0x9adull) {
         sum.trace = 14695981039346656037ull;
     }
 
@@ -179,10 +195,47 @@ struct Monkey::Impl {
         pointer(touch ? InputEvent::Type::TouchUp : InputEvent::Type::PointerUp, to, finger);
     }
 
+    // The virtual controller: a button pressed (A held long enough to launch, now and then),
+    // the stick pushed a way and let go, or the controller unplugged and plugged in again.
+    int padUniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(padRng); }
+    float padReal(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(padRng); }
+    bool padChance(double p) { return std::bernoulli_distribution(p)(padRng); }
+
+    void padAction() {
+        if (!pad) {
+            m.world_.system<Gamepads>().open();
+            pad = std::make_unique<VirtualPad>();
+            frames(1);
+        }
+        const int roll = padUniform(0, 99);
+        if (roll < 4) {
+            pad.reset();
+            frames(padUniform(1, 30));
+            pad = std::make_unique<VirtualPad>();
+            frames(1);
+            sum.padPlugs += pad->plugged();
+        } else if (roll < 70) {
+            const auto button = static_cast<PadButton>(padUniform(0, static_cast<int>(kPadButtonCount) - 1));
+            pad->set(button, true);
+            frames(button == PadButton::A ? (padChance(0.15) ? padUniform(20, 90) : padUniform(1, 6))
+                                          : padUniform(1, 4));
+            pad->set(button, false);
+            sum.padPresses += pad->plugged();
+        } else {
+            const float a = padReal(0, 6.2831853f), reach = padReal(0.2f, 1.0f);
+            pad->setStick({std::cos(a) * reach, std::sin(a) * reach});
+            frames(padUniform(2, 50));
+            pad->setStick({0, 0});
+            sum.padSticks += pad->plugged();
+        }
+    }
+
     void act() {
         const bool busy = m.hooks_.busy && m.hooks_.busy(m.world_);
         const int roll = uniform(0, 99);
-        if (busy && roll < 40) {
+        if (padChance(kPadChance)) {
+            padAction();
+        } else if (busy && roll < 40) {
             frames(uniform(30, 180));  // let the run play out
         } else if (roll < 55) {
             tap(target(), false);

@@ -1,7 +1,8 @@
 #pragma once
 // The monkey: a seeded stream of random hands on the game — taps (mostly on visible
-// buttons and widgets, so it gets somewhere), drags, touches, the wheel, keys and typed
-// text — fed through Input as the platform would, headless. It must never crash the game
+// buttons and widgets, so it gets somewhere), drags, touches, the wheel, keys, typed
+// text and a game controller (SDL's virtual one: its buttons, its stick, unplugged and
+// plugged in again) — fed through Input as the platform would, headless. It must never crash the game
 // nor hang it; it keeps count of what it reached. The same seed drives the same session.
 //
 // So it does not sit on one panel: after a while on one scene and screen it presses Escape,
@@ -50,7 +51,10 @@ public:
         std::map<std::string, std::int64_t> scenes;    // scene → times entered
         std::map<std::string, std::int64_t> screens;   // "scene/screen" → times entered
         std::map<std::string, std::int64_t> settings;  // "key=value" → times turned to it
-        std::uint64_t trace = 0;  // a digest of the order screens came in: the same seed, the same trace
+        std::int64_t padPresses = 0;  // controller buttons pressed (on the virtual controller)
+        std::int64_t padSticks = 0;   // the stick pushed a way and let go
+        std::int64_t padPlugs = 0;    // the controller unplugged and plugged in again
+        std::uint64_t trace = 0;      // a digest of the order screens came in: the same seed, the same trace
         Json toJson() const;
     };
 

@@ -7,9 +7,11 @@
 #include <fstream>
 #include <iomanip>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/wall_clock.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/store/png.h"
@@ -34,7 +36,7 @@ const std::map<std::string, Shape>& shapes() {
         {"hold", {2, 2}},    {"press", {2, 2}},      {"move", {2, 2}},       {"release", {0, 0}},
         {"key", {1, 1}},     {"type", {1, 1}},       {"set-pref", {3, 3}},   {"expect", {2, 3}},
         {"dump-ui", {1, 1}}, {"dump-state", {1, 1}}, {"dump-prefs", {1, 1}}, {"screenshot", {1, 3}},
-        {"clock", {1, 1}},
+        {"clock", {1, 1}},   {"pad", {1, 1}},        {"pad-hold", {2, 2}},
     };
     return s;
 }
@@ -74,7 +76,7 @@ std::vector<NumberRule> numberRules(const std::vector<std::string>& w) {
     const std::string& c = w[0];
     if (c == "wait")
         return {{1, "seconds", 0, kMaxSeconds, false}};
-    if (c == "hold")
+    if (c == "hold" || c == "pad-hold")
         return {{2, "seconds", 0, kMaxSeconds, false}};
     if (c == "frames")
         return {{1, "a whole number of frames", 0, kMaxSeconds * 60, true}};
@@ -132,6 +134,10 @@ std::string check(const std::vector<std::string>& w) {
     const std::string& c = w[0];
     if (c == "key" && keyFromName(w[1]) == 0)
         return "no key named '" + w[1] + "'";
+    if ((c == "pad" || c == "pad-hold") && !padButtonFromName(w[1]))
+        return "no controller button named '" + w[1] +
+               "' (a, b, x, y, start, back, up, down, left, right, "
+               "leftshoulder, rightshoulder)";
     if (c == "set-pref" && w[2] != "int" && w[2] != "float" && w[2] != "string") {
         return "'set-pref' takes int, float or string";
     }
@@ -213,6 +219,14 @@ public:
             frames(1);
             e.type = InputEvent::Type::KeyUp;
             input_.feed(e);
+            frames(1);
+        } else if (cmd == "pad" || cmd == "pad-hold") {
+            if (!plugPad())
+                return fail("no virtual controller to press '" + w[1] + "' on");
+            const PadButton button = *padButtonFromName(w[1]);
+            pad_->set(button, true);
+            frames(cmd == "pad-hold" ? std::max(1, frameCount(number(w[2]))) : 1);
+            pad_->set(button, false);
             frames(1);
         } else if (cmd == "type") {
             InputEvent e;
@@ -325,6 +339,17 @@ private:
             runFrame_();
     }
 
+    // The session's controller, plugged in at its first use; the game takes it in over a frame
+    // as it would a real one.
+    bool plugPad() {
+        if (pad_)
+            return pad_->plugged();
+        world_.system<Gamepads>().open();
+        pad_ = std::make_unique<VirtualPad>();
+        frames(1);
+        return pad_->plugged();
+    }
+
     void pointer(InputEvent::Type type, Vec2 screen) {
         InputEvent e;
         e.type = type;
@@ -355,6 +380,7 @@ private:
     Input& input_;
     int line_ = 0;
     Vec2 pointerAt_;
+    std::unique_ptr<VirtualPad> pad_;
 };
 
 }  // namespace

@@ -10,6 +10,8 @@
 //   tap W | hold W SECONDS     W: a widget name (the first visible one) or a path a/b/c
 //   press X Y | move X Y | release     the pointer, in canvas units (1920×1080, top-left)
 //   key NAME | type TEXT
+//   pad NAME | pad-hold NAME SECONDS   a controller button (a, b, start, up, leftshoulder …),
+//                              pressed on a virtual controller plugged in at the first use
 //   set-pref KEY int|float|string VALUE
 //   expect visible W | expect hidden W | expect text W "TEXT"
 //   expect state GAMESTATE | expect pref KEY VALUE

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "engine/input/gamepads.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/text_input.h"
@@ -191,6 +192,9 @@ void Window::handle(const SDL_Event& e) {
             ev.text = e.text.text;
             break;
         default:
+            // Controllers plugged in or out, their buttons and sticks.
+            if (Gamepads* pads = world_.findSystem<Gamepads>())
+                pads->handle(e);
             return;
     }
     input.feed(std::move(ev));

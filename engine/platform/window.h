@@ -1,8 +1,8 @@
 #pragma once
 // Window: the game in a desktop window over SDL. Turns SDL's events into Input
-// events (mouse and touch as pointer, wheel, keys, text), keeps the render device's
-// output and the input's screen the size of the window in real pixels (sharp on
-// high-DPI), toggles fullscreen on F11 and paces frames to 60 a second.
+// events (mouse and touch as pointer, wheel, keys, text; controllers through Gamepads), keeps the render
+// device's output and the input's screen the size of the window in real pixels (sharp on high-DPI), toggles
+// fullscreen on F11 and paces frames to 60 a second.
 //
 // The layout follows the size the window really has, taken afresh at every size change.
 // A fullscreen request is never taken as done: where no window manager carries it out

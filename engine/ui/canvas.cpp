@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/widget.h"
@@ -179,6 +180,7 @@ void Canvas::onDisable() {
 }
 void Canvas::update() {
     world().system<UiPointer>().process();
+    world().system<UiFocus>().process();
 }
 
 void Canvas::addOverlay() {

@@ -4,8 +4,8 @@
 // scale, min(w / 1920, h / 1080), and centred, so bars fill the rest.
 //
 // Each frame the first live canvas to update hands the pointer to every canvas
-// (UiPointer), and each canvas draws its tree in a Renderer overlay after the
-// cameras; a higher sorting order draws later and is hit first. Without a render
+// (UiPointer) and moves the keyboard's and controller's focus (UiFocus), and each canvas draws its tree in a
+// Renderer overlay after the cameras; a higher sorting order draws later and is hit first. Without a render
 // device nothing is drawn, and layout, hit tests and clicks work the same.
 //
 // Screen positions (Input) have their origin at the bottom-left with y up; output

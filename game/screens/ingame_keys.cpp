@@ -1,5 +1,6 @@
 #include "game/screens/ingame_keys.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
 #include "engine/ui/button.h"
+#include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_pointer.h"
 #include "game/run/game_controller.h"
 
@@ -21,21 +23,23 @@ struct KeyRow {
     KeyAction action;
     const char* key;
     std::vector<std::string_view> buttons;
+    std::vector<PadButton> pads;  // controller buttons that do the same
 };
 
 const std::vector<KeyRow>& keyRows() {
     static const std::vector<KeyRow> rows = {
-        {KeyAction::Launch, "Space", {"dismount"}},
+        {KeyAction::Launch, "Space", {"dismount"}, {PadButton::A}},
         {KeyAction::Pause,
          "Escape",
          {"OnNoButton", "hide", "RateLater", "OnCloseDollInfoButton", "closeTryDoll", "resumeGame",
-          "pauseGame"}},
-        {KeyAction::Reset, "Backspace", {"reset", "ClickResetSimulate"}},
-        {KeyAction::Eject, "E", {"Eject"}},
-        {KeyAction::UseKit, "R", {"UseKit"}},
-        {KeyAction::Power, "F", {"ZEB_Pow"}},
-        {KeyAction::PrevPose, "Left", {"prevPose"}},
-        {KeyAction::NextPose, "Right", {"nextPose"}},
+          "pauseGame"},
+         {PadButton::B, PadButton::Start}},
+        {KeyAction::Reset, "Backspace", {"reset", "ClickResetSimulate"}, {}},
+        {KeyAction::Eject, "E", {"Eject"}, {}},
+        {KeyAction::UseKit, "R", {"UseKit"}, {}},
+        {KeyAction::Power, "F", {"ZEB_Pow"}, {}},
+        {KeyAction::PrevPose, "Left", {"prevPose"}, {PadButton::LeftShoulder}},
+        {KeyAction::NextPose, "Right", {"nextPose"}, {PadButton::RightShoulder}},
     };
     return rows;
 }
@@ -43,6 +47,16 @@ const std::vector<KeyRow>& keyRows() {
 // Presses (or, with `hold`, holds) the first button of `names` that a tap would reach; false
 // when none is. The purchase confirmation lives outside the HUD, over every scene, so every
 // live button is looked at.
+// The HUD itself is on top (no list, dialog or panel over it) while a tap would reach its pause
+// button.
+bool hudOnTop(UiPointer& pointer, const World& world) {
+    for (Button* button : world.findObjectsOfType<Button>()) {
+        if (button->gameObject().name() == "pauseGame")
+            return pointer.reachable(*button);
+    }
+    return false;
+}
+
 bool pressFirstReachable(UiPointer& pointer, const World& world, const std::vector<std::string_view>& names,
                          bool hold) {
     const std::vector<Button*> buttons = world.findObjectsOfType<Button>();
@@ -64,20 +78,49 @@ KeyMap KeyMap::defaults() {
     return map;
 }
 
+void IngameKeys::onEnable() {
+    // Over the HUD the arrows and the run's keys are the run's; under a list, dialog or panel
+    // they move the focus.
+    world().system<UiFocus>().setKeysTaken(*this, [this](KeyCode key) {
+        static const KeyCode arrows[] = {keyFromName("Up"), keyFromName("Down"), keyFromName("Left"),
+                                         keyFromName("Right")};
+        const bool ours = std::find(std::begin(arrows), std::end(arrows), key) != std::end(arrows) ||
+                          std::any_of(keyRows().begin(), keyRows().end(),
+                                      [&](const KeyRow& row) { return keys.key(row.action) == key; });
+        return ours && hudOnTop(world().system<UiPointer>(), world());
+    });
+}
+
+void IngameKeys::onDisable() {
+    if (UiFocus* focus = world().findSystem<UiFocus>())
+        focus->clearKeysTaken(*this);
+}
+
 void IngameKeys::update() {
     const Input& input = world().system<Input>();
     UiPointer& pointer = world().system<UiPointer>();
-    const KeyCode launch = keys.key(KeyAction::Launch);
+    UiFocus& focus = world().system<UiFocus>();
+    focus.process();  // A is the focus's while a button has it
+    // A row's key or one of its controller buttons: down this frame, or held.
+    auto down = [&](const KeyRow& row, KeyCode key) {
+        return input.getKeyDown(key) || std::any_of(row.pads.begin(), row.pads.end(), [&](PadButton p) {
+                   return input.getPadButtonDown(p) && !focus.took(p);
+               });
+    };
+    auto held = [&](const KeyRow& row, KeyCode key) {
+        return input.getKey(key) || std::any_of(row.pads.begin(), row.pads.end(),
+                                                [&](PadButton p) { return input.getPadButton(p); });
+    };
     if (pointer.keyHeld()) {
         // The launch is held: letting go launches, and the other keys wait until then.
-        if (!input.getKey(launch))
+        if (!held(keyRows().front(), keys.key(KeyAction::Launch)))
             pointer.keyRelease();
         return;
     }
     const bool dev = world().system<AppInfo>().dev;
     for (const KeyRow& row : keyRows()) {
         const KeyCode key = keys.key(row.action);
-        if (!input.getKeyDown(key) || (dev && GameController::isDevShortcut(key)))
+        if (!down(row, key) || (dev && GameController::isDevShortcut(key) && input.getKeyDown(key)))
             continue;
         pressFirstReachable(pointer, world(), row.buttons, row.action == KeyAction::Launch);
     }

@@ -5,6 +5,10 @@
 // panel. The launch key holds the launch button for as long as it is held (the power bar
 // swings, letting go launches); the other keys act as they go down, and wait while the
 // launch is held. With --dev, a key that is a development shortcut is left to it.
+//
+// A controller plays the same rows: A is the launch key (held and let go), B and Start the
+// pause key, the shoulder buttons the pose keys; while the focus (UiFocus) is on a button, A
+// is the focus's. Over the HUD the arrows and these keys are the run's, not the focus's.
 #include <array>
 #include <cstddef>
 
@@ -42,6 +46,8 @@ class IngameKeys : public Component {
 public:
     KeyMap keys = KeyMap::defaults();
 
+    void onEnable() override;
+    void onDisable() override;
     void update() override;
 };
 

@@ -1,6 +1,6 @@
 // The monkey on the built binary: a short seeded session of random input, headless, that must
 // end cleanly, reach the menu, its panels and a run, move the calendar clock, meet every fill of
-// the advert network, and play the same twice for one seed.
+// the advert network, use the controller, and play the same twice for one seed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -37,8 +37,10 @@ TEST(Monkey, AShortSessionEndsCleanlyReachesTheGameAndRepeatsForItsSeed) {
     const auto tmp = std::filesystem::temp_directory_path();
     const auto dirA = tmp / ("ts-monkey-a-" + std::to_string(::getpid()));
     const auto dirB = tmp / ("ts-monkey-b-" + std::to_string(::getpid()));
-    FILE* a = start("--monkey 2000 --seed 1", dirA);
-    FILE* b = start("--monkey 2000 --seed 1", dirB);
+    // A seed whose 2000 events meet all of the below (a calendar jump comes with a scene the
+    // monkey loads itself, so only some seeds make one that soon).
+    FILE* a = start("--monkey 2000 --seed 6", dirA);
+    FILE* b = start("--monkey 2000 --seed 6", dirB);
     const std::string outA = finish(a, dirA), outB = finish(b, dirB);
     ASSERT_FALSE(outA.empty()) << "the session failed";
     const auto summary = nlohmann::json::parse(outA, nullptr, false);
@@ -53,6 +55,10 @@ TEST(Monkey, AShortSessionEndsCleanlyReachesTheGameAndRepeatsForItsSeed) {
     // The advert network was met in every fill.
     for (const char* mode : {"fill", "nofill", "fail", "loadfail", "displayfail"})
         EXPECT_GE(summary["settings"].value(std::string("dev.adMode=") + mode, 0), 1) << mode << ": " << outA;
+    // The virtual controller's buttons and stick, and a controller unplugged and plugged in again.
+    EXPECT_GE(summary["pad"].value("presses", 0), 1) << outA;
+    EXPECT_GE(summary["pad"].value("sticks", 0), 1) << outA;
+    EXPECT_GE(summary["pad"].value("plugs", 0), 1) << outA;
     EXPECT_EQ(outA, outB);
 }
 

@@ -58,6 +58,11 @@ TEST(ScriptParse, RefusesWhatCannotRunNamingTheLine) {
         {"", "s.txt: the script has no commands"},
         {"# only a comment\n\n", "s.txt: the script has no commands"},
         {"key NoSuchKey\n", "s.txt:1: no key named 'NoSuchKey'"},
+        {"pad A\n",
+         "s.txt:1: no controller button named 'A' (a, b, x, y, start, back, up, down, left, "
+         "right, leftshoulder, rightshoulder)"},
+        {"pad-hold a\n", "s.txt:1: wrong number of arguments to 'pad-hold'"},
+        {"pad-hold a -1\n", "s.txt:1: 'pad-hold' needs seconds from 0 to 3600, not '-1'"},
         {"set-pref Coin double 3\n", "s.txt:1: 'set-pref' takes int, float or string"},
         {"set-pref Coin int lots\n",
          "s.txt:1: 'set-pref' needs an int from -2147483648 to 2147483647, not 'lots'"},

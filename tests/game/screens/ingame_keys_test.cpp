@@ -18,6 +18,7 @@
 #include "engine/store/storage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
+#include "engine/ui/ui_focus.h"
 #include "game/data/mission_types.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/alert_buy_item.h"
@@ -66,6 +67,23 @@ struct KeyedRun {
         feed(name, InputEvent::Type::KeyDown);
         world.runFrames(frames);
         feed(name, InputEvent::Type::KeyUp);
+        world.runFrames(1);
+    }
+    // A controller button down for `frames` frames, then up (the controller plugged in first).
+    void padFeed(PadButton button, InputEvent::Type type) {
+        InputEvent e;
+        if (world.system<Input>().padCount() == 0) {
+            e.type = InputEvent::Type::PadAdded;
+            world.system<Input>().feed(e);
+        }
+        e.type = type;
+        e.padButton = button;
+        world.system<Input>().feed(e);
+    }
+    void pad(PadButton button, int frames = 1) {
+        padFeed(button, InputEvent::Type::PadDown);
+        world.runFrames(frames);
+        padFeed(button, InputEvent::Type::PadUp);
         world.runFrames(1);
     }
     void launch() {
@@ -142,6 +160,79 @@ TEST(IngameKeys, EachKeyPressesTheButtonATapWouldReachAndNoOther) {
         EXPECT_EQ(run.gc->State(), c.after);
         EXPECT_EQ(run.gc->panelResetShowing(), c.setup.panel);
     }
+}
+
+TEST(IngameKeys, TheControllerPlaysTheSameRowsAndTheArrowsStayTheRunsOverTheHud) {
+    struct Case {
+        const char* what;
+        std::function<void(KeyedRun&)> setup;
+        PadButton button;
+        std::vector<std::string> clicked;
+        GAMESTATE after;
+    };
+    const auto ready = [](KeyedRun&) {};
+    const auto listOpen = [](KeyedRun& r) { r.gc->selectDolls(); };
+    const auto paused = [](KeyedRun& r) { r.gc->pauseGame(); };
+    const Case cases[] = {
+        {"B pauses", ready, PadButton::B, {"pauseGame"}, GAMESTATE::PAUSE},
+        {"B resumes", paused, PadButton::B, {"resumeGame"}, GAMESTATE::PREGAME_READY},
+        {"B closes the list", listOpen, PadButton::B, {"hide"}, GAMESTATE::PREGAME_READY},
+        {"Start pauses", ready, PadButton::Start, {"pauseGame"}, GAMESTATE::PAUSE},
+        {"A under the list", listOpen, PadButton::A, {}, GAMESTATE::PREGAME_READY},
+        {"the right shoulder", ready, PadButton::RightShoulder, {"nextPose"}, GAMESTATE::PREGAME_READY},
+        {"the left shoulder", ready, PadButton::LeftShoulder, {"prevPose"}, GAMESTATE::PREGAME_READY},
+        {"X does nothing", ready, PadButton::X, {}, GAMESTATE::PREGAME_READY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        KeyedRun run;
+        c.setup(run);
+        run.clicks.clear();
+        run.pad(c.button);
+        EXPECT_EQ(run.clicks, c.clicked);
+        EXPECT_EQ(run.gc->State(), c.after);
+    }
+
+    // Over the HUD Right steps the pose and shows no focus; under the list it moves the focus.
+    KeyedRun run;
+    UiFocus& focus = run.world.system<UiFocus>();
+    run.key("Right");
+    EXPECT_EQ(run.clicks, std::vector<std::string>{"nextPose"});
+    EXPECT_FALSE(focus.shown());
+    run.gc->selectDolls();
+    run.world.runFrames(30);
+    run.clicks.clear();
+    run.key("Right");
+    EXPECT_TRUE(run.clicks.empty());
+    ASSERT_NE(focus.focused(), nullptr);
+    // B closes the list as Escape does, focus or none.
+    run.pad(PadButton::B);
+    EXPECT_EQ(run.clicks, std::vector<std::string>{"hide"});
+    // With the focus on a button, A taps that button once and launches nothing.
+    run.gc->selectDolls();
+    run.world.runFrames(30);
+    run.key("Down");
+    ASSERT_NE(focus.focused(), nullptr);
+    int taps = 0;
+    focus.focused()->onClick.subscribe([&] { ++taps; });
+    run.pad(PadButton::A, 20);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(run.gc->State(), GAMESTATE::PREGAME_READY);
+}
+
+TEST(IngameKeys, HoldingAOnTheControllerLaunchesAsSpaceDoes) {
+    KeyedRun run;
+    PowerBar& bar = *run.gc->UIs->getComponent<IngameUIController>()->pBar;
+    run.padFeed(PadButton::A, InputEvent::Type::PadDown);
+    run.world.runFrames(20);
+    EXPECT_EQ(run.gc->State(), GAMESTATE::PREGAME_READY);
+    EXPECT_TRUE(bar.down);
+    const float reached = bar.Value();
+    EXPECT_GT(reached, 0.4f);
+    run.padFeed(PadButton::A, InputEvent::Type::PadUp);
+    run.world.runFrames(1);
+    EXPECT_EQ(run.gc->State(), GAMESTATE::SIMULATING);
+    EXPECT_NEAR(GameData::forceSimulate, reached, 0.1f);
 }
 
 TEST(IngameKeys, TheKeysDoWhatTheirButtonsDo) {
