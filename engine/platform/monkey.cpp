@@ -20,6 +20,7 @@ constexpr int kStuckEscape = 150;            // actions on one screen before Esc
 constexpr int kStuckScene = 400;             // … and before another scene
 constexpr double kSceneChance = 1.0 / 1500;  // of another scene after any action
 constexpr double kClockChance = 0.5;         // of a calendar jump before a scene loads
+constexpr double kClockDrift = 1.0 / 250;  // of a calendar jump after any action (noticed at the next visit)
 constexpr double kSettingChance = 1.0 / 60;  // of turning a setting after any action
 constexpr int kLookEvery = 6;                // frames between looks at the scene and screen
 constexpr double kPadChance = 0.06;          // of a controller action in place of any other
@@ -314,6 +315,9 @@ struct Monkey::Impl {
     void unstick() {
         if (!m.hooks_.settings.empty() && std::bernoulli_distribution(kSettingChance)(settingRng))
             turnSetting();
+        // The player's own trips between scenes notice a day gone by as well.
+        if (std::bernoulli_distribution(kClockDrift)(settingRng))
+            moveClock();
         if (m.hooks_.scenes.empty())
             return;
         if (chance(kSceneChance)) {

@@ -12,6 +12,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/vector_canvas.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -539,6 +540,7 @@ void buildUi(World& world) {
     GameObject* screens = world.createObject("screens", root);
     screens->transform().setLocalPosition({theme::kCanvas.x / 2, theme::kCanvas.y / 2, 0});
     UIMainGame* main = root->addComponent<UIMainGame>();
+    root->addComponent<BackKeys>();  // Escape and B answer the question on top
 
     // Drawn in this order: the create-map panel under the grid, the popups over both.
     UIPanelBonusItem* popup = nullptr;

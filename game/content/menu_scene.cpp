@@ -6,6 +6,7 @@
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/canvas.h"
 #include "game/content/catalogue.h"
 #include "game/content/menu_demo.h"
@@ -28,6 +29,7 @@ void buildWorld(World& world) {
 void buildUi(World& world) {
     GameObject* root = world.createObject("menuUI");
     root->addComponent<Canvas>();
+    root->addComponent<BackKeys>();  // Escape and B close the panel on top
     buildMenuUi(world, root);
     root->addComponent<LevelPicturePrefetch>();
     if (ShopCoinUI* coin = ShopCoinUI::instance())

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tweens.h"
@@ -123,6 +124,7 @@ AlertBuyItem* buildAlertBuyItem(World& world) {
     });
     Button* no = ui::button(world, box, "OnNoButton", {190, 150}, {320, 120}, "", skin::kButton, ui::kGrey);
     alert->lbNo = no->gameObject().getComponentInChildren<Label>();
+    no->gameObject().addComponent<BackButton>();
     no->onClick.subscribe([self] {
         if (AlertBuyItem* a = self.get())
             a->OnNoButton();

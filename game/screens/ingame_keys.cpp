@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_pointer.h"
@@ -121,6 +122,9 @@ void IngameKeys::update() {
     for (const KeyRow& row : keyRows()) {
         const KeyCode key = keys.key(row.action);
         if (!down(row, key) || (dev && GameController::isDevShortcut(key) && input.getKeyDown(key)))
+            continue;
+        // Back closes the panel on top before the run's own Escape buttons are looked at.
+        if (row.action == KeyAction::Pause && pressBack(world()))
             continue;
         pressFirstReachable(pointer, world(), row.buttons, row.action == KeyAction::Launch);
     }

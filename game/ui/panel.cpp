@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/back_button.h"
 #include "engine/ui/box_layout.h"
 #include "engine/ui/canvas.h"
 #include "game/ui/kit_art.h"
@@ -88,6 +89,7 @@ TitledPanel titledPanel(World& world, GameObject* parent, const std::string& nam
     icon(world, &close->gameObject(), closeName + "Icon", theme::kClosePicture, {0, -2},
          theme::kCloseDiameter * 0.5f);
     hides(close, v.veil);
+    close->gameObject().addComponent<BackButton>();  // back (Escape, B) closes the panel
 
     // The content starts below the ribbon's lower half.
     BoxLayout* content =
@@ -122,6 +124,7 @@ Confirmation confirmation(World& world, GameObject* parent, const std::string& n
                         theme::kButtonText);
     hides(yes, v.veil);
     hides(no, v.veil);
+    no->gameObject().addComponent<BackButton>();  // back answers "no"
     column->layout();
     return {v.veil, q, yes, no};
 }

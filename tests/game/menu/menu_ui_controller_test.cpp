@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/platform/app_info.h"
 #include "engine/render/picture.h"
 #include "engine/store/storage.h"
@@ -274,6 +275,54 @@ TEST(MenuUIController, TheLevelPicturesAreTakenAheadOfTheListOneAFrame) {
             EXPECT_TRUE(Pictures::contains(levelPictureName(level.id))) << level.templateName;
         }
     }
+}
+
+}  // namespace
+}  // namespace ts::game
+
+namespace ts::game {
+namespace {
+
+// Back (Escape, or a controller's B) closes the panel on top and only that one; with nothing open
+// it leaves the menu as it is, and a text field being typed into keeps its Escape.
+TEST(MenuUIController, BackClosesThePanelOnTop) {
+    MenuWorld w;
+    MenuUIController* menu = w.openMenu();
+    ASSERT_NE(menu, nullptr);
+    auto press = [&](InputEvent e, InputEvent::Type up) {
+        w.world.system<Input>().feed(e);
+        w.world.runFrames(1);
+        e.type = up;
+        w.world.system<Input>().feed(e);
+        w.world.runFrames(1);
+    };
+    InputEvent escape;
+    escape.type = InputEvent::Type::KeyDown;
+    escape.key = keyFromName("Escape");
+    InputEvent padB;
+    padB.type = InputEvent::Type::PadAdded;
+    w.world.system<Input>().feed(padB);
+    padB.type = InputEvent::Type::PadDown;
+    padB.padButton = PadButton::B;
+
+    // A first start opens the login calendar over the menu: back closes it first.
+    ASSERT_TRUE(MenuWorld::shown(menu->panelDailyLogin));
+    press(escape, InputEvent::Type::KeyUp);
+    EXPECT_FALSE(MenuWorld::shown(menu->panelDailyLogin));
+
+    w.tap("ShowBank");
+    ASSERT_TRUE(MenuWorld::shown(menu->panelBank));
+    press(escape, InputEvent::Type::KeyUp);
+    EXPECT_FALSE(MenuWorld::shown(menu->panelBank));
+    EXPECT_TRUE(MenuWorld::shown(menu->menuPanel));
+
+    w.tap("ShowAvatarPanel");
+    ASSERT_TRUE(MenuWorld::shown(menu->avatarInfoPanel));
+    press(padB, InputEvent::Type::PadUp);
+    EXPECT_FALSE(MenuWorld::shown(menu->avatarInfoPanel));
+
+    press(escape, InputEvent::Type::KeyUp);  // nothing open: nothing changes
+    EXPECT_TRUE(MenuWorld::shown(menu->menuPanel));
 }
 
 }  // namespace
