@@ -100,7 +100,7 @@ constexpr const char* kScreens[] = {
     "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
     "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
     "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",  "boxOpenAnim",
-    "dailyMissionReward",
+    "dailyMissionReward", "equip1Panel",         "equip2Panel",
 };
 
 }  // namespace
