@@ -12,6 +12,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/app_info.h"
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;  // ten seconds of game
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
+constexpr std::int64_t kMonkeyClockStart = 1'767'268'800;  // 2026-01-01 12:00 UTC
 
 // --export-map / --import-map: the data folder alone, no window and no scene. One line on stdout
 // (the file written, the new map's id) and 0, or the reason on stderr and 1.
@@ -140,6 +142,11 @@ int main(int argc, char** argv) {
     }
     if (!window)
         world.system<ts::Input>().setScreenSize({kWindowWidth, kWindowHeight});
+
+    // The monkey plays on a calendar of its own: noon of a fixed day, running on from there, so a
+    // session never meets real midnight and the same seed meets the same days.
+    if (options->monkey)
+        world.system<ts::WallClock>().set(kMonkeyClockStart);
 
     ts::game::registerAll();
     // The player's data, the catalogue and its language packs wake before any scene.

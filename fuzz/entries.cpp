@@ -27,6 +27,7 @@
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/deploy_settings.h"
+#include "game/services/remote_config.h"
 
 namespace ts::fuzz {
 namespace {
@@ -396,6 +397,23 @@ std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedRemoteConfig(const std::uint8_t* data, std::size_t size) {
+    const std::optional<game::RemoteConfig> config =
+        game::parseRemoteConfig(asText(data, size), "fuzz remote");
+    if (!config)
+        return "";
+    if (config->timeShowAd < 0 || config->timeShowAd > game::kMaxTimeShowAd)
+        return "an accepted remote configuration sets an advert interval out of range";
+    // What is kept for the next launch must read back to the same configuration.
+    const std::string kept = writeJson(config->values, "fuzz remote");
+    const std::optional<game::RemoteConfig> again = game::parseRemoteConfig(kept, "fuzz remote kept");
+    if (!again || again->rateType != config->rateType || again->timeShowAd != config->timeShowAd ||
+        again->buyMap != config->buyMap || again->crossPromotionUrl != config->crossPromotionUrl ||
+        again->imageUrl != config->imageUrl)
+        return "a kept remote configuration does not read back the same";
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"level", &feedLevel},
@@ -408,6 +426,7 @@ const std::vector<Target>& targets() {
         {"bank_table", &feedBankTable},
         {"achievements", &feedAchievements},
         {"spin_prizes", &feedSpinPrizes},
+        {"remote_config", &feedRemoteConfig},
     };
     return all;
 }

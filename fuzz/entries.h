@@ -52,6 +52,10 @@ std::string feedAchievements(const std::uint8_t* data, std::size_t size);
 // 0, thresholds rising below maxSeed, coins or one of the four item kinds).
 std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size);
 
+// A remote configuration answer (`parseRemoteConfig`): an accepted one keeps the advert interval in
+// range, and the text kept of it for the next launch reads back to the same values.
+std::string feedRemoteConfig(const std::uint8_t* data, std::size_t size);
+
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
     Entry entry;

@@ -93,14 +93,15 @@ namespace {
 
 // The panels and dialogs a player can open, by the widget that shows them, the ones drawn over
 // others later: the screen on show is the last of these that is visible. The quests panel holds
-// mission cards, so it comes after them.
+// mission cards, so it comes after them. "alertPanel" is the profile's buy question (and the face
+// of the shop's, whose "OnYesButton" comes later and names that one).
 constexpr const char* kScreens[] = {
-    "levelPanel",         "shopdialog",          "panelEditor",    "panelAchie",     "panelDailyMission",
-    "panelRank",          "avatarInfoPanel",     "panelBank",      "panelSpin",      "panelOnlineBonus",
-    "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",     "resetConfirm",
-    "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel", "panelMapName",
-    "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",  "boxOpenAnim",
-    "dailyMissionReward", "equip1Panel",         "equip2Panel",
+    "levelPanel",       "shopdialog",         "panelEditor",         "panelAchie",     "panelDailyMission",
+    "panelRank",        "avatarInfoPanel",    "alertPanel",          "panelBank",      "panelSpin",
+    "panelOnlineBonus", "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",
+    "resetConfirm",     "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel",
+    "panelMapName",     "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",
+    "boxOpenAnim",      "dailyMissionReward", "equip1Panel",         "equip2Panel",
 };
 
 }  // namespace
@@ -143,6 +144,9 @@ Monkey::Hooks monkeyHooks() {
         const GameController* gc = GameController::instance();
         return gc && std::string(toString(gc->State())) == "SIMULATING";
     };
+    // Every fill of the advert network: adverts that show, none, ones closed early, loads that
+    // fail (the back-off) and shows that fail.
+    hooks.settings = {{"dev.adMode", {"fill", "nofill", "fail", "loadfail", "displayfail"}}};
     return hooks;
 }
 

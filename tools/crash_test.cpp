@@ -56,7 +56,9 @@
 #include "game/rewards/daily_reward_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/capture.h"
+#include "game/services/remote_config.h"
 #include "game/services/take_screen_shot.h"
 
 namespace fs = std::filesystem;
@@ -324,6 +326,33 @@ bool bankShows(const PlayerPersistentData& data, const BankSave& b, bool landed)
            data.ZEB_CoinDailyDeposit() == int64_t{bankTable().dailyInterest} * b.amount;
 }
 
+// The remote configuration save `seq` applies: every value it stores carries the number.
+RemoteConfig remoteConfigOf(int32_t seq) {
+    RemoteConfig c;
+    c.rateType = seq;
+    c.timeShowAd = seq % (kMaxTimeShowAd + 1);
+    c.buyMap = seq;
+    c.values =
+        Json{{"game_rate_type", c.rateType}, {"game_time_show_ad", c.timeShowAd}, {"buy_map", c.buyMap}};
+    return c;
+}
+
+// What the last remote configuration left: the one number its stored values hold (0: none
+// applied), or nullopt when they disagree.
+std::optional<int64_t> remoteOf(const Prefs& prefs) {
+    const int32_t rate = prefs.getInt("RateType", 0);
+    const int32_t buy = prefs.getInt("buy_map", 0);
+    const float interval = prefs.getFloat("Applovin_TimeShowAds", 45);
+    const std::string kept = prefs.getString(kRemoteConfigKey, "");
+    if (kept.empty())
+        return rate == 0 && buy == 0 && interval == 45 ? std::optional<int64_t>(0) : std::nullopt;
+    const auto parsed = parseRemoteConfig(kept, "the kept remote configuration");
+    if (!parsed || parsed->rateType != rate || parsed->buyMap != buy || rate != buy ||
+        interval != static_cast<float>(remoteConfigOf(rate).timeShowAd))
+        return std::nullopt;
+    return rate;
+}
+
 // --- the child: saves until it is killed ---------------------------------------------------------
 
 void report(int fd, const std::string& line) {
@@ -342,10 +371,11 @@ void report(int fd, const std::string& line) {
     auto& calendar = *world.createObject("dailyRewardUI")->addComponent<DailyRewardUI>();
     GameFlowData& flow = achievementFlow(world);
     auto& bank = *world.createObject("bank")->addComponent<BankDepositSlot>();
+    auto& analytics = *world.createObject("analytics")->addComponent<AnalyticsManager>();
     report(fd, "ready");
     std::mt19937 rng(seed);
     for (int32_t seq = from;; ++seq) {
-        const int kind = static_cast<int>(rng() % 17);
+        const int kind = static_cast<int>(rng() % 18);
         std::string target;
         bool saved = true;
         switch (kind) {
@@ -481,6 +511,13 @@ void report(int fd, const std::string& line) {
                                                  boardRow(slot % kBestUsers, seq));
                 break;
             }
+            case 16:
+                // A remote configuration applied: the rating kind, the advert interval, the level
+                // price rule and the configuration kept, all carrying the number.
+                target = "remote";
+                report(fd, "B " + target + " " + std::to_string(seq));
+                analytics.apply(remoteConfigOf(seq));
+                break;
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
@@ -656,6 +693,10 @@ public:
             checkBest(storage.data());
             checkCollect(data);
             checkPrize(data);
+            if (auto remote = remoteOf(storage.prefs()))
+                expect("remote", *remote);
+            else
+                fault("the values of one remote configuration disagree");
         }
         log::removeSink(sink);
         for (const std::string& line : problems)

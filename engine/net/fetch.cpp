@@ -174,4 +174,12 @@ FetchResult BackgroundFetch::take() {
     return std::move(state_->result);
 }
 
+std::optional<FetchResult> takeWhenDone(std::unique_ptr<BackgroundFetch>& fetch) {
+    if (!fetch || !fetch->done())
+        return std::nullopt;
+    FetchResult result = fetch->take();
+    fetch.reset();
+    return result;
+}
+
 }  // namespace ts

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -56,5 +57,9 @@ private:
     std::shared_ptr<State> state_;
     std::thread thread_;
 };
+
+// For an owner that keeps its fetch in a pointer and polls it once a frame: the result once the
+// fetch is done (the fetch is then let go), nullopt while it runs or when there is none.
+std::optional<FetchResult> takeWhenDone(std::unique_ptr<BackgroundFetch>& fetch);
 
 }  // namespace ts

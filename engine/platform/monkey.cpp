@@ -6,6 +6,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "engine/input/input.h"
+#include "engine/store/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
@@ -16,6 +17,7 @@ constexpr int kStuckEscape = 150;            // actions on one screen before Esc
 constexpr int kStuckScene = 400;             // … and before another scene
 constexpr double kSceneChance = 1.0 / 1500;  // of another scene after any action
 constexpr double kClockChance = 0.5;         // of a calendar jump before a scene loads
+constexpr double kSettingChance = 1.0 / 60;  // of turning a setting after any action
 constexpr int kLookEvery = 6;                // frames between looks at the scene and screen
 
 // Keys a player reaches for: the run's own, the ones that close things, and letters.
@@ -37,7 +39,8 @@ std::uint64_t mix(std::uint64_t h, const std::string& s) {
 Json Monkey::Summary::toJson() const {
     return {{"events", events},   {"actions", actions},       {"frames", frames},
             {"escapes", escapes}, {"sceneLoads", sceneLoads}, {"clockMoves", clockMoves},
-            {"scenes", scenes},   {"screens", screens},       {"trace", trace}};
+            {"scenes", scenes},   {"screens", screens},       {"settings", settings},
+            {"trace", trace}};
 }
 
 struct Monkey::Impl {
@@ -48,8 +51,15 @@ struct Monkey::Impl {
     std::string lastScene, lastScreen;
     int sameFor = 0;
     size_t nextScene = 0;
+    std::vector<size_t> nextValue;  // per setting
+    // The settings draw from a stream of their own, so the hands play as they would without them.
+    std::mt19937_64 settingRng;
 
-    Impl(Monkey& monkey) : m(monkey), input(monkey.world_.system<Input>()), rng(monkey.seed_) {
+    Impl(Monkey& monkey)
+        : m(monkey),
+          input(monkey.world_.system<Input>()),
+          rng(monkey.seed_),
+          settingRng(monkey.seed_ ^ 0x5e77196ull) {
         sum.trace = 14695981039346656037ull;
     }
 
@@ -221,6 +231,19 @@ struct Monkey::Impl {
         ++sum.clockMoves;
     }
 
+    // One of the game's settings turned to its next value.
+    void turnSetting() {
+        const auto& settings = m.hooks_.settings;
+        nextValue.resize(settings.size(), 0);
+        const auto i = std::uniform_int_distribution<size_t>(0, settings.size() - 1)(settingRng);
+        const auto& s = settings[i];
+        if (s.values.empty())
+            return;
+        const std::string& value = s.values[nextValue[i]++ % s.values.size()];
+        m.world_.system<Storage>().prefs().setString(s.key, value);
+        ++sum.settings[s.key + "=" + value];
+    }
+
     // Another scene: now and then, so every scene gets its share, and when stuck.
     void loadAnotherScene() {
         ++sum.sceneLoads;
@@ -236,6 +259,8 @@ struct Monkey::Impl {
 
     // Escape after a while on one screen; another scene after longer.
     void unstick() {
+        if (!m.hooks_.settings.empty() && std::bernoulli_distribution(kSettingChance)(settingRng))
+            turnSetting();
         if (m.hooks_.scenes.empty())
             return;
         if (chance(kSceneChance)) {

@@ -17,6 +17,7 @@
 #include "engine/store/storage.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_dump.h"
+#include "engine/ui/ui_sprite.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
@@ -138,7 +139,8 @@ std::string check(const std::vector<std::string>& w) {
         const std::string& what = w[1];
         const bool two = args == 2, three = args == 3;
         if (!((what == "visible" && two) || (what == "hidden" && two) || (what == "text" && three) ||
-              (what == "state" && two) || (what == "pref" && three) || (what == "file" && (two || three)))) {
+              (what == "picture" && three) || (what == "state" && two) || (what == "pref" && three) ||
+              (what == "file" && (two || three)))) {
             return "unknown expectation 'expect " + what + "' with " + std::to_string(args - 1) +
                    " argument(s)";
         }
@@ -284,6 +286,16 @@ private:
             if (found == w[3])
                 return true;
             return fail("expected text of " + w[2] + " \"" + w[3] + "\", found \"" + found + "\"");
+        }
+        if (what == "picture") {
+            Widget* target = findWidget(world_, w[2]);
+            if (!target)
+                return fail("no visible widget '" + w[2] + "'" + nearMiss(w[2]));
+            const UISprite* sprite = target->gameObject().getComponent<UISprite>();
+            const std::string found = sprite ? sprite->pictureName() : "";
+            if (found == w[3])
+                return true;
+            return fail("expected picture of " + w[2] + " \"" + w[3] + "\", found \"" + found + "\"");
         }
         if (what == "state") {
             if (!hooks_.gameState)

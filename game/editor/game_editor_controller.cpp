@@ -15,6 +15,7 @@
 #include "game/editor/ui_panel_creat_map.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/run/sound_manager.h"
+#include "game/services/corvel_bridge.h"
 #include "game/services/screenshot_handle.h"
 
 namespace ts::game {
@@ -47,6 +48,7 @@ void GameEditorController::awake() {
     world().time().setTimeScale(1);
     if (ShopCoinUI* coins = ShopCoinUI::instance())
         coins->SetCoin(false);
+    CorvelBridge::HidePromotion();
     world().system<Storage>().prefs().setInt(GameDataEditorMode::kInEditorModeKey, 1);
 }
 

@@ -47,10 +47,12 @@ void UIPanelBonusItem::UnlockItem(int id) {
 void UIPanelBonusItem::OnClickRewardItem(int id) {
     editorClick();
     const Ref<UIPanelBonusItem> self(this);
-    ApplovinBridge::get(world()).ShowRewarAdsApplovin([self, id] {
-        if (UIPanelBonusItem* popup = self.get())
-            popup->UnlockItem(id);
-    });
+    ApplovinBridge::get(world()).ShowRewarAdsApplovin(
+        [self, id] {
+            if (UIPanelBonusItem* popup = self.get())
+                popup->UnlockItem(id);
+        },
+        [] {});
     // Written before the advert ends: an advert cut short still unlocks the item from the next
     // set-up on; only the change on screen waits for a completed advert.
     writeKey(id);

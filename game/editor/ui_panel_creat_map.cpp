@@ -220,10 +220,12 @@ void UIPanelCreatMap::unlock(int id) {
 void UIPanelCreatMap::OnClickRewardItem(int id) {
     editorClick();
     const Ref<UIPanelCreatMap> self(this);
-    ApplovinBridge::get(world()).ShowRewarAdsApplovin([self, id] {
-        if (UIPanelCreatMap* panel = self.get())
-            panel->unlock(id);
-    });
+    ApplovinBridge::get(world()).ShowRewarAdsApplovin(
+        [self, id] {
+            if (UIPanelCreatMap* panel = self.get())
+                panel->unlock(id);
+        },
+        [] {});
 }
 
 void UIPanelCreatMap::SelectItemReward() {

@@ -19,6 +19,7 @@
 #include "game/menu/daily_mission_controller.h"
 #include "game/menu/daily_mission_item.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/ads_applovin_manager.h"
 #include "game/services/applovin_bridge.h"
 #include "game/ui/panel.h"
 #include "game/ui/theme.h"
@@ -222,8 +223,10 @@ void DailyMissionUI::setPanelOpacity(float alpha) {
 
 void DailyMissionUI::OnWatchToResetDailyMissionButton() {
     const Ref<DailyMissionUI> self(this);
-    ApplovinBridge& ads = ApplovinBridge::get(world());
-    ads.ShowRewarAdsApplovin([self] {
+    AdsApplovinManager* ads = ApplovinBridge::get(world()).adsApplovin.get();
+    if (!ads)
+        return;
+    ads->ShowReward([self] {
         if (DailyMissionUI* ui = self.get())
             ui->ResetDailyMissionReward();
     });
@@ -318,7 +321,10 @@ void DailyMissionUI::OnClaimButton() {
 
 void DailyMissionUI::OnClaimX2Button() {
     const Ref<DailyMissionUI> self(this);
-    ApplovinBridge::get(world()).ShowRewarAdsApplovin([self] {
+    AdsApplovinManager* ads = ApplovinBridge::get(world()).adsApplovin.get();
+    if (!ads)
+        return;
+    ads->ShowReward([self] {
         if (DailyMissionUI* ui = self.get())
             ui->ClaimX2Reward();
     });

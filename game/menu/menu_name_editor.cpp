@@ -14,6 +14,8 @@
 #include "engine/ui/text_input.h"
 #include "game/data/player_persistent_data.h"
 #include "game/menu/menu_ui_controller.h"
+#include "game/menu/rank_panel.h"
+#include "game/menu/update_user_info.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 #include "game/ui/panel.h"
@@ -230,6 +232,10 @@ void MenuUIController::NonFirstTimeChangeNameReward() {
     }
     show(updateUsernamePanel, false);
     player->setUserDisplayName(name);  // as typed: no trimming
+    if (RankPanel* board = rankPanel.get())
+        board->UpdatePlayerName(name);
+    if (UpdateUserInfo* profile = userInfo.get())
+        profile->UpdatePlayerName(name);
     OnNameChange.raise(name);
 }
 

@@ -28,12 +28,15 @@
 #include "game/menu/menu_presentation_art.h"
 #include "game/menu/menu_shop_ui.h"
 #include "game/menu/quests_panel.h"
+#include "game/menu/rank_panel.h"
+#include "game/menu/update_user_info.h"
 #include "game/rewards/bank_controller.h"
 #include "game/rewards/daily_reward_ui.h"
 #include "game/rewards/lucky_spin_ui.h"
 #include "game/rewards/online_bonus_ui.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/corvel_bridge.h"
 #include "game/ui/panel.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
@@ -280,6 +283,7 @@ void MenuUIController::awake() {
 void MenuUIController::start() {
     // The loader leaves the game slowed; the menu runs at full pace.
     world().time().setTimeScale(1);
+    CorvelBridge::ShowPromotion();
     // Back from a run with the level-list choice: the list opens without a tap. Its pictures are
     // photographed from the levels' templates, which build only once the scene is up.
     if (const GameFlowData* flow = GameFlowData::instance(); flow && flow->loadLevelsList)
@@ -379,10 +383,14 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
           &MenuUIController::OpenGift, &MenuUIController::HideGift}},
     };
     const Vec2 sideButton{330, 96};
+    // The columns sit high enough that the cross-promotion button, when there is one, stays clear
+    // of the last left-hand button.
+    constexpr float kSideColumnY = 515;
     std::vector<Side> sides;
     for (int c = 0; c < 2; ++c) {
-        ColumnBox* column = ui::widget<ColumnBox>(world, panel, c == 0 ? "leftButtons" : "rightButtons",
-                                                  {c == 0 ? 205.0f : 1715.0f, 560}, {sideButton.x, 560});
+        ColumnBox* column =
+            ui::widget<ColumnBox>(world, panel, c == 0 ? "leftButtons" : "rightButtons",
+                                  {c == 0 ? 205.0f : 1715.0f, kSideColumnY}, {sideButton.x, 560});
         column->setGap(th::kRowGap * 2);
         column->setJustify(BoxLayout::Align::Center);
         for (const Side& s : columns[c]) {
@@ -411,8 +419,15 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
             mc->LoadLevel(levelId, isFreeTrial);
     };
     const Ref<GameObject> panelRef(panel);
-    levels->onShow = [panelRef] { MenuUIController::show(panelRef, false); };
-    levels->onHide = [panelRef] { MenuUIController::show(panelRef, true); };
+    // The cross-promotion button hides while the level list covers the menu.
+    levels->onShow = [panelRef] {
+        CorvelBridge::HidePromotion();
+        MenuUIController::show(panelRef, false);
+    };
+    levels->onHide = [panelRef] {
+        CorvelBridge::ShowPromotion();
+        MenuUIController::show(panelRef, true);
+    };
 
     for (const Side& s : sides) {
         const bool quests = s.ref == &MenuUIController::showQuests;
@@ -429,14 +444,33 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
                                       ? buildLuckySpinPanel(world, root, selectedText(s.key), s.close)
                                   : s.ref == &MenuUIController::panelOnlineBonus
                                       ? buildOnlineBonusPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::panelRank
+                                      ? buildRankPanel(world, root, selectedText(s.key), s.close)
+                                  : s.ref == &MenuUIController::avatarInfoPanel
+                                      ? buildProfilePanel(world, root, selectedText(s.key), s.close)
                                       : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
         if (quests)
             menu->questsPanel = p.veil->getComponent<QuestsPanel>();
         if (AchievementsPanel* a = p.veil->getComponent<AchievementsPanel>())
             menu->achievementsPanel = a;
+        if (UpdateUserInfo* u = p.veil->getComponent<UpdateUserInfo>())
+            menu->userInfo = u;
         menu->*s.ref = p.veil;
         // The close button hides the panel itself; the operation also brings back what it hid.
         bind(p.close, s.hide);
+    }
+    // The rank board and the profile know each other; a name the board gives shows on the tag,
+    // and the board's avatar opens the profile.
+    if (RankPanel* board = world.findObjectOfType<RankPanel>(true)) {
+        menu->rankPanel = board;
+        if (UpdateUserInfo* profile = menu->userInfo.get())
+            profile->rankPanel = board;
+        board->onNameGiven = [self](const std::string& given) {
+            if (MenuUIController* mc = self.get())
+                mc->OnNameChange.raise(given);
+        };
+        if (Button* face = board->avatarButton.get())
+            bind(face, &MenuUIController::ShowAvatarPanel);
     }
     // A new day on the calendar draws the day's missions afresh.
     if (DailyRewardUI* calendar = world.findObjectOfType<DailyRewardUI>(true)) {

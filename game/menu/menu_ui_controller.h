@@ -2,8 +2,8 @@
 // MenuUIController: drives the main menu scene. It shows the main panel, opens and closes the
 // side panels (the level list, the shop, achievements and daily missions, the coin bank, the
 // lucky spin, the online gift, the daily login, the profile, the rank board and the quests),
-// starts a level, and keeps the first-start markers. The panels whose own contents come later
-// are framed, titled panels with a close button until then.
+// starts a level, and keeps the first-start markers. The map editor's panel, while the game has
+// no editor scene, is a framed, titled panel with a close button.
 //
 // Created again with every visit of the menu scene. When the run was left for the level list
 // (GameFlowData::loadLevelsList), the list opens on the first frame by itself.
@@ -28,6 +28,8 @@ class LevelPanel;
 class MenuMultilang;
 class MenuShopUI;
 class QuestsPanel;
+class RankPanel;
+class UpdateUserInfo;
 
 class MenuUIController : public Component {
 public:
@@ -46,6 +48,8 @@ public:
     Ref<GameObject> avatarTutorial;  // the hint on the profile button, until the profile is first opened
     Ref<QuestsPanel> questsPanel;    // fills showQuests with its cards
     Ref<AchievementsPanel> achievementsPanel;  // fills panelAchie with its rows
+    Ref<RankPanel> rankPanel;                  // the rank board of panelRank
+    Ref<UpdateUserInfo> userInfo;              // the profile of avatarInfoPanel
 
     // --- the name editor (menu_name_editor.cpp) ---------------------------------------------------
     Ref<GameObject> updateUsernamePanel;  // the editor's titled panel (its veil)
@@ -106,7 +110,8 @@ public:
     // message first. The first change is free; every later one follows a rewarded advert watched
     // to its end (otherwise nothing changes and the editor stays open).
     void OnEditNameButton();
-    // The advert's reward: stores the typed name, closes the editor and raises OnNameChange.
+    // The advert's reward: stores the typed name, closes the editor, shows the name on the rank
+    // board and the profile, and raises OnNameChange.
     void NonFirstTimeChangeNameReward();
 
     // The map editor is always open: its padlock goes and its tag shows.

@@ -16,6 +16,7 @@
 #include "game/rewards/login_item.h"
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
+#include "game/services/ads_applovin_manager.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
 #include "game/ui/panel.h"
@@ -164,7 +165,10 @@ void DailyRewardUI::CollectReward() {
 
 void DailyRewardUI::CollectX2Reward() {
     const Ref<DailyRewardUI> self(this);
-    ApplovinBridge::get(world()).ShowRewarAdsApplovin([self] {
+    AdsApplovinManager* ads = ApplovinBridge::get(world()).adsApplovin.get();
+    if (!ads)
+        return;
+    ads->ShowReward([self] {
         DailyRewardUI* ui = self.get();
         PlayerPersistentData* player = PlayerPersistentData::instance();
         if (ui && player && ui->drType == DailyRewardType::Coin)

@@ -11,8 +11,11 @@
 #include "engine/render/render_system.h"
 #include "engine/store/json.h"
 #include "engine/store/storage.h"
+#include "game/services/analytics_manager.h"
 #include "game/services/capture.h"
 #include "game/services/deploy_settings.h"
+#include "game/services/promotion_manager.h"
+#include "game/services/region_code.h"
 #include "game/services/social_manager.h"
 
 namespace ts::game {
@@ -61,6 +64,9 @@ CorvelBridge& CorvelBridge::get(World& world) {
     // The social network starts with the bridge and lives as long.
     if (!SocialManager::instance())
         go->addComponent<SocialManager>();
+    bridge->analytics = go->addComponent<AnalyticsManager>();
+    bridge->promo = &buildPromotion(world);
+    go->addComponent<RegionCode>();
     return *bridge;
 }
 
@@ -103,6 +109,32 @@ int CorvelBridge::RewardedLevelPlayToday() const {
 
 void CorvelBridge::setRewardedLevelPlayToday(int plays) {
     world().system<Storage>().prefs().setInt("RewardedLevelPlayToday", plays);
+}
+
+std::string CorvelBridge::GetConfig(const std::string& cfgName) {
+    const CorvelBridge* b = instance();
+    const AnalyticsManager* a = b ? b->analytics.get() : nullptr;
+    return a ? a->GetConfigData(cfgName) : std::string();
+}
+
+PromotionManager* CorvelBridge::Crosspromotion() {
+    const CorvelBridge* b = instance();
+    return b ? b->promo.get() : nullptr;
+}
+
+void CorvelBridge::SetCrosspromotionPosition(int positionID) {
+    if (PromotionManager* p = Crosspromotion())
+        p->SetPosition(positionID);
+}
+
+void CorvelBridge::ShowPromotion() {
+    if (PromotionManager* p = Crosspromotion())
+        p->ShowPromotion();
+}
+
+void CorvelBridge::HidePromotion() {
+    if (PromotionManager* p = Crosspromotion())
+        p->HidePromotion();
 }
 
 void CorvelBridge::append(const std::string& name) {

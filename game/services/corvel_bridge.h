@@ -16,6 +16,9 @@
 
 namespace ts::game {
 
+class AnalyticsManager;
+class PromotionManager;
+
 // Past this size the analytics file moves to "analytics.1.jsonl" (replacing the one there) and a
 // new one starts: a megabyte holds some twenty thousand events, and the log never takes more
 // than two of them.
@@ -55,6 +58,19 @@ public:
     // (default 0); the daily login starts it over.
     int RewardedLevelPlayToday() const;
     void setRewardedLevelPlayToday(int plays);
+
+    // --- remote configuration and cross-promotion ---------------------------------------------
+    // The companions made with the bridge: analytics with the remote configuration, and the
+    // cross-promotion button (on a canvas of its own). Region lookup rides on the bridge too.
+    Ref<AnalyticsManager> analytics;
+    Ref<PromotionManager> promo;
+    // The remote value of `cfgName` as text ("" before the bridge exists or when there is none).
+    static std::string GetConfig(const std::string& cfgName);
+    static PromotionManager* Crosspromotion();
+    static void SetCrosspromotionPosition(int positionID);
+    static void ShowPromotion();
+    static void HidePromotion();
+    // ------------------------------------------------------------------------------------------
 
     void awake() override;
     void onDestroy() override;

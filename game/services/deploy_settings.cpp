@@ -100,8 +100,10 @@ DeploySettings parseDeploySettings(std::string_view text, std::string_view what)
         return settings;
     }
     for (const auto& [key, value] : json->items()) {
+        // A named copy for the lambda: clang 14 cannot capture a structured binding.
+        const std::string& name = key;
         const auto field =
-            std::find_if(kFields.begin(), kFields.end(), [&](const Field& f) { return key == f.name; });
+            std::find_if(kFields.begin(), kFields.end(), [&](const Field& f) { return name == f.name; });
         if (field == kFields.end()) {
             log::warn(what, ": unknown field \"", key, "\" is ignored");
             continue;

@@ -1,6 +1,6 @@
 // The monkey on the built binary: a short seeded session of random input, headless, that must
-// end cleanly, reach the menu, its panels and a run, move the calendar clock, and play the same
-// twice for one seed.
+// end cleanly, reach the menu, its panels and a run, move the calendar clock, meet every fill of
+// the advert network, and play the same twice for one seed.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -50,6 +50,9 @@ TEST(Monkey, AShortSessionEndsCleanlyReachesTheGameAndRepeatsForItsSeed) {
     // The calendar clock jumped at least once, and the login calendar was met.
     EXPECT_GE(summary.value("clockMoves", 0), 1) << outA;
     EXPECT_TRUE(summary["screens"].contains("menu/panelDailyLogin")) << outA;
+    // The advert network was met in every fill.
+    for (const char* mode : {"fill", "nofill", "fail", "loadfail", "displayfail"})
+        EXPECT_GE(summary["settings"].value(std::string("dev.adMode=") + mode, 0), 1) << mode << ": " << outA;
     EXPECT_EQ(outA, outB);
 }
 

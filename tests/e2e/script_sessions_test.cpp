@@ -258,4 +258,26 @@ TEST(ScriptSessions, TheLevelListReadsInFullInEveryLanguage) {
     }
 }
 
+// Two sessions on one data folder: the first start gives the player a name, shown on the menu's
+// tag and the rank board; the second start finds it stored and keeps it.
+TEST(ScriptSessions, AFirstStartStoresAGeneratedNameAndTheNextStartKeepsIt) {
+    const fs::path data = freshScratch("name");
+    const fs::path first = data / "first.script", second = data / "second.script",
+                   prefs = data / "prefs.json";
+    std::ofstream(first) << "scene menu\nwait 0.5\ntap HideGift\ndump-prefs " << prefs.string() << "\n";
+    const Result r1 = runScript(first, data);
+    ASSERT_EQ(r1.code, 0) << r1.output;
+    const std::string name = nlohmann::json::parse(readText(prefs)).value("UserDisplayName", std::string());
+    ASSERT_FALSE(name.empty());
+    // The second session checks the name as stored, as the tag and on the board (a generated
+    // name is plain words, so quoting it is all a script line needs).
+    const std::string quoted = nlohmann::json(name).dump();
+    std::ofstream(second) << "scene menu\nwait 0.5\ntap HideGift\nexpect pref UserDisplayName " << quoted
+                          << "\nexpect text userName " << quoted << "\ntap ShowRank\nexpect text playerName "
+                          << quoted << "\n";
+    const Result r2 = runScript(second, data);
+    EXPECT_EQ(r2.code, 0) << r2.output;
+    fs::remove_all(data);
+}
+
 }  // namespace

@@ -11,9 +11,22 @@
 #include "game/game.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/run/game_controller.h"
+#include "game/services/ads_applovin_manager.h"
 #include "game/services/applovin_bridge.h"
 
 namespace ts::game::test {
+
+// Runs frames (at most a second) until the advert network has an interstitial and a rewarded
+// advert loaded, as a player who waits a moment on a screen before tapping a video; nothing to
+// wait for when it never fills.
+inline void waitForAdverts(World& world) {
+    ApplovinBridge* bridge = ApplovinBridge::instance();
+    AdsApplovinManager* ads = bridge ? bridge->adsApplovin.get() : nullptr;
+    if (!ads || bridge->adMode() == "nofill" || bridge->adMode() == "loadfail")
+        return;
+    for (int i = 0; i < 60 && !(ads->isAvailableInter() && ads->isAvailableVideo()); ++i)
+        world.frame(1.0 / 60);
+}
 
 template <class F>
 GameController* openGameplay(World& world, F&& beforeScene) {
@@ -49,6 +62,7 @@ inline MenuUIController* openMenu(World& world, const char* adMode = "nofill") {
     ensureAppObjects(world);
     world.loadScene("menu", true);
     world.runFrames(2);
+    waitForAdverts(world);
     return world.findObjectOfType<MenuUIController>();
 }
 
@@ -61,6 +75,7 @@ inline void sitThroughAdvert(World& world) {
             close->getComponent<Button>()->onClick.raise();
     }
     world.runFrames(1);
+    waitForAdverts(world);  // the next one loads
 }
 
 }  // namespace ts::game::test

@@ -29,6 +29,7 @@
 #include "game/run/game_data.h"
 #include "game/services/applovin_bridge.h"
 #include "tests/engine/store/test_support.h"
+#include "tests/game/gameplay_world.h"
 #include "tests/log_capture.h"
 
 namespace ts::game {
@@ -69,6 +70,7 @@ struct Editor {
         ensureAppObjects(world);
         world.loadScene("gameplayeditormode", true);
         world.runFrames(2);
+        test::waitForAdverts(world);
     }
     ~Editor() { GD::id_level_current = 0; }
 
@@ -317,7 +319,7 @@ TEST(EditorBonusItems, ThePopupShowsOnlyTheLockedItemsOfTheMapAndNotOnceAllAreUn
 
 TEST(EditorBonusItems, TheCreateMapAdvertRecordsTheItemAndUnlocksItWhenWatched) {
     Editor e({{4, "four"}}, "fill");
-    ApplovinBridge::get(e.world).advertSeconds = 1;
+    ApplovinBridge::get(e.world).network()->advertSeconds = 1;
     e.tapCard(4, "OnClickEditLevel");
     e.tap("OnClickBtnExit");
     e.world.runFrames(1);

@@ -146,7 +146,7 @@ struct Missions {
         ui = menu->panelDailyMission->getComponent<DailyMissionUI>();
         controller = DailyMissionController::find(world);
         player = PlayerPersistentData::instance();
-        ApplovinBridge::get(world).advertSeconds = 0;
+        ApplovinBridge::get(world).network()->advertSeconds = 0;
     }
     void open() {
         menu->ShowDailyMission();
@@ -179,6 +179,7 @@ struct Missions {
             if (!ApplovinBridge::get(world).showing() && i > 2)
                 break;
         }
+        test::waitForAdverts(world);  // the next one loads
     }
 };
 
@@ -342,7 +343,7 @@ TEST(DailyMissionUI, TheResetIsOfferedAtMultiplesOfFiveUntilItIsUsedOnce) {
     m.player->setZEB_DailyMissionChestProgressCount(10);
     m.player->ZEB_SetMissionProgressCount(DailyMissionType::Dismount, 3);
     m.open();
-    ApplovinBridge::get(m.world).advertSeconds = 5;
+    ApplovinBridge::get(m.world).network()->advertSeconds = 5;
     m.world.system<Storage>().prefs().setString("dev.adMode", "fail");
     Missions::tap(m.world.find("OnWatchToResetDailyMissionButton")->getComponent<Button>());
     m.sitThroughAdvert();
@@ -351,7 +352,7 @@ TEST(DailyMissionUI, TheResetIsOfferedAtMultiplesOfFiveUntilItIsUsedOnce) {
     EXPECT_EQ(m.player->ZEB_GetMissionProgressCount(DailyMissionType::Dismount), 3);
 
     // A completed one draws a fresh set, once.
-    ApplovinBridge::get(m.world).advertSeconds = 0;
+    ApplovinBridge::get(m.world).network()->advertSeconds = 0;
     m.world.system<Storage>().prefs().setString("dev.adMode", "fill");
     Missions::tap(m.world.find("OnWatchToResetDailyMissionButton")->getComponent<Button>());
     m.sitThroughAdvert();

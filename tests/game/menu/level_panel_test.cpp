@@ -25,6 +25,7 @@
 #include "game/services/corvel_bridge.h"
 #include "game/ui/strike_through.h"
 #include "game/ui/toast.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -61,6 +62,7 @@ struct Menu {
         world.runFrames(1);
         panel->ShowLevels();
         world.runFrames(1);
+        test::waitForAdverts(world);
     }
 
     LevelItemUI* row(int id) const {
@@ -241,7 +243,7 @@ TEST(LevelItemUI, FreeTrialButtonHidesAtTheDailyLimit) {
 
 TEST(LevelItemUI, ACompletedAdvertStartsAFreeTrialAndCountsIt) {
     Menu m({{0, 0}, {1, 1000}}, 0, Menu::kAbsent, "fill");
-    ApplovinBridge::get(m.world).advertSeconds = 0;
+    ApplovinBridge::get(m.world).network()->advertSeconds = 0;
     LevelItemUI* r = m.row(1);
     ASSERT_TRUE(Menu::shown(r->videoButton));
     Menu::tap(r->videoButton);

@@ -96,7 +96,9 @@ TEST(NameCheck, RefusesWhatCannotBeStoredOrShown) {
 
 TEST(MenuNameEditor, TheFirstChangeIsFreeAndClearsTheFlag) {
     NameMenu m("fill");
-    EXPECT_EQ(m.tag(), "Choose a name");  // no name stored yet
+    // The first start gave the player a name, and the tag shows it.
+    ASSERT_FALSE(m.player->UserDisplayName().empty());
+    EXPECT_EQ(m.tag(), m.player->UserDisplayName());
     m.tap("ShowEditNamePanel");
     EXPECT_TRUE(m.editorOpen());
     EXPECT_FALSE(m.menu->watchIcon->activeSelf());

@@ -22,6 +22,7 @@
 #include "game/menu/map_quest_item.h"
 #include "game/run/game_data.h"
 #include "game/run/level.h"
+#include "tests/game/gameplay_world.h"
 
 namespace ts::game {
 namespace {
@@ -206,6 +207,7 @@ TEST_F(Tally, TheMultiplierIsOfferedOnlyAboveAHundredCoins) {
 
     // Sat through: the run's coins again, times 2 to 5, and the offer is gone.
     prefs().setString("dev.adMode", "fill");
+    test::waitForAdverts(world);
     tally->X2Coin();
     world.runFrames(60 * 4);
     GameObject* close = world.find("ApplovinBridge/advert/closeAdvert");
