@@ -101,7 +101,7 @@ constexpr const char* kScreens[] = {
     "panelOnlineBonus", "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",
     "resetConfirm",     "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel",
     "panelMapName",     "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",
-    "boxOpenAnim",      "dailyMissionReward",
+    "boxOpenAnim",      "dailyMissionReward", "equip1Panel",         "equip2Panel",
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 // through the game's own save paths: single preferences (the coins, the player's name), the end of
 // a run (some thirty keys in one batch), a daily mission collected and the mission chest opened,
 // the login calendar's day collected, the quick-equip loadouts ("PlayerPack.json"), the custom
-// maps ("LevelEditor.json"), pictures (PNG files through the data folder), an achievement's
+// maps ("LevelEditor.json"), the loadouts' pictures ("ScreenShot_" + slot + ".png"), an achievement's
 // reward collected (the tier taken and the coins paid), the score boards ("HighestScore.json",
 // "BestScore.json"), the lucky wheel's item prize and the coin bank's daily slot filled or emptied
 // (the coins moved between the balance and the slot). At a random moment the child is killed with SIGKILL;
@@ -57,7 +57,9 @@
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/capture.h"
 #include "game/services/remote_config.h"
+#include "game/services/take_screen_shot.h"
 
 namespace fs = std::filesystem;
 using namespace ts;
@@ -67,7 +69,6 @@ namespace {
 
 constexpr int kPackSlots = 4;
 constexpr int kMaps = 3;
-constexpr int kPictures = 3;
 constexpr int kRunLevels = 20;  // best scores saved by one end of a run
 constexpr int kPictureSide = 24;
 constexpr int kThumbnailSide = 250;  // a map's thumbnail, as the editor's save writes it
@@ -113,8 +114,9 @@ std::string numbered(const char* stem, int n) {
     return stem + std::to_string(n);
 }
 
+// The picture of loadout slot n, as the pack editor's save names it.
 std::string picturePath(int n) {
-    return "pictures/picture" + std::to_string(n) + ".png";
+    return TakeScreenShot::FileFor(n);
 }
 
 // The picture saved by save `seq`: every pixel carries the number, so a mix of two saves shows.
@@ -411,10 +413,11 @@ void report(int fd, const std::string& line) {
                 break;
             }
             case 5: {
-                const int n = seq % kPictures;
+                // A loadout's picture, through the writer the pack editor's capture saves with.
+                const int n = seq % kPackSlots;
                 target = numbered("picture", n);
                 report(fd, "B " + target + " " + std::to_string(seq));
-                saved = storage.data().writeBytes(picturePath(n), encodePng(pictureOf(seq)));
+                saved = writePng(pictureOf(seq), storage.data(), picturePath(n));
                 break;
             }
             case 6: {
@@ -969,7 +972,7 @@ private:
     }
 
     void checkPictures(const DataFolder& folder) {
-        checkPictureFiles(folder, "picture", kPictures, kPictureSide, picturePath);
+        checkPictureFiles(folder, "picture", kPackSlots, kPictureSide, picturePath);
     }
 
     void checkThumbnails(const DataFolder& folder) {

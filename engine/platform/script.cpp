@@ -145,7 +145,8 @@ std::string check(const std::vector<std::string>& w) {
         const std::string& what = w[1];
         const bool two = args == 2, three = args == 3;
         if (!((what == "visible" && two) || (what == "hidden" && two) || (what == "text" && three) ||
-              (what == "picture" && three) || (what == "state" && two) || (what == "pref" && three))) {
+              (what == "picture" && three) || (what == "state" && two) || (what == "pref" && three) ||
+              (what == "file" && (two || three)))) {
             return "unknown expectation 'expect " + what + "' with " + std::to_string(args - 1) +
                    " argument(s)";
         }
@@ -318,6 +319,8 @@ private:
                 return true;
             return fail("expected state " + w[2] + ", found " + (found.empty() ? "no run" : found));
         }
+        if (what == "file")
+            return expectFile(w);
         // pref KEY VALUE
         const auto value = world_.system<Storage>().prefs().value(w[2]);
         if (!value)
@@ -332,6 +335,21 @@ private:
         if (same)
             return true;
         return fail("expected pref " + w[2] + " = " + w[3] + ", found " + prefText(*value));
+    }
+
+    // file NAME ["TEXT"]: a file of the data folder that is there and not empty, holding TEXT.
+    bool expectFile(const std::vector<std::string>& w) {
+        const auto bytes = world_.system<Storage>().data().readBytes(w[2]);
+        if (!bytes || bytes->empty())
+            return fail("expected the file " + w[2] + " in the data folder, found " +
+                        (bytes ? "it empty" : "none"));
+        if (w.size() < 4)
+            return true;
+        const std::string text(bytes->begin(), bytes->end());
+        if (text.find(w[3]) != std::string::npos)
+            return true;
+        return fail("expected the file " + w[2] + " to hold \"" + w[3] + "\", found " +
+                    std::to_string(bytes->size()) + " bytes without it");
     }
 
     void frames(int n) {

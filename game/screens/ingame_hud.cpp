@@ -17,6 +17,7 @@
 #include "engine/ui/tweens.h"
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/ui_sprite.h"
+#include "game/equip/quick_equip.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/run/game_controller.h"
@@ -454,6 +455,20 @@ void buildTryDoll(Hud& h) {
     h.gc.tryDollPanel = veil;
 }
 
+// Quick equip: its tile joins the choices before the launch, after the props and before the poses.
+void buildQuickEquipButton(Hud& h) {
+    Grid* grid = h.hud->buttonGrid.get();
+    if (!grid)
+        return;
+    GameObject* g = &grid->gameObject();
+    Button* b = tile(h.world, g, "ShowEquip1", {0, 0}, ui::kGreen, "equip/icon", "lbQuickEquip");
+    if (const GameObject* props = g->transform().find("selectProps"))
+        b->transform().setSiblingIndex(props->transform().siblingIndex() + 1);
+    if (Label* l = labelAt(b->gameObject(), "lbQuickEquip"))
+        l->setText(equipText("quickequipbutton", "Equip"));
+    buildQuickEquip(h.world, h.root, &b->gameObject());
+}
+
 struct Caption {
     const char* name;
     Ref<Label> IngameMultilang::*field;
@@ -542,6 +557,7 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
     buildRateDialog(h);
     buildDollInfo(h);
     buildTryDoll(h);
+    buildQuickEquipButton(h);
     adoptCaptions(*h.texts, root,
                   {{"panel_resetTitle", &IngameMultilang::lbSecondChance},
                    {"panelResetText", &IngameMultilang::lbSecondChanceText},

@@ -103,6 +103,22 @@ TEST(ScriptSessions, AFailingExpectExitsOneNamingTheLine) {
     EXPECT_EQ(unknown.code, 1);
     EXPECT_NE(unknown.output.find("wrong.script:2: no visible widget 'noSuchWidget'"), std::string::npos)
         << unknown.output;
+
+    // A file check: a missing file, and a file without the text asked for.
+    std::ofstream(data / "note.txt") << "packId 2";
+    std::ofstream(script) << "scene sandbox\nexpect file note.txt \"packId 2\"\nexpect file none.json\n";
+    const Result missing = runScript(script, data);
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(
+        missing.output.find("wrong.script:3: expected the file none.json in the data folder, found none"),
+        std::string::npos)
+        << missing.output;
+    std::ofstream(script) << "scene sandbox\nexpect file note.txt \"packId 1\"\n";
+    const Result without = runScript(script, data);
+    EXPECT_EQ(without.code, 1);
+    EXPECT_NE(without.output.find("wrong.script:2: expected the file note.txt to hold \"packId 1\""),
+              std::string::npos)
+        << without.output;
     fs::remove_all(data);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/ui/ui_focus.h"
 #include "game/data/mission_types.h"
 #include "game/data/player_persistent_data.h"
+#include "game/equip/quick_equip.h"
 #include "game/menu/alert_buy_item.h"
 #include "game/menu/ingame_shop_ui.h"
 #include "game/menu/shop_item_ui.h"
@@ -115,6 +116,8 @@ TEST(IngameKeys, EachKeyPressesTheButtonATapWouldReachAndNoOther) {
     const Setup secondChance{[](KeyedRun& r) { ASSERT_TRUE(r.offerSecondChance()); }, true};
     const Setup rateAsked{[](KeyedRun& r) { r.gc->rateDialog->setActive(true); }};
     const Setup dollInfo{[](KeyedRun& r) { r.gc->infoPanel->setActive(true); }};
+    const Setup slotsOpen{[](KeyedRun&) { ZEB_QuickEquip::instance()->ShowEquip1(); }};
+    const Setup editorOpen{[](KeyedRun&) { ZEB_QuickEquip::instance()->ShowEquip2(); }};
     struct Case {
         const char* what;
         Setup setup;
@@ -132,6 +135,13 @@ TEST(IngameKeys, EachKeyPressesTheButtonATapWouldReachAndNoOther) {
          "Escape",
          {"OnCloseDollInfoButton"},
          GAMESTATE::PREGAME_READY},
+        {"Escape closes the quick-equip slots",
+         slotsOpen,
+         "Escape",
+         {"HideEquip1"},
+         GAMESTATE::PREGAME_READY},
+        {"Escape closes the pack editor", editorOpen, "Escape", {"HideEquip2"}, GAMESTATE::PREGAME_READY},
+        {"Right under the pack editor", editorOpen, "Right", {}, GAMESTATE::PREGAME_READY},
         {"Escape never answers the second chance", secondChance, "Escape", {}, GAMESTATE::SIMULATING},
         {"Space under the list", listOpen, "Space", {}, GAMESTATE::PREGAME_READY},
         {"Space while paused", paused, "Space", {}, GAMESTATE::PAUSE},
