@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/command_line.h"
 #include "engine/platform/script.h"
+#include "engine/store/png.h"
 #include "engine/store/storage.h"
 #include "game/content/levels/level_data.h"
 #include "game/content/progression/achievement_data.h"
@@ -414,6 +415,25 @@ std::string feedRemoteConfig(const std::uint8_t* data, std::size_t size) {
     return "";
 }
 
+std::string feedPicture(const std::uint8_t* data, std::size_t size) {
+    // What the slots of quick equip, the cross-promotion button and the editor's thumbnails read.
+    const std::span<const std::uint8_t> bytes(data, size);
+    const auto declared = pngSize(bytes);
+    const std::optional<Image> image = decodePng(bytes, nullptr);
+    if (!image)
+        return "";
+    if (image->width <= 0 || image->height <= 0 || image->width > 16384 || image->height > 16384 ||
+        image->rgba.size() != static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4)
+        return "a decoded picture's size and pixels disagree";
+    if (!declared || declared->first != image->width || declared->second != image->height)
+        return "a picture decoded to another size than its header declares";
+    // Saved again, it reads back pixel for pixel.
+    const std::optional<Image> again = decodePng(encodePng(*image), nullptr);
+    if (!again || again->rgba != image->rgba)
+        return "a decoded picture does not survive being saved again";
+    return "";
+}
+
 const std::vector<Target>& targets() {
     static const std::vector<Target> all = {
         {"level", &feedLevel},
@@ -427,6 +447,7 @@ const std::vector<Target>& targets() {
         {"achievements", &feedAchievements},
         {"spin_prizes", &feedSpinPrizes},
         {"remote_config", &feedRemoteConfig},
+        {"picture", &feedPicture},
     };
     return all;
 }

@@ -55,6 +55,8 @@ std::string feedSpinPrizes(const std::uint8_t* data, std::size_t size);
 // A remote configuration answer (`parseRemoteConfig`): an accepted one keeps the advert interval in
 // range, and the text kept of it for the next launch reads back to the same values.
 std::string feedRemoteConfig(const std::uint8_t* data, std::size_t size);
+// A saved or downloaded picture (PNG): decoded, its size checked, saved again and read back.
+std::string feedPicture(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     std::string_view name;  // the folder of its corpus and its regression cases
