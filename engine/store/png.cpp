@@ -27,6 +27,41 @@ void appendBytes(void* context, void* data, int size) {
     out->insert(out->end(), bytes, bytes + size);
 }
 
+// The bytes without their empty IDAT chunks, when there are any: an empty one holds no data, but
+// the decoder copies its nothing into a buffer it has not made yet. nullopt when there are none.
+std::optional<std::vector<uint8_t>> withoutEmptyData(std::span<const uint8_t> bytes) {
+    constexpr size_t kSignature = 8;
+    auto be32 = [&](size_t at) {
+        return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+               (uint32_t{bytes[at + 2]} << 8) | uint32_t{bytes[at + 3]};
+    };
+    auto emptyData = [&](size_t at) {
+        static constexpr uint8_t kIdat[] = {'I', 'D', 'A', 'T'};
+        return be32(at) == 0 && std::equal(std::begin(kIdat), std::end(kIdat),
+                                           bytes.begin() + static_cast<std::ptrdiff_t>(at + 4));
+    };
+    // The chunks one after the other while each fits: its length, type, data and check.
+    auto next = [&](size_t at) -> std::optional<size_t> {
+        if (at + 12 > bytes.size() || be32(at) > bytes.size() - at - 12)
+            return std::nullopt;
+        return at + 12 + be32(at);
+    };
+    bool any = false;
+    for (std::optional<size_t> at = kSignature; at && *at + 12 <= bytes.size(); at = next(*at))
+        any = any || emptyData(*at);
+    if (!any)
+        return std::nullopt;
+    std::vector<uint8_t> kept(bytes.begin(), bytes.begin() + kSignature);
+    size_t at = kSignature;
+    for (std::optional<size_t> end; (end = next(at)); at = *end) {
+        if (!emptyData(at))
+            kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(*end));
+    }
+    kept.insert(kept.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end());
+    return kept;
+}
+
 }  // namespace
 
 std::vector<uint8_t> encodePng(const Image& image, PngChannels channels) {
@@ -66,6 +101,9 @@ std::optional<Image> decodePng(std::span<const uint8_t> bytes, std::string* why)
     };
     if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()))
         return refuse(log::concat("not decoding a PNG of ", bytes.size(), " bytes: too large"));
+    const std::optional<std::vector<uint8_t>> cleaned = withoutEmptyData(bytes);
+    if (cleaned)
+        bytes = *cleaned;
     int width = 0, height = 0, channels = 0;
     stbi_uc* pixels =
         stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);

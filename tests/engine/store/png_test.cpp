@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/engine/store/test_support.h"
 
@@ -32,6 +33,22 @@ TEST(Png, EncodeThenDecodeGivesTheSamePixels) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 3);
     EXPECT_EQ(decoded->height, 2);
+    EXPECT_EQ(decoded->rgba, image.rgba);
+}
+
+// Empty data chunks hold nothing: a picture with them (first, between and last) decodes as without.
+TEST(Png, EmptyDataChunksAreSkipped) {
+    const Image image = smallImage();
+    const std::vector<uint8_t> png = encodePng(image);
+    // Signature (8) and IHDR (25) come first; an empty IDAT is its length, type and check.
+    const std::vector<uint8_t> empty = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    std::vector<uint8_t> padded(png.begin(), png.begin() + 33);
+    padded.insert(padded.end(), empty.begin(), empty.end());
+    padded.insert(padded.end(), png.begin() + 33, png.end() - 12);
+    padded.insert(padded.end(), empty.begin(), empty.end());
+    padded.insert(padded.end(), png.end() - 12, png.end());
+    const auto decoded = decodePng(padded);
+    ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->rgba, image.rgba);
 }
 
