@@ -156,15 +156,18 @@ struct Source {
     }
 };
 
+// The {…} block that first follows `marker` in the source (a table's entries, a function's body).
+std::string blockAfter(const Source& src, const std::string& marker) {
+    const size_t at = src.text.find(marker);
+    const size_t open = at == std::string::npos ? at : src.text.find('{', at);
+    EXPECT_NE(open, std::string::npos) << src.path << " has no \"" << marker << "\" {…}";
+    return open == std::string::npos ? std::string() : src.text.substr(open, closing(src.text, open) - open);
+}
+
 // The n-th string literal of each innermost {…} entry of the table that follows `marker`.
 std::set<std::string> tableField(const Source& src, const std::string& marker, size_t n) {
     std::set<std::string> keys;
-    const size_t at = src.text.find(marker);
-    EXPECT_NE(at, std::string::npos) << src.path << " has no table \"" << marker << "\"";
-    if (at == std::string::npos)
-        return keys;
-    const size_t open = src.text.find('{', at);
-    const std::string table = src.text.substr(open, closing(src.text, open) - open);
+    const std::string table = blockAfter(src, marker);
     const std::regex entry(R"(\{[^{}]*\})");
     for (std::sregex_iterator e(table.begin(), table.end(), entry), end; e != end; ++e) {
         const std::string body = e->str();
@@ -181,12 +184,7 @@ std::set<std::string> tableField(const Source& src, const std::string& marker, s
 // The literals the function whose definition starts at `signature` returns.
 std::set<std::string> returns(const Source& src, const std::string& signature) {
     std::set<std::string> keys;
-    const size_t at = src.text.find(signature);
-    EXPECT_NE(at, std::string::npos) << src.path << " has no function \"" << signature << "\"";
-    if (at == std::string::npos)
-        return keys;
-    const size_t open = src.text.find('{', at);
-    const std::string body = src.text.substr(open, closing(src.text, open) - open);
+    const std::string body = blockAfter(src, signature);
     const std::regex ret(R"re(return "([A-Za-z0-9_]+)")re");
     for (std::sregex_iterator r(body.begin(), body.end(), ret), end; r != end; ++r)
         keys.insert((*r)[1]);
@@ -448,6 +446,7 @@ TEST(LanguageKeys, EveryPackIsATranslationOfEnglish) {
         {"de", "vehiclename_6"},    // Chopper
         {"es", "vehiclename_6"},    // Chopper
         {"it", "vehiclename_6"},    // Chopper
+        {"de", "vehiclename_9"},    // Tourer
         {"de", "vehiclename_10"},   // Superbike
         {"es", "vehiclename_10"},   // Superbike
         {"it", "vehiclename_10"},   // Superbike
