@@ -83,13 +83,13 @@ void UILevelGame::SetId(std::int32_t id, const std::vector<LevelEditor>& maps) {
 
 void UILevelGame::SetName(const std::string& name) {
     if (Label* l = nameLevel.get())
-        l->setText("Name: " + name);
+        l->setText(selectedText("editor_cardname") + name);
 }
 
 void UILevelGame::SetScore(std::int64_t score) {
     scoreBest = score;
     if (Label* l = scoreLevel.get())
-        l->setText("Best Score: " + std::to_string(score));
+        l->setText(selectedText("editor_cardbest") + std::to_string(score));
 }
 
 std::string UILevelGame::mapName() const {
@@ -163,14 +163,15 @@ void registerLevelCard() {
         card->screenshot = shot;
         const float textX = left + 80 + kThumbSide;
         const Vec2 textBox{kCard.x / 2 - textX - 40, 70};
-        Label* name = ui::label(world, &root, "nameLevel", {textX, -70}, "Name: ", 56);
+        Label* name = ui::label(world, &root, "nameLevel", {textX, -70}, selectedText("editor_cardname"), 56);
         name->setPivot({0, 0.5f});
         name->setSize(textBox);
         name->setAlignment(TextAlign::Left);
         name->setFitToBox(true);
         name->setBold(true);
         card->nameLevel = name;
-        Label* score = ui::label(world, &root, "scoreLevel", {textX, 20}, "Best Score: 0", 46);
+        Label* score =
+            ui::label(world, &root, "scoreLevel", {textX, 20}, selectedText("editor_cardbest") + "0", 46);
         score->setPivot({0, 0.5f});
         score->setSize(textBox);
         score->setAlignment(TextAlign::Left);

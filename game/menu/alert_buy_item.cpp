@@ -30,7 +30,7 @@ void AlertBuyItem::AlertBuyLevelItem(const std::string& mapString, int levelPric
         if (!digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos &&
             digits.size() < 9) {
             if (const CatalogueEntry* level = getPrefab(flow->levelList, std::stoi(digits)))
-                name = level->itemName;
+                name = itemText(SHOP_TYPE::LEVEL, *level);
         }
     }
     open(mapString, levelPrice, name, true);

@@ -87,7 +87,7 @@ void IngameShopUI::showList(SHOP_TYPE type, PropPlacer* placer) {
     if (const CataloguePool* pool = flow ? flow->pool(type) : nullptr) {
         for (const CatalogueEntry& entry : *pool) {
             ensureItemPicture(world(), type, entry);
-            addRow(entry.id, entry.itemName, entry.price, type);
+            addRow(entry.id, itemText(type, entry), entry.price, type);
         }
     }
     fitPanel();

@@ -238,7 +238,7 @@ void LevelItemUI::showOwnedLook(bool isOwned) {
     showHiddenLook(false);
     setActive(locker, !isOwned);
     if (Label* l = labelName.get())
-        l->setText(level.itemName);
+        l->setText(itemText(SHOP_TYPE::LEVEL, level));
     showPicture(levelRowPicture(world(), level));
     setActive(priceButton, !isOwned);
     setActive(playButton, isOwned);
@@ -342,12 +342,12 @@ void LevelItemUI::ShowMissionReward(const UnlockMission& mission) const {
             if (pool)
                 log::warn("level ", id, ": mission reward ", toString(type), " ", rewardId,
                           " is in no catalogue; shown as coins");
-            popup->GetMapQuestItem("Coin", false, "gold", rewardId);
+            popup->GetMapQuestItem(selectedText("mission_coin"), false, "gold", rewardId);
         } else if (type == SHOP_TYPE::LEVEL) {
-            popup->GetMapQuestItem(entry->itemName, true,
+            popup->GetMapQuestItem(itemText(type, *entry), true,
                                    first ? std::to_string(rewardId) : levelPictureName(rewardId), 0);
         } else {
-            popup->GetMapQuestItem(entry->itemName, false, prefix + std::to_string(rewardId), 0);
+            popup->GetMapQuestItem(itemText(type, *entry), false, prefix + std::to_string(rewardId), 0);
         }
     };
     reward(mission.unlockTypeFirst, mission.unlockSIDFirst, true);

@@ -92,8 +92,8 @@ void LevelPanel::buildRows() {
             continue;  // never listed
         LevelItemUI* row = buildLevelItem(world(), &grid->gameObject(), rowWidth);
         const UnlockMission* mission = levelMission(entry.id);
-        row->setItem(entry.id, entry.itemName, entry.price, mission ? *mission : UnlockMission{}, this,
-                     entry);
+        row->setItem(entry.id, itemText(SHOP_TYPE::LEVEL, entry), entry.price,
+                     mission ? *mission : UnlockMission{}, this, entry);
         lstLevelItem.push_back(row);
     }
     grid->reposition();

@@ -86,7 +86,7 @@ void MenuShopUI::show(SHOP_TYPE type) {
             if (!card)
                 continue;
             go->transform().setLocalScale({1, 1, 1});
-            card->setItem(entry.id, entry.itemName, entry.price, type, this);
+            card->setItem(entry.id, itemText(type, entry), entry.price, type, this);
             go->setName(card->itemString);  // scripts tap a card by its item: "DOLL3/card"
         }
     }

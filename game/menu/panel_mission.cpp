@@ -32,9 +32,9 @@ std::string rewardName(SHOP_TYPE type, int id, bool first) {
     const GameFlowData* flow = GameFlowData::instance();
     const CataloguePool* pool = flow ? flow->pool(type) : nullptr;
     if (const CatalogueEntry* e = pool ? getPrefab(*pool, id) : nullptr)
-        return type == SHOP_TYPE::LEVEL && first ? " " + e->itemName : e->itemName;
+        return type == SHOP_TYPE::LEVEL && first ? " " + itemText(type, *e) : itemText(type, *e);
     const std::string coins = flow ? flow->text("coinamount") : std::string();
-    return std::to_string(id) + " " + coins + "Coins";
+    return std::to_string(id) + " " + coins + selectedText("mission_coins");
 }
 
 // A green disc with a white tick, 96 × 96.

@@ -32,7 +32,7 @@ MissionCardHead levelHead(World& world, const CatalogueEntry& entry) {
                         !(player && player->hasShopItem("LEVEL" + std::to_string(entry.id), entry.id));
     if (hidden)
         return {"??????", hiddenLevelPicture()};
-    return {entry.itemName, levelRowPicture(world, entry)};
+    return {itemText(SHOP_TYPE::LEVEL, entry), levelRowPicture(world, entry)};
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void LoginItem::SetItem(DailyRewardType drType, int value, int day, int today) {
         const CataloguePool* pool = flow ? flow->pool(item) : nullptr;
         // The catalogue's entry number `value`; an index past its end shows the item's key.
         const bool listed = pool && value >= 0 && static_cast<size_t>(value) < pool->size();
-        text = listed ? (*pool)[static_cast<size_t>(value)].itemName
+        text = listed ? itemText(item, (*pool)[static_cast<size_t>(value)])
                       : std::string(toString(item)) + std::to_string(value);
         // The item photographed for the cell, as the shop shows it.
         if (listed)

@@ -380,7 +380,7 @@ void LuckySpinUI::TakePrize(int i) {
             const CatalogueEntry& e = *unowned[static_cast<std::size_t>(
                 world().random().range(0, static_cast<int>(unowned.size())))];
             if (Label* l = lbName.get())
-                l->setText(e.itemName);
+                l->setText(itemText(kind, e));
             lastItem = kindName + std::to_string(e.id);
             if (UISprite* icon = sprIcon.get()) {
                 ensureItemPicture(world(), kind, e);
@@ -418,11 +418,11 @@ void LuckySpinUI::refreshTimer() {
     timeLeft = static_cast<int>(left + 1e-3);
     const bool ready = timeLeft < 1;
     if (Label* l = lbReady.get()) {
-        l->setText(ready ? "Free Spin is READY!" : selectedText("ZEB_freespin"));
+        l->setText(selectedText(ready ? "spin_freeready" : "ZEB_freespin"));
         l->setColor(ready ? Color::white() : kReadyInk);
     }
     if (Label* l = lbTime.get())
-        l->setText(ready ? "Now" : clockText(timeLeft));
+        l->setText(ready ? selectedText("spin_now") : clockText(timeLeft));
     if (!ready) {
         if (Label* l = lbTime2.get()) {
             l->setText("");

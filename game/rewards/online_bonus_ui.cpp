@@ -154,7 +154,8 @@ Routine OnlineBonusUI::open() {
     }
     play(normal);
     if (Label* l = lbAmount.get())
-        l->setText("You got " + std::to_string(OnlineBonusController::instance(world()).nextReward));
+        l->setText(selectedText("onlinegift_yougot") +
+                   std::to_string(OnlineBonusController::instance(world()).nextReward));
 }
 
 void OnlineBonusUI::restart() {

@@ -833,8 +833,7 @@ void GameController::CheckShowRate() {
     if (count <= 4)
         return;
     if (Label* t = rateText.get()) {
-        t->setText(RateType() != 0 ? "Having fun?\nRate us for 100000 coins"
-                                   : "Like our game? Please let us know");
+        t->setText(gFData ? gFData->text(RateType() != 0 ? "rate_withreward" : "rate_plain") : "");
     }
     show(rateDialog, true);
     prefs.setInt("PlayCountForRate", 0);

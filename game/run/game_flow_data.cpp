@@ -203,7 +203,7 @@ std::string GameAchievement::achieDesc() const {
 std::string GameAchievement::detailDesc(const Prefs& prefs, const Json& pack) const {
     const std::string key = achieDesc();
     if (key.empty())
-        return "Test Description";
+        return langText(pack, "achievement_nodesc");
     return formatText(langText(pack, key), {std::to_string(tierTarget(prefs))});
 }
 
@@ -219,6 +219,30 @@ std::string langText(const Json& pack, std::string_view key) {
 std::string selectedText(std::string_view key) {
     const GameFlowData* flow = GameFlowData::instance();
     return flow ? flow->text(key) : std::string();
+}
+
+std::string itemNameKey(SHOP_TYPE type, int id) {
+    const char* prefix = type == SHOP_TYPE::LEVEL     ? "levelname_"
+                         : type == SHOP_TYPE::VEHICLE ? "vehiclename_"
+                         : type == SHOP_TYPE::KIT     ? "kitname_"
+                         : type == SHOP_TYPE::PROP    ? "propname_"
+                                                      : nullptr;
+    return prefix ? prefix + std::to_string(id) : std::string();
+}
+
+std::string itemText(SHOP_TYPE type, int id, const std::string& catalogueName) {
+    // The pack's name stands for the item only while English's text for the key is the
+    // catalogue's name: an item renamed or given another id never shows someone else's name.
+    const GameFlowData* flow = GameFlowData::instance();
+    const std::string key = itemNameKey(type, id);
+    if (!flow || key.empty() || langText(flow->langEN, key) != catalogueName)
+        return catalogueName;
+    const std::string shown = flow->text(key);
+    return shown.empty() ? catalogueName : shown;
+}
+
+std::string itemText(SHOP_TYPE type, const CatalogueEntry& entry) {
+    return itemText(type, entry.id, entry.itemName);
 }
 
 std::string formatText(std::string_view format, std::initializer_list<std::string> args) {

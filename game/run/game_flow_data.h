@@ -175,6 +175,13 @@ private:
 std::string langText(const Json& pack, std::string_view key);
 // The selected pack's text for `key`; "" while there is no game flow data yet.
 std::string selectedText(std::string_view key);
+// The pack key of a catalogue item's shown name ("levelname_3", "vehiclename_0", "kitname_2",
+// "propname_5"); empty for dolls, whose names are names and read the same in every language.
+std::string itemNameKey(SHOP_TYPE type, int id);
+// A catalogue item's name as the player sees it: the selected pack's text for its key, or the
+// catalogue's own (English) name where the pack has none or English names the key otherwise.
+std::string itemText(SHOP_TYPE type, int id, const std::string& catalogueName);
+std::string itemText(SHOP_TYPE type, const CatalogueEntry& entry);
 // `format` with each "{N}" replaced by args[N]; a placeholder with no argument stays as written.
 std::string formatText(std::string_view format, std::initializer_list<std::string> args);
 

@@ -206,7 +206,7 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
             kind = k.type == type ? &k : kind;
         if (!kind || !flow) {
             // Coins (and a catalogue that is not there): the reward id is the amount.
-            tally->GetMapQuestItem("Coin", false, "gold",
+            tally->GetMapQuestItem(selectedText("mission_coin"), false, "gold",
                                    coinRowAmount(id, flow ? flow->text("coinamount") : ""));
             return;
         }
@@ -214,7 +214,7 @@ void Level::ShowMissionReward(const UnlockMission& um) const {
         for (const CatalogueEntry& e : flow->*kind->pool) {
             if (e.id != id)
                 continue;
-            tally->GetMapQuestItem(e.itemName, map, kind->sprite + std::to_string(id), 0);
+            tally->GetMapQuestItem(itemText(type, e), map, kind->sprite + std::to_string(id), 0);
         }
     };
     addRows(um.unlockTypeFirst, um.unlockSIDFirst);

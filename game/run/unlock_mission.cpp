@@ -69,7 +69,7 @@ std::string UnlockMission::ToString() const {
     for (const Text& t : kTexts)
         text = t.type == missionType ? &t : text;
     if (!text)
-        return "No Data";  // None, or a type this build does not know
+        return selectedText("mission_nodata");  // None, or a type this build does not know
     const GameFlowData* flow = GameFlowData::instance();
     const std::string format = flow ? flow->text(text->key) : "";
     const std::string runs = std::to_string(requireTime);

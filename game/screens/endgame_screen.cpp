@@ -12,6 +12,7 @@
 #include "engine/ui/ui_skin.h"
 #include "game/menu/map_quest_item.h"
 #include "game/run/game_controller.h"
+#include "game/run/game_flow_data.h"
 #include "game/screens/endgame_art.h"
 #include "game/screens/endgame_ui_controller.h"
 #include "game/ui/toast.h"
@@ -64,7 +65,7 @@ void buildHeader(World& world, GameObject* card, EndgameUIController* tally) {
     GameObject* normal = world.createObject("labelNormal", &ribbon->gameObject());
     whiteCaption(world, normal, "lbComplete", {0, -4}, "Run complete!", 56);
     GameObject* editor = world.createObject("labelEditor", &ribbon->gameObject());
-    whiteCaption(world, editor, "lbCompleteEditor", {0, -4}, "Custom map complete!", 56);
+    whiteCaption(world, editor, "lbCompleteEditor", {0, -4}, selectedText("tally_customcomplete"), 56);
     editor->setActive(false);
     tally->labelNormal = normal;
     tally->labelEditor = editor;
@@ -201,7 +202,7 @@ void buildButtons(World& world, GameObject* card, EndgameUIController* tally) {
     });
 
     Button* unlock = ui::faceButton(world, gridObject, "UnlockLevel", {}, size, skin::kButton, ui::kGreen);
-    whiteCaption(world, &unlock->gameObject(), "lbUnlock", {-10, -28}, "Unlock", 36);
+    whiteCaption(world, &unlock->gameObject(), "lbUnlock", {-10, -28}, selectedText("tally_unlock"), 36);
     ui::icon(world, &unlock->gameObject(), "unlockCoin", "gold", {-50, 22}, 44);
     tally->lbLevelPrice =
         whiteCaption(world, &unlock->gameObject(), "lbLevelPrice", {-22, 20}, "0", 36, {0, 0.5f});

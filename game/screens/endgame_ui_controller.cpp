@@ -151,7 +151,7 @@ void EndgameUIController::show(std::int64_t totalscore, std::int64_t damagescore
         }
     }
     if (level)
-        setText(levelName, editor ? "" : level->levelName);
+        setText(levelName, editor ? "" : itemText(SHOP_TYPE::LEVEL, level->levelID, level->levelName));
 
     const GameFlowData* flow = GameFlowData::instance();
     setText(tryOnceMore, flow ? flow->text("ZEB_tryoncemore") : "");

@@ -211,8 +211,8 @@ TEST_F(Missions, TextFollowsTheLanguagePackWithProgress) {
         {MissionType::DriveVehicle, "Launch on a vehicle ×4 (2/4)", "Starte 4-mal mit einem Fahrzeug (2/4)"},
         {MissionType::Play, "Launch ×4 (2/4)", "Starte 4-mal (2/4)"},
         {MissionType::DoFlip, "Do 4 flips (2/4)", "Schaffe 4 Saltos (2/4)"},
-        {MissionType::None, "No Data", "No Data"},
-        {static_cast<MissionType>(42), "No Data", "No Data"},
+        {MissionType::None, "No Data", "Keine Daten"},
+        {static_cast<MissionType>(42), "No Data", "Keine Daten"},
     };
     UnlockMission m = mission(MissionType::None, 4, SHOP_TYPE::PROP, 1, SHOP_TYPE::NONE, 0, 3000);
     prefs().setInt(m.prefKey(), 2);
