@@ -296,6 +296,15 @@ std::vector<RuntimeKeys> runtimeKeys() {
              return keys;
          }},
         {"game/menu/alert_buy_item.cpp", "key", helper("text", 0)},
+        // Quick equip's texts are read through equipText, called in its two files.
+        {"game/equip/quick_equip.cpp", "key",
+         [](const Source& s, U& unseen) {
+             std::set<std::string> keys = calledWith(s, "equipText", 0, unseen);
+             const fs::path ui = fs::path(TS_SOURCE_DIR) / "game/equip/quick_equip_ui.cpp";
+             const Source other{"game/equip/quick_equip_ui.cpp", withoutComments(readFile(ui))};
+             keys.merge(calledWith(other, "equipText", 0, unseen));
+             return keys;
+         }},
         {"game/run/try_doll.cpp", "heroInfoKey(dollId)", heroes},
         {"game/run/game_controller.cpp", "key", heroes},
         {"game/run/power_bar.cpp", "captionKey", helper(R"(skinButton<\w+>)", 4)},

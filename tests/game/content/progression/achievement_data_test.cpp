@@ -31,8 +31,9 @@ TEST(AchievementData, TheGameListHasEveryReportedIdWithRisingTiersAndAKeyOfItsOw
         EXPECT_EQ(a.achieReward.size(), a.achieAmount.size());
         for (size_t i = 0; i < a.achieAmount.size(); ++i) {
             EXPECT_GT(a.achieReward[i], 0) << i;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_GT(a.achieAmount[i], a.achieAmount[i - 1]) << i;
+            }
         }
         EXPECT_NE(a.achieDesc(), "");
     }
