@@ -57,6 +57,18 @@ void Pictures::add(const std::string& name, Drawing drawing) {
     e.drawn = false;  // drawn again, into the same Picture, when next asked for
 }
 
+bool Pictures::addOnce(const std::string& name, int width, int height,
+                       std::function<void(VectorCanvas&)> draw) {
+    if (contains(name))
+        return false;
+    Drawing d;
+    d.width = width;
+    d.height = height;
+    d.draw = std::move(draw);
+    add(name, std::move(d));
+    return true;
+}
+
 namespace {
 
 // The entry's picture, made on first use; a picture drawn again keeps its address

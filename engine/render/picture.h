@@ -43,6 +43,10 @@ public:
         std::function<void(VectorCanvas&)> draw;
     };
     static void add(const std::string& name, Drawing drawing);
+    // Adds a drawing of `width` × `height` pixels under `name` unless that name is taken already
+    // (the art of a screen registers itself each time the screen is built); false when it was.
+    static bool addOnce(const std::string& name, int width, int height,
+                        std::function<void(VectorCanvas&)> draw);
     // Adds a ready image (a rendered thumbnail, a level picture …), replacing one of the same name.
     static Picture* addImage(const std::string& name, Image image, float pixelsPerUnit = 100);
     // Makes `alias` a second name of the picture `target` (one image, one texture). A drawing or

@@ -187,14 +187,9 @@ void registerDailyMissionArt(const std::vector<DailyMission>& missions) {
         Pictures::add(kPrizePicture, prize);
     }
     for (std::size_t id = 0; id < missions.size(); ++id) {
-        const std::string name = "daily" + std::to_string(id);
-        if (Pictures::contains(name))
-            continue;
-        Pictures::Drawing d;
-        d.width = d.height = 128;
         const DailyMissionType type = missions[id].dmType;
-        d.draw = [type](VectorCanvas& c) { drawMissionIcon(c, type); };
-        Pictures::add(name, d);
+        Pictures::addOnce("daily" + std::to_string(id), 128, 128,
+                          [type](VectorCanvas& c) { drawMissionIcon(c, type); });
     }
 }
 

@@ -65,13 +65,7 @@ void setActive(const Ref<GameObject>& go, bool on) {
 
 // Registers `name` as a drawing the size of a level picture (400 × 260), once.
 void addLevelSizedDrawing(const std::string& name, std::function<void(VectorCanvas&)> draw) {
-    if (Pictures::contains(name))
-        return;
-    Pictures::Drawing d;
-    d.width = 400;
-    d.height = 260;
-    d.draw = std::move(draw);
-    Pictures::add(name, d);
+    Pictures::addOnce(name, 400, 260, std::move(draw));
 }
 
 // The training field's picture: a sunny practice ground with a start line, a flag and cones,

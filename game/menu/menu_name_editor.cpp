@@ -83,18 +83,9 @@ void drawWatch(VectorCanvas& c) {
 }
 
 void registerNameArt() {
-    if (Pictures::contains(kPersonPicture))
-        return;
-    const auto add = [](const std::string& name, int w, int h, void (*draw)(VectorCanvas&)) {
-        Pictures::Drawing d;
-        d.width = w;
-        d.height = h;
-        d.draw = draw;
-        Pictures::add(name, d);
-    };
-    add(kPersonPicture, 96, 96, drawPerson);
-    add(kPencilPicture, 64, 64, drawPencil);
-    add(kWatchPicture, 96, 80, drawWatch);
+    Pictures::addOnce(kPersonPicture, 96, 96, drawPerson);
+    Pictures::addOnce(kPencilPicture, 64, 64, drawPencil);
+    Pictures::addOnce(kWatchPicture, 96, 80, drawWatch);
 }
 
 void setText(const Ref<Label>& label, const std::string& value) {

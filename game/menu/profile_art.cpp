@@ -244,13 +244,7 @@ void drawNeutralFlag(VectorCanvas& c) {
 }
 
 void add(const std::string& name, int w, int h, std::function<void(VectorCanvas&)> draw) {
-    if (Pictures::contains(name))
-        return;
-    Pictures::Drawing d;
-    d.width = w;
-    d.height = h;
-    d.draw = std::move(draw);
-    Pictures::add(name, d);
+    Pictures::addOnce(name, w, h, std::move(draw));
 }
 
 void addOnce(const std::string& name, Pictures::Drawing d) {

@@ -8,13 +8,7 @@ namespace ts::game {
 
 void addRewardDrawing(const std::string& name, int width, int height,
                       std::function<void(VectorCanvas&)> draw) {
-    if (Pictures::contains(name))
-        return;
-    Pictures::Drawing d;
-    d.width = width;
-    d.height = height;
-    d.draw = std::move(draw);
-    Pictures::add(name, d);
+    Pictures::addOnce(name, width, height, std::move(draw));
 }
 
 }  // namespace ts::game
