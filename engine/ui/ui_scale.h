@@ -8,18 +8,21 @@
 //   - an element is any other object with visible widgets (a button, a corner group, a panel):
 //     it is drawn `factor` times as large, or as large as the canvas takes when that is less, about
 //     the point that splits it as its margins split the free space, so a corner button grows away
-//     from its corner, a centred panel about its centre, and nothing grows off the canvas.
+//     from its corner, a centred panel about its centre, and nothing grows off the canvas; two
+//     elements that stand apart (on any canvas) grow only until they would meet.
 // The larger frame is part of each object's local frame (localUiMatrix), so drawing, hit tests,
 // a widget's canvasRect and the pointer all agree. At factor 1 nothing is laid out and the frames
 // are exactly the Transforms'.
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/ui/ui_geometry.h"
 
 namespace ts {
 
+class Canvas;
 class GameObject;
 
 class UiScale : public System {
@@ -40,7 +43,17 @@ public:
     const UiMatrix* extraFrame(const GameObject& object) const;
 
 private:
-    void place(const GameObject& parent, const UiMatrix& parentMatrix);
+    struct Element {
+        const Canvas* canvas = nullptr;
+        const GameObject* object = nullptr;
+        UiMatrix parentMatrix;  // the parent's frame → canvas units
+        UiRect bounds;          // canvas units, at its own size
+        Vec2 from;              // the point it grows about
+        float factor = 1;
+        int host = -1;  // the element it rides on, or -1
+    };
+    void collect(const Canvas& canvas, const GameObject& parent, const UiMatrix& parentMatrix,
+                 std::vector<Element>& out) const;
 
     World& world_;
     float factor_ = 1;

@@ -14,6 +14,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/store/storage.h"
+#include "engine/ui/ui_scale.h"
 #include "game/camera/ingame_camera.h"
 #include "game/content/catalogue.h"
 #include "game/ragdoll/doll.h"
@@ -200,6 +201,18 @@ TEST(SettingsInEffect, HazardsTakeTheirHatchedTwinAtOnceAndSafePropsStayPlain) {
     prefsOf(world).setInt(settings::kHazardPattern.key, 0);
     world.runFrames(1, kDt);
     EXPECT_EQ(pictures(saw), sawPlain);
+}
+
+TEST(SettingsInEffect, TheUiScaleReachesTheCanvasesAtOnce) {
+    World world;
+    world.createObject("settings")->addComponent<SettingsInForce>();
+    const std::pair<int, float> cases[] = {{125, 1.25f}, {150, 1.5f}, {120, 1}, {100, 1}};
+    EXPECT_EQ(world.system<UiScale>().factor(), 1) << "by default";
+    for (auto [stored, factor] : cases) {
+        prefsOf(world).setInt(settings::kUiScale.key, stored);
+        world.runFrames(1, kDt);
+        EXPECT_EQ(world.system<UiScale>().factor(), factor) << stored;
+    }
 }
 
 }  // namespace
