@@ -88,6 +88,7 @@ struct RunOutcome {
     int bloodParticles = 0;
     int bonesShown = 0;
     int torn = 0;
+    float nextRandom = 0;  // the world's random stream where the run left it
 };
 
 RunOutcome playSeededRun(int gore) {
@@ -118,6 +119,7 @@ RunOutcome playSeededRun(int gore) {
         }
     }
     outcome.scores = gc->score.toJson().dump();
+    outcome.nextRandom = world.random().value();
     outcome.torn = static_cast<int>(gc->currentDoll ? gc->currentDoll->listTearedPart.size() : 0);
     return outcome;
 }
@@ -130,6 +132,7 @@ TEST(SettingsInEffect, GoreOffShowsNoBloodOrBonesAndScoresTheSameInEveryBucket) 
     EXPECT_GT(byDefault.bonesShown, 0);
     EXPECT_GT(byDefault.torn, 0) << "the run tears a part off";
     EXPECT_EQ(hidden.torn, byDefault.torn);
+    EXPECT_EQ(hidden.nextRandom, byDefault.nextRandom) << "the hidden blood drew the same random numbers";
     EXPECT_EQ(shown.scores, byDefault.scores);
     EXPECT_EQ(hidden.scores, byDefault.scores);
     EXPECT_EQ(hidden.bloodParticles, 0);
