@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
@@ -18,9 +20,10 @@ constexpr float kContainerShare = 0.9f;
 // when at least this share of it lies over that one.
 constexpr float kRiderArea = 2.5f;
 constexpr float kRiderShare = 0.1f;
-// Canvas units by which each of two elements may come over the other as they grow.
-constexpr float kSlack = 12;
-// Two elements that share less than this of the smaller one's area stand apart.
+// Canvas units by which two elements may come further over each other as they grow: the corner
+// of a title may brush a button.
+constexpr float kSlack = 8;
+// Two elements that share this much of the smaller one's area lie one over the other.
 constexpr float kOverShare = 0.5f;
 
 constexpr UiRect kCanvas{0, 0, Canvas::kWidth, Canvas::kHeight};
@@ -36,7 +39,14 @@ std::optional<UiRect> treeBounds(const GameObject& object, const UiMatrix& m, fl
     for (const Widget* w : widgets) {
         if (!w->isActiveAndEnabled() || alpha * w->alpha() <= 0)
             continue;
-        const UiRect r = m.mapRect(w->localRect());
+        UiRect local = w->localRect();
+        // A text printed wider or taller than its label's rect takes the room it is printed in.
+        if (const auto* label = dynamic_cast<const Label*>(w)) {
+            const Vec2 printed = label->printedSize();
+            const Vec2 grow{std::max(0.0f, printed.x - local.w) / 2, std::max(0.0f, printed.y - local.h) / 2};
+            local = local.expanded(grow.x, grow.y, grow.x, grow.y);
+        }
+        const UiRect r = m.mapRect(local);
         bounds = bounds ? UiRect::united(*bounds, r) : r;
         clips = clips || w->clipsChildren();
     }
@@ -64,44 +74,27 @@ float growFrom(float lo, float hi, float size) {
     return lo + (hi - lo) * before / (before + after);
 }
 
-// The factor at which two spans of one axis, each growing about its own point, meet: 0 when they
-// overlap, and "never" (a large number) when they do not face each other on this axis.
-float meetingFactor(float aLo, float aHi, float aFrom, float bLo, float bHi, float bFrom) {
-    constexpr float kNever = 1e9f;
-    if (aHi <= bLo) {
-        const float reach = (aHi - aFrom) + (bFrom - bLo);
-        return reach > 0 ? (bFrom - aFrom) / reach : kNever;
+// The factor up to which two spans of one axis, each growing about its own point, come over
+// each other by no more than they did at their own size and kSlack more ("never", a large
+// number, when they do not grow towards each other).
+float holdFactor(float aLo, float aHi, float aFrom, float bLo, float bHi, float bFrom) {
+    if (aFrom > bFrom) {
+        std::swap(aLo, bLo);
+        std::swap(aHi, bHi);
+        std::swap(aFrom, bFrom);
     }
-    if (bHi <= aLo) {
-        const float reach = (bHi - bFrom) + (aFrom - aLo);
-        return reach > 0 ? (aFrom - bFrom) / reach : kNever;
-    }
-    return 0;
+    const float reach = (aHi - aFrom) + (bFrom - bLo);
+    if (reach <= 0)
+        return 1e9f;
+    const float before = std::max(0.0f, aHi - bLo);
+    return (bFrom - aFrom + before + kSlack) / reach;
 }
 
-// Two elements that overlap a little at their own size (a panel's edge under a counter in the
-// corner) are read as meeting where the smaller one's edge is: the larger one's rect is cut back
-// there, on the axis where they overlap least. False when they overlap more than that (one lies
-// over the other: a badge, or a panel over the screen behind it), which holds neither back.
-bool separate(UiRect& a, UiRect& b) {
+// One lies over the other: they share at least kOverShare of the smaller one's area (a panel over
+// the screen behind it), and neither holds the other back.
+bool oneOverTheOther(const UiRect& a, const UiRect& b) {
     const UiRect shared = UiRect::intersection(a, b);
-    if (shared.empty())
-        return true;
-    const bool aSmaller = a.w * a.h < b.w * b.h;
-    const UiRect& small = aSmaller ? a : b;
-    UiRect& large = aSmaller ? b : a;
-    if (shared.w * shared.h >= kOverShare * small.w * small.h)
-        return false;
-    if (shared.w < shared.h) {
-        large = large.left() < small.left()
-                    ? UiRect::fromEdges(large.left(), large.top(), small.left(), large.bottom())
-                    : UiRect::fromEdges(small.right(), large.top(), large.right(), large.bottom());
-    } else {
-        large = large.top() < small.top()
-                    ? UiRect::fromEdges(large.left(), large.top(), large.right(), small.top())
-                    : UiRect::fromEdges(large.left(), small.bottom(), large.right(), large.bottom());
-    }
-    return !large.empty();
+    return !shared.empty() && shared.w * shared.h >= kOverShare * std::min(a.w * a.h, b.w * b.h);
 }
 
 }  // namespace
@@ -143,8 +136,9 @@ void UiScale::layOut() {
         }
     }
     // Each other element as large as the factor, the canvas and its neighbours let it be: two
-    // that stand apart grow only until they would meet (one that already overlaps another at its
-    // own size, such as a panel over the screen behind it, is not held back by it).
+    // that stand apart grow only until they would meet, two that touch only until they would
+    // come further over each other (one that lies over another, such as a panel over the screen
+    // behind it, is not held back by it).
     for (std::size_t i = 0; i < elements.size(); ++i) {
         Element& a = elements[i];
         if (a.host >= 0)
@@ -153,19 +147,17 @@ void UiScale::layOut() {
             Element& b = elements[j];
             if (b.host >= 0)
                 continue;
-            // Edges are let overlap by a hair: the corner of a title may brush a button.
-            UiRect ra = a.bounds.expanded(-kSlack, -kSlack, -kSlack, -kSlack),
-                   rb = b.bounds.expanded(-kSlack, -kSlack, -kSlack, -kSlack);
-            // On one canvas two that overlap at their own size were laid out to: they grow
-            // over each other as they did. Across canvases (a counter over every screen) they
-            // are kept from covering more of each other than they did.
-            const bool apart =
-                a.canvas == b.canvas ? UiRect::intersection(a.bounds, b.bounds).empty() : separate(ra, rb);
-            if (!apart)
+            if (oneOverTheOther(a.bounds, b.bounds))
                 continue;
-            const float meet =
-                std::max(meetingFactor(ra.left(), ra.right(), a.from.x, rb.left(), rb.right(), b.from.x),
-                         meetingFactor(ra.top(), ra.bottom(), a.from.y, rb.top(), rb.bottom(), b.from.y));
+            // Apart on an axis, they are held on the axes they are apart on; touching on both,
+            // on either.
+            const UiRect& p = a.bounds;
+            const UiRect& q = b.bounds;
+            const bool apartX = p.right() <= q.left() || q.right() <= p.left();
+            const bool apartY = p.bottom() <= q.top() || q.bottom() <= p.top();
+            const float onX = holdFactor(p.left(), p.right(), a.from.x, q.left(), q.right(), b.from.x);
+            const float onY = holdFactor(p.top(), p.bottom(), a.from.y, q.top(), q.bottom(), b.from.y);
+            const float meet = apartX == apartY ? std::max(onX, onY) : (apartX ? onX : onY);
             a.factor = std::min(a.factor, meet);
             b.factor = std::min(b.factor, meet);
         }

@@ -9,7 +9,9 @@
 //     it is drawn `factor` times as large, or as large as the canvas takes when that is less, about
 //     the point that splits it as its margins split the free space, so a corner button grows away
 //     from its corner, a centred panel about its centre, and nothing grows off the canvas; two
-//     elements that stand apart (on any canvas) grow only until they would meet.
+//     elements (on any canvas) that stand apart grow only until they would meet, two that touch
+//     only until they would come further over each other, and a small one drawn over a larger
+//     one of its canvas (a badge, a tag) rides it, growing with it.
 // The larger frame is part of each object's local frame (localUiMatrix), so drawing, hit tests,
 // a widget's canvasRect and the pointer all agree. At factor 1 nothing is laid out and the frames
 // are exactly the Transforms'.

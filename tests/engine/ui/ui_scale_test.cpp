@@ -24,7 +24,7 @@ bool inside(const UiRect& outer, const UiRect& r) {
 struct Screen {
     UiScene s;
     GameObject* screen = nullptr;  // a full-canvas root: a container
-    Widget *corner, *left, *right, *badge, *panel;
+    Widget *corner, *left, *right, *badge, *panel, *cardA, *cardB;
     Screen() {
         GameObject* root = &s.add<UISprite>("screenRoot", nullptr, {960, 540}, {1920, 1080})->gameObject();
         screen = root;
@@ -33,6 +33,8 @@ struct Screen {
         right = s.add<UISprite>("right", root, {140, 400}, {300, 120});
         badge = s.add<UISprite>("badge", root, {280, 350}, {48, 48});  // on the right one's corner
         panel = s.add<UISprite>("panel", root, {0, -40}, {1000, 500});
+        cardA = s.add<UISprite>("cardA", root, {-700, 0}, {300, 200});  // a stack whose shadows touch
+        cardB = s.add<UISprite>("cardB", root, {-700, 190}, {300, 200});
     }
     void scale(float f) {
         s.world.system<UiScale>().setFactor(f);
@@ -70,7 +72,10 @@ TEST(UiScale, ElementsGrowWithinTheCanvasApartAndWithTheirBadges) {
         const UiRect l = a.left->canvasRect(), r = a.right->canvasRect();
         EXPECT_GT(l.w, left.w);
         EXPECT_GT(r.w, right.w);
-        EXPECT_LE(l.right(), r.left() + 24.01f * factor) << "each over the other by at most a hair";
+        EXPECT_LE(l.right(), r.left() + 8.01f) << "over each other by at most a hair";
+        // Two that touch come no further over each other than by a hair.
+        EXPECT_GT(a.cardA->canvasRect().w, 300);
+        EXPECT_LE(a.cardA->canvasRect().bottom() - a.cardB->canvasRect().top(), 10 + 8.01f);
         // The badge rides its button.
         const float grown = r.w / right.w;
         const Vec2 badgeNow = a.badge->canvasRect().center() - r.center();
