@@ -57,6 +57,11 @@ void AudioSource::setFade(float seconds) {
     fade_ = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
 }
 
+void AudioSource::setBus(Mixer::Bus bus) {
+    settings_.bus = bus;
+    pushSettings();
+}
+
 void AudioSource::setMute(bool mute) {
     settings_.mute = mute;
     pushSettings();

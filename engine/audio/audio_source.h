@@ -48,6 +48,10 @@ public:
     // full level and going takes a few milliseconds.
     float fade() const { return fade_; }
     void setFade(float seconds);
+    // The mixer's bus the source plays on: the music's level or the sound effects'. Default
+    // the effects.
+    Mixer::Bus bus() const { return settings_.bus; }
+    void setBus(Mixer::Bus bus);
     // Muted voices go on playing unheard. Default off.
     bool mute() const { return settings_.mute; }
     void setMute(bool mute);

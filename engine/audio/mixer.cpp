@@ -31,7 +31,7 @@ float softKnee(float x) {
 
 }  // namespace
 
-Mixer::Mixer() : mono_(kChunk, 0.0f) {}
+Mixer::Mixer() : mono_(2 * kChunk, 0.0f) {}
 
 Mixer::Channel Mixer::newChannel() {
     std::lock_guard lock(mutex_);
@@ -41,6 +41,7 @@ Mixer::Channel Mixer::newChannel() {
 void Mixer::apply(Voice& voice, const Settings& settings) {
     voice.pitch = std::clamp(settings.pitch, 0.05f, 3.0f);
     voice.paused = settings.paused;
+    voice.bus = settings.bus;
     if (voice.releasing)
         return;
     voice.target = settings.mute ? 0.0f : std::clamp(settings.volume, 0.0f, 1.0f) * voice.volumeScale;
@@ -207,6 +208,25 @@ void Mixer::settleMaster() {
         masterGain_ = muted_ ? 0.0f : masterVolume_;
 }
 
+void Mixer::setBusVolume(Bus bus, float volume) {
+    std::lock_guard lock(mutex_);
+    float& v = busVolume_[static_cast<int>(bus)];
+    v = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+    // As for the master: with nothing sounding the new level holds at once.
+    if (voices_.empty())
+        busGain_[static_cast<int>(bus)] = v;
+}
+
+float Mixer::busVolume(Bus bus) const {
+    std::lock_guard lock(mutex_);
+    return busVolume_[static_cast<int>(bus)];
+}
+
+void Mixer::glideBuses(float samples) {
+    for (int b = 0; b < 2; ++b)
+        busGain_[b] = approach(busGain_[b], busVolume_[b], kGainStep * samples);
+}
+
 bool Mixer::muted() const {
     std::lock_guard lock(mutex_);
     return muted_;
@@ -261,14 +281,16 @@ void Mixer::render(float* out, std::size_t frames) {
     while (frames > 0) {
         const std::size_t count = std::min(frames, kChunk);
         float* mono = mono_.data();
-        std::fill(mono, mono + count, 0.0f);
+        float* music = mono_.data() + kChunk;
+        std::fill(mono, mono + 2 * kChunk, 0.0f);
         for (Voice& v : voices_) {
             if (!v.ended && !v.paused && !held_)
-                renderVoice(v, mono, count);
+                renderVoice(v, v.bus == Bus::Music ? music : mono, count);
         }
         for (std::size_t f = 0; f < count; ++f) {
             masterGain_ = approach(masterGain_, masterTarget, kGainStep);
-            const float x = mono[f] * masterGain_;
+            glideBuses(1);
+            const float x = (mono[f] * busGain_[0] + music[f] * busGain_[1]) * masterGain_;
             // The limiter rides the gain down at once for a peak over full scale and
             // lets it back up slowly; the knee rounds off what comes near the top.
             const float level = std::abs(x);
@@ -287,6 +309,7 @@ void Mixer::advance(std::size_t frames) {
     std::lock_guard lock(mutex_);
     const float masterTarget = muted_ ? 0.0f : masterVolume_;
     masterGain_ = approach(masterGain_, masterTarget, static_cast<float>(frames) * kGainStep);
+    glideBuses(static_cast<float>(frames));
     for (Voice& v : voices_) {
         if (v.ended || v.paused || held_)
             continue;

@@ -23,6 +23,8 @@ namespace ts {
 class Mixer {
 public:
     using Channel = std::uint32_t;
+    // The two groups of sounds the player sets a level for: every voice is on one.
+    enum class Bus { Effects, Music };
 
     Mixer();
     Mixer(const Mixer&) = delete;
@@ -34,6 +36,7 @@ public:
         float pitch = 1;    // playback speed, 0.05..3
         bool mute = false;  // voices advance but are not heard
         bool paused = false;
+        Bus bus = Bus::Effects;
     };
 
     // More voices than this and the oldest one-shot makes room.
@@ -67,6 +70,10 @@ public:
     float masterVolume() const;
     void setMuted(bool muted);
     bool muted() const;
+    // The level of one bus, 0..1 (default 1), over the volume of each of its voices; a change
+    // glides in over a few milliseconds, sounding voices included.
+    void setBusVolume(Bus bus, float volume);
+    float busVolume(Bus bus) const;
     // Held: every voice keeps its place and is not heard until the hold is lifted (the game
     // behind a full-screen screen of its own). Held voices still count as playing.
     void setHeld(bool held);
@@ -94,6 +101,7 @@ private:
         float gain = 0;    // now, moving toward target a little every sample
         float target = 0;  // volume · volumeScale, or 0 when muted or fading out
         float step = 0;    // the gain's move per sample: the quick step, or a slower fade's
+        Bus bus = Bus::Effects;
         bool main = false;
         bool loop = false;
         bool paused = false;
@@ -110,18 +118,23 @@ private:
     void makeRoom();
     // Adds the voice into the mono mix; marks it ended when its clip is done.
     static void renderVoice(Voice& voice, float* mono, std::size_t frames);
+    // Moves the buses' gains `samples` steps toward their volumes.
+    void glideBuses(float samples);
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
     std::uint64_t nextSerial_ = 1;
     Channel nextChannel_ = 1;
     float masterVolume_ = 1;
+    float busVolume_[2] = {1, 1};
     bool muted_ = false;
     bool held_ = false;
     // Device side only.
-    float masterGain_ = 1;  // follows masterVolume_ and muted_ smoothly
+    float masterGain_ = 1;       // follows masterVolume_ and muted_ smoothly
+    float busGain_[2] = {1, 1};  // follow busVolume_ smoothly
     float limiterLevel_ = 0;
-    std::vector<float> mono_;  // one chunk of the mix, sized once: no allocation on the device thread
+    std::vector<float> mono_;  // one chunk of the effects then one of the music, sized once: no allocation on
+                               // the device thread
 };
 
 }  // namespace ts

@@ -63,7 +63,8 @@ void ParticleEmitter::emit(int count) {
         const float angle = upAngle + random.range(-0.5f, 0.5f) * spreadAngle * kDegToRad;
         p.velocity = Vec2{std::cos(angle), std::sin(angle)} * random.range(speedMin, speedMax);
         p.lifetime = std::max(1e-3f, random.range(lifetimeMin, lifetimeMax));
-        particles_.push_back(p);
+        if (!standIn)
+            particles_.push_back(p);
     }
 }
 

@@ -41,6 +41,9 @@ public:
     std::vector<GradientStop> colorOverLife{{0, Color::white()}, {1, Color::white().withAlpha(0)}};
     int maxParticles = 500;   // emission pauses while this many are alive
     std::string pictureName;  // empty: a soft round dot
+    // Emits nothing, but draws the random numbers its particles would have taken, so that
+    // hiding an effect leaves the world's random stream, and all that follows from it, as it was.
+    bool standIn = false;
 
     void play();
     // Stops emitting; particles in flight live out their lives unless `clear`.

@@ -9,6 +9,7 @@
 #include "engine/render/render_system.h"
 #include "engine/ui/ui_focus.h"
 #include "engine/ui/ui_pointer.h"
+#include "engine/ui/ui_scale.h"
 #include "engine/ui/ui_skin.h"
 #include "engine/ui/widget.h"
 
@@ -179,6 +180,7 @@ void Canvas::onDisable() {
     std::erase(world().system<CanvasList>().live, Ref<Canvas>(this));
 }
 void Canvas::update() {
+    world().system<UiScale>().layOut();
     world().system<UiPointer>().process();
     world().system<UiFocus>().process();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_scale.h"
 
 namespace ts {
 
@@ -43,7 +44,14 @@ RectI intersect(const RectI& a, const RectI& b) {
 
 UiMatrix localUiMatrix(const GameObject& object) {
     const Transform& t = object.transform();
-    return UiMatrix::trs(t.localPosition().xy(), t.localEulerAngles().z, t.localScale().xy());
+    const UiMatrix local = UiMatrix::trs(t.localPosition().xy(), t.localEulerAngles().z, t.localScale().xy());
+    if (uiScaleLaidOut()) {
+        if (const UiScale* scale = object.world().findSystem<UiScale>()) {
+            if (const UiMatrix* extra = scale->extraFrame(object))
+                return *extra * local;
+        }
+    }
+    return local;
 }
 
 Vec2 Widget::localPosition() const {

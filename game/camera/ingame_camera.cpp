@@ -8,8 +8,10 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/store/storage.h"
 #include "game/ragdoll/doll.h"
 #include "game/run/game_controller.h"
+#include "game/settings/settings.h"
 
 namespace ts::game {
 
@@ -134,9 +136,15 @@ void IngameCamera::chase(Camera& camera, float dt) {
     _newPosition = moveTowards(from, target, step);
     _newPosition.z = from.z;
     if (_shakeStrength > 0 && world().time().timeScale() > 0) {
+        // The jitter is drawn with the shake off too, so the rest of the run draws the same
+        // random numbers either way; it is only not applied.
         Random& random = world().random();
-        _newPosition.x += random.range(-_shakeStrength, _shakeStrength);
-        _newPosition.y += random.range(-_shakeStrength, _shakeStrength);
+        const Vec2 jitter{random.range(-_shakeStrength, _shakeStrength),
+                          random.range(-_shakeStrength, _shakeStrength)};
+        if (settings::cameraShakes(world().system<Storage>().prefs())) {
+            _newPosition.x += jitter.x;
+            _newPosition.y += jitter.y;
+        }
     }
     t.setPosition(_newPosition);
 

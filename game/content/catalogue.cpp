@@ -17,6 +17,7 @@
 #include "game/run/game_flow_data.h"
 #include "game/services/applovin_bridge.h"
 #include "game/services/corvel_bridge.h"
+#include "game/settings/settings_in_force.h"
 
 namespace ts::game {
 namespace {
@@ -77,6 +78,11 @@ void ensureAppObjects(World& world) {
         flow->kitPoolPrefab = kitCatalogue();
         flow->propPoolPrefab = propCatalogue();
         flow->achievementPool = achievementCatalogue();
+        world.dontDestroyOnLoad(go);
+    }
+    if (!world.findObjectOfType<SettingsInForce>()) {
+        GameObject* go = world.createObject("SettingsInForce");
+        go->addComponent<SettingsInForce>();
         world.dontDestroyOnLoad(go);
     }
     GameFlowData* flow = GameFlowData::instance(world);

@@ -19,6 +19,7 @@ void buildMenuMusic(World& world, GameObject* root, MenuUIController& menu) {
     player->setLoop(true);
     player->setVolume(kMenuMusicVolume);
     player->setFade(kMenuMusicFade);
+    player->setBus(Mixer::Bus::Music);
     menu.bgMusic = player;
     menu.bgClip = menuMusicClips();
 }

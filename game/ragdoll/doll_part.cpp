@@ -10,11 +10,13 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/store/storage.h"
 #include "game/data/sound_setting.h"
 #include "game/ragdoll/doll.h"
 #include "game/ragdoll/game_particles_manager.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_time_manager.h"
+#include "game/settings/settings.h"
 
 namespace ts::game {
 namespace {
@@ -190,8 +192,10 @@ void DollPart::showBone() {
 
 Routine DollPart::boneRoutine() {
     // An earlier break's routine keeps running: the first to end hides the bone.
-    if (GameObject* bone = boneSpite.get())
-        bone->setActive(true);
+    // With the gore setting off the bone stays hidden; the break itself is the same.
+    GameObject* shown = boneSpite.get();
+    if (shown && settings::goreShown(world().system<Storage>().prefs()))
+        shown->setActive(true);
     co_await seconds(boneShowTime);
     if (GameObject* bone = boneSpite.get())
         bone->setActive(false);

@@ -4,7 +4,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/store/storage.h"
 #include "game/ragdoll/doll_part.h"
+#include "game/settings/settings.h"
 
 namespace ts::game {
 
@@ -69,6 +72,12 @@ Routine GameParticlesManager::particleLife(std::string particle, Vec3 position, 
     GameObject* effect = world().spawn(particle, position, euler);
     if (!effect)
         co_return;
+    if (!settings::goreShown(world().system<Storage>().prefs())) {
+        for (ParticleEmitter* burst : effect->getComponentsInChildren<ParticleEmitter>(true)) {
+            if (burst->gameObject().name() == kGoreBurstName)
+                burst->standIn = true;
+        }
+    }
     Ref<GameObject> handle = effect;
     instantiatedPaticles.push_back(handle);
     if (GameObject* p = parent.get())

@@ -4,7 +4,9 @@
 // where bodies hit the ground, gears from breaking vehicles, meteor impacts and
 // explosions. Each effect is a copy of a template that goes after a fixed lifetime
 // in game time (so it lasts longer under slow motion and stays while paused);
-// ResetParticles clears everything at a new game.
+// ResetParticles clears everything at a new game. With the gore setting off ("settings.gore",
+// read at each spawn) no blood shows: the hits' blood and the bleeding of torn joints are spawned
+// with their blood bursts as stand-ins; a hero's flourish over the blood still shows.
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@
 namespace ts::game {
 
 class DollPart;
+
+// The name of an effect's bursts of blood. With the gore setting off they are spawned as
+// stand-ins (ParticleEmitter::standIn): nothing shows, and the run plays and scores as it would.
+inline constexpr const char* kGoreBurstName = "blood";
 
 class GameParticlesManager : public Component {
 public:

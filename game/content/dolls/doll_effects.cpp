@@ -10,6 +10,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/picture.h"
 #include "engine/render/vector_canvas.h"
+#include "game/ragdoll/game_particles_manager.h"
 
 namespace ts::game::dolls {
 namespace {
@@ -27,6 +28,7 @@ struct Burst {
     std::string picture;  // empty: a soft dot
     float delay = 0;
     int sortingOrder = 15;
+    bool gore = false;  // blood: hidden with the gore setting off
 };
 
 Color hex(std::uint32_t rgb, float a = 1) {
@@ -38,7 +40,7 @@ std::vector<GradientStop> fade(Color from, Color to) {
 }
 
 void addBurst(GameObject& root, const Burst& b) {
-    GameObject* go = root.world().createObject("burst", &root);
+    GameObject* go = root.world().createObject(b.gore ? kGoreBurstName : "burst", &root);
     auto* e = go->addComponent<ParticleEmitter>();
     e->rate = 0;
     e->looping = false;
@@ -69,6 +71,7 @@ Burst blood(int count = 14) {
     Burst b;
     b.count = count;
     b.colors = fade(hex(0xd01c28), hex(0x6e0b12));
+    b.gore = true;
     return b;
 }
 

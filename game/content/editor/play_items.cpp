@@ -22,6 +22,7 @@
 #include "game/ragdoll/doll_part.h"
 #include "game/ragdoll/ground.h"
 #include "game/ragdoll/ragdoll_layers.h"
+#include "game/settings/hazard_pattern.h"
 
 namespace ts::game {
 
@@ -117,6 +118,7 @@ void saw(GameObject& root, int kind) {
     s->torqueHit = 260;
     s->sawHitClip = AudioClips::find("engine");
     s->rotator = cover(blade, kind, size, 2);
+    markHazard(*blade);
 }
 
 void spinner(GameObject& root, int kind) {
@@ -178,6 +180,7 @@ void bomb(GameObject& root, int kind) {
     e->shakeDuration = 0.6f;
     e->explosionClip = AudioClips::find("explosion");
     cover(&root, kind, size);
+    markHazard(root);
 }
 
 void spikes(GameObject& root, int kind) {
@@ -186,6 +189,7 @@ void spikes(GameObject& root, int kind) {
     makeGround(&root);
     root.addComponent<SpikeStrip>();
     cover(&root, kind, size);
+    markHazard(root);
 }
 
 void catapult(GameObject& root, int kind) {

@@ -30,6 +30,7 @@
 #include "game/ragdoll/path_doll_follow.h"
 #include "game/ragdoll/ragdoll_layers.h"
 #include "game/run/level.h"
+#include "game/settings/hazard_pattern.h"
 
 namespace ts::game {
 namespace {
@@ -227,6 +228,7 @@ void tornado(World& world, GameObject& root, const LevelPiece& p, const std::str
     SpriteRenderer* swirl = whirl->addComponent<SpriteRenderer>("level/whirl");
     swirl->sortingOrder = -4;
     swirl->color = Color::hex(0xcfe3ff);
+    markHazard(*go);
 }
 
 // A fire pit standing on `at`: the stone bowl, the flames over it and, as tall as they are,
@@ -240,6 +242,7 @@ void fire(World& world, GameObject& root, const LevelPiece& p, const std::string
     // The flames picture is 2 × 2 units, its foot at the bottom; the bowl 2 × 0.75.
     sprite(world, go, name + "Flames", "level/flames", {0, p.height / 2, 0}, {p.width / 2, p.height / 2}, 2);
     sprite(world, go, name + "Pit", "level/fire_pit", {0, 0.3f, 0}, {p.width / 2 * 1.1f, 1}, 3);
+    markHazard(*go);
 }
 
 // A laser: the emitter at `at` and its beam to `beamTo`, a thin trigger volume that hurts
@@ -257,6 +260,7 @@ void laser(World& world, GameObject& root, const LevelPiece& p, const std::strin
     sprite(world, beam, name + "BeamArt", "level/laser_beam", {}, {length, 1.6f}, 2);
     SpriteRenderer* emitter = sprite(world, go, name + "Emitter", "level/laser_emitter", {}, {1, 1}, 3);
     emitter->transform().setLocalEulerAngles({0, 0, degrees});
+    markHazard(*go);
     if (p.blink.x > 0 && p.blink.y > 0) {
         LevelBlink* blink = go->addComponent<LevelBlink>();
         blink->target = beam;

@@ -20,6 +20,7 @@
 #include "game/props/exploding_blade.h"
 #include "game/props/launcher.h"
 #include "game/props/meteor.h"
+#include "game/settings/hazard_pattern.h"
 
 namespace ts::game {
 namespace {
@@ -137,6 +138,7 @@ void arrow(GameObject& root) {
     a->shootClip = AudioClips::find("whoosh");
     a->hitClip = AudioClips::find("hit");
     art(root, "launch/arrow", {}, 6);
+    markHazard(root);
 }
 
 void blade(GameObject& root) {
@@ -150,6 +152,7 @@ void blade(GameObject& root) {
     b->explosionClip = AudioClips::find("explosion");
     b->flyClip = AudioClips::find("whoosh");
     art(root, "launch/blade", {}, 6);
+    markHazard(root);
 }
 
 void shield(GameObject& root) {
@@ -175,6 +178,7 @@ void meteor(GameObject& root) {
     m->shakeDuration = 0.35f;
     m->explosionClip = AudioClips::find("explosion");
     art(root, "launch/meteor", {0, 0.4f}, 5);
+    markHazard(root);
 }
 
 }  // namespace

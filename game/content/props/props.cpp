@@ -26,6 +26,7 @@
 #include "game/ragdoll/is_visible_by_cam.h"
 #include "game/run/game_controller.h"
 #include "game/run/level.h"
+#include "game/settings/hazard_pattern.h"
 
 namespace ts::game {
 namespace {
@@ -170,6 +171,7 @@ void barrel(GameObject& parent, Vec2 at) {
     e->shakeDuration = 0.5f;
     e->explosionClip = AudioClips::find("explosion");
     art(go, "prop/barrel", {});
+    markHazard(*go);
 }
 
 // The drums are children: a blast takes a drum, and the prop itself stays on its
@@ -202,6 +204,7 @@ void spinningSaw(GameObject& root) {
     Saw* s = saw(blade, 0, 540, 260);  // either way round, drawn when placed
     // Under the floor's art: only the top of the blade shows above the slot.
     s->rotator = &art(blade, "prop/saw_blade", {}, 0)->gameObject();
+    markHazard(*blade);
     visibilityFlag(blade, blade);
     art(&root, "prop/saw_housing", {0, 0.35f}, 3);  // the blade rises from its slot
 }
@@ -221,6 +224,7 @@ void crusher(GameObject& root) {
     body->setKinematic(true);
     piston->mover = body;
     art(head, "prop/crusher_head", {}, 3);
+    markHazard(*head);
 }
 
 void sawArm(GameObject& root) {
@@ -237,6 +241,7 @@ void sawArm(GameObject& root) {
     SpriteRenderer* blade = art(arm, "prop/saw_blade", {1.9f, 0}, 3);
     blade->transform().setLocalScale({0.64f, 0.64f, 1});
     s->rotator = &blade->gameObject();
+    markHazard(blade->gameObject());
     visibilityFlag(arm, arm);
 }
 
