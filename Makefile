@@ -6,6 +6,7 @@
 #   make fuzz    build the fuzz targets with clang (build-fuzz/) and run each FUZZ_SECONDS (60)
 #   make format  apply .clang-format; make format-check reports what differs
 #   make soak    1,000 demo runs in one process: memory and the data folder must stay flat
+#   make screens every screen in every language, as pictures under build/screens/
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_ARGS ?=
@@ -77,3 +78,16 @@ monkey-sanitize:
 	    > $(SANITIZE_DIR)/monkey/seed-{}.json 2> $(SANITIZE_DIR)/monkey/seed-{}.log \
 	    || { echo "monkey: seed {} failed, see $(SANITIZE_DIR)/monkey/seed-{}.log"; exit 255; }'
 	@cat $(SANITIZE_DIR)/monkey/seed-*.json
+
+# Every screen in every language at 1280x720: build/screens/LANG/*.png, one scripted session per
+# language, each failing on a text that runs past its box (its log is build/screens/LANG/session.log).
+SCREEN_LANGS ?= en de es it ru zh
+SCREENS_DIR = $(abspath $(BUILD_DIR))/screens
+.PHONY: screens
+screens: build
+	@printf '%s\n' $(SCREEN_LANGS) | xargs -P 4 -I{} sh -c \
+	  'rm -rf $(SCREENS_DIR)/{} && mkdir -p $(SCREENS_DIR)/{} && cd $(SCREENS_DIR)/{} && \
+	   $(abspath $(BUILD_DIR))/tumblestick --headless --seed 1 --lang {} --data-dir data \
+	     --script $(CURDIR)/tests/e2e/screens/every_screen.script > session.log 2>&1 \
+	   || { echo "screens: {} failed, see $(SCREENS_DIR)/{}/session.log"; exit 1; }'
+	@echo "screens: the pictures are in $(SCREENS_DIR)/LANG/"

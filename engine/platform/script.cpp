@@ -36,7 +36,7 @@ const std::map<std::string, Shape>& shapes() {
         {"hold", {2, 2}},    {"press", {2, 2}},      {"move", {2, 2}},       {"release", {0, 0}},
         {"key", {1, 1}},     {"type", {1, 1}},       {"set-pref", {3, 3}},   {"expect", {2, 3}},
         {"dump-ui", {1, 1}}, {"dump-state", {1, 1}}, {"dump-prefs", {1, 1}}, {"screenshot", {1, 3}},
-        {"clock", {1, 1}},   {"pad", {1, 1}},        {"pad-hold", {2, 2}},
+        {"clock", {1, 1}},   {"pad", {1, 1}},        {"pad-hold", {2, 2}},   {"check-texts", {0, 0}},
     };
     return s;
 }
@@ -269,8 +269,22 @@ public:
             const int height = w.size() > 2 ? static_cast<int>(number(w[3], true)) : 720;
             const Image image = world_.system<Renderer>().capture(width, height);
             const std::vector<uint8_t> png = encodePng(image);
+            const std::filesystem::path folder = std::filesystem::path(w[1]).parent_path();
+            std::error_code ec;
+            if (!folder.empty())
+                std::filesystem::create_directories(folder, ec);
             if (png.empty() || !writeFile(w[1], std::string(png.begin(), png.end()))) {
                 return fail("cannot write the screenshot " + w[1]);
+            }
+        } else if (cmd == "check-texts") {
+            // The frame drawn as a 1280x720 window shows it, so every label has set its text.
+            world_.system<Renderer>().capture(1280, 720);
+            const std::vector<std::string> past = labelsPastTheirBoxes(world_);
+            if (!past.empty()) {
+                std::string all;
+                for (const std::string& p : past)
+                    all += "\n  " + p;
+                return fail(std::to_string(past.size()) + " text(s) run past their boxes:" + all);
             }
         }
         return true;

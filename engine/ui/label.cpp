@@ -198,6 +198,7 @@ void Label::draw(UiDraw& d) {
     const Picture* pic = d.device.textPicture(text_, st);
     if (!pic)
         return;
+    drawn_ = {static_cast<float>(pic->width()) / d.scale, static_cast<float>(pic->height()) / d.scale};
     Color c = color_;
     c.a *= d.alpha;
     Color e = effectColor_;

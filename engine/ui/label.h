@@ -84,6 +84,8 @@ public:
 
     // How a fitted label's text was set when it was last drawn (canvas units).
     const TextFit& fitted() const { return fit_.fit; }
+    // The size of the text as it was last drawn, canvas units ({0, 0} before the first draw).
+    Vec2 drawnSize() const { return drawn_; }
 
     // The size of the text as printed, canvas units: measured by the render device
     // when there is one, estimated from the font size headless.
@@ -117,6 +119,7 @@ private:
         TextFit fit;
     };
     Fitted fit_;
+    Vec2 drawn_;
 
     std::string text_;
     float fontSize_ = 36;

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 
 namespace ts {
@@ -84,6 +85,28 @@ Json dumpUi(World& world) {
                        {"visible", n.visible},
                        {"rect", {rounded(r.x), rounded(r.y), rounded(r.w), rounded(r.h)}},
                        {"text", widgetText(w)}});
+    }
+    return out;
+}
+
+std::vector<std::string> labelsPastTheirBoxes(World& world) {
+    // Text pictures are whole output pixels with a little room for the glyphs' overhang: a label
+    // runs past its box only by more than that.
+    constexpr float kSlack = 2;
+    std::vector<std::string> out;
+    for (const UiNode& n : allNodes(world)) {
+        const auto* label = dynamic_cast<const Label*>(n.widget);
+        if (!n.visible || !label || label->text().empty())
+            continue;
+        const Vec2 box = label->size(), drawn = label->drawnSize();
+        if (box.x <= 0 || box.y <= 0 || (drawn.x <= box.x + kSlack && drawn.y <= box.y + kSlack))
+            continue;
+        auto whole = [](Vec2 v) {
+            return std::to_string(static_cast<int>(std::lround(v.x))) + "x" +
+                   std::to_string(static_cast<int>(std::lround(v.y)));
+        };
+        out.push_back(objectPath(label->gameObject()) + ": \"" + label->text() + "\" takes " + whole(drawn) +
+                      " in a " + whole(box) + " box");
     }
     return out;
 }

@@ -18,6 +18,7 @@
 // text is what a Label or TextInput shows — for other widgets, the text of a
 // Label or TextInput on the same object, else "".
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/store/json.h"
@@ -32,6 +33,9 @@ std::string objectPath(const GameObject& object);
 // The text an object shows: its widget's, or that of a Label or TextInput beside it.
 std::string widgetText(const Widget& widget);
 Json dumpUi(World& world);
+// Every visible label whose text, as last drawn, runs past its box (one line each: its path, the
+// text, the room it took and the box), in draw order. Labels sized by their text have no box.
+std::vector<std::string> labelsPastTheirBoxes(World& world);
 // Where a tap on the widget lands: the centre of its canvas rect, in screen
 // pixels (Input's origin bottom-left), for feeding pointer events.
 Vec2 tapPoint(World& world, const Widget& widget);

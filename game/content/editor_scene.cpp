@@ -252,7 +252,8 @@ GridParts buildGrid(World& world, GameObject* root) {
                                          {theme::kCanvas.x, 140});
     bar->setColor(Color::hex(0x1f4f8a, 0.85f));
     bar->setRaycastTarget(true);
-    Label* title = ui::caption(world, panel, "labelTitle", {0, -theme::kCanvas.y / 2 + 70}, {}, 64,
+    // The title keeps to the middle of the bar, clear of the new-map button on its right.
+    Label* title = ui::caption(world, panel, "labelTitle", {0, -theme::kCanvas.y / 2 + 70}, {400, 100}, 64,
                                selectedText("editor_mymaps"));
     grid->labelTitle = &title->gameObject();
     Button* backButton =
@@ -260,7 +261,7 @@ GridParts buildGrid(World& world, GameObject* root) {
                    {240, 100}, selectedText("editor_back"), skin::kButton, ui::kGrey);
     bind(backButton, grid, [](UIGirdLevel& g) { g.OnClickBack(); });
     Button* newButton =
-        ui::button(world, panel, "OnClickNewLevel", {theme::kCanvas.x / 2 - 600, -theme::kCanvas.y / 2 + 70},
+        ui::button(world, panel, "OnClickNewLevel", {theme::kCanvas.x / 2 - 560, -theme::kCanvas.y / 2 + 70},
                    {340, 100}, selectedText("editor_newmap"), skin::kButton, ui::kGreen);
     bind(newButton, grid, [](UIGirdLevel& g) { g.OnClickNewLevel(); });
     ui::icon(world, panel, "coinIcon", theme::kCoinPicture,
@@ -422,10 +423,11 @@ GameObject* buildCreateMap(World& world, GameObject* root, GameObject* mapNamePa
         const Vec2 size{230, kItemCell - 14};
         Button* b = ui::faceButton(world, itemColumn, "CreatItem" + std::to_string(n), at, size,
                                    skin::kButton, Color::hex(0xe6eefb));
-        ui::icon(world, &b->gameObject(), "picture", editorKindPicture(n), {0, -18}, kItemCell - 70);
-        Label* caption = ui::label(world, &b->gameObject(), "caption", {0, size.y / 2 - 24},
+        // The caption takes two lines where a name needs them (Russian's, German's).
+        ui::icon(world, &b->gameObject(), "picture", editorKindPicture(n), {0, -24}, kItemCell - 84);
+        Label* caption = ui::label(world, &b->gameObject(), "caption", {0, size.y / 2 - 32},
                                    selectedText(kinds[n].caption), 26);
-        caption->setSize({size.x - 16, 34});
+        caption->setSize({size.x - 16, 58});
         caption->setFitToBox(true);
         bind(b, create, [n](UIPanelCreatMap& c) { c.OnClickItem(n); });
         if (const int bonus = kinds[n].bonus; bonus > 0) {

@@ -213,8 +213,9 @@ ui::TitledPanel buildDailyRewardPanel(World& world, GameObject* canvasRoot, cons
         cell->lbDay =
             ui::caption(world, &face->gameObject(), "lbDay", {0, -kCell.y / 2 + 36}, {kCell.x - 20, 44}, 34);
         cell->icon = ui::icon(world, &face->gameObject(), "icon", "gold", {0, 6}, 120);
+        // Room for a prize's name on two lines.
         cell->lbCoin =
-            ui::caption(world, &face->gameObject(), "lbCoin", {0, kCell.y / 2 - 40}, {kCell.x - 20, 48}, 30);
+            ui::caption(world, &face->gameObject(), "lbCoin", {0, kCell.y / 2 - 44}, {kCell.x - 20, 62}, 30);
         const Ref<LoginItem> cellRef(cell);
         face->onClick.subscribe([cellRef] {
             if (LoginItem* c = cellRef.get())

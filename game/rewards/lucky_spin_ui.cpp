@@ -508,8 +508,10 @@ ui::TitledPanel buildLuckySpinPanel(World& world, GameObject* canvasRoot, const 
             ui::icon(world, tip, "coin", theme::kCoinPicture, {0, -22}, 56);
             ui::caption(world, tip, "amount", {0, 32}, {150, 50}, 40, std::to_string(amount));
         } else if (amount < 0) {
-            ui::caption(world, tip, "mystery", {0, -20}, {90, 80}, 72, "?");
-            ui::caption(world, tip, "kind", {0, 36}, {150, 46}, 34, selectedText(kindKey(amount)));
+            // The word sits outwards, where the sector is wide enough for "Ausrüstung" or
+            // "Транспорт"; the question mark inwards.
+            ui::caption(world, tip, "mystery", {0, 34}, {90, 80}, 72, "?");
+            ui::caption(world, tip, "kind", {0, -44}, {180, 46}, 34, selectedText(kindKey(amount)));
         }
     }
     ui::icon(world, b, "spinHub", kHub, centre, 120);

@@ -83,8 +83,15 @@ TitledPanel titledPanel(World& world, GameObject* parent, const std::string& nam
     t->setMinFontSize(theme::kMinText);
     t->setMaxLines(1);
 
-    const float corner = theme::kCloseInset;
-    Button* close = faceButton(world, p, closeName, {size.x / 2 - corner, -size.y / 2 + corner},
+    // A panel sits centred on the canvas. A large one's corner meets the coin counter: its close
+    // button moves down the panel's edge until it clears the counter.
+    const float corner = theme::kCloseInset, radius = theme::kCloseDiameter / 2;
+    const float closeX = theme::kCanvas.x / 2 + size.x / 2 - corner;
+    const float top = theme::kCanvas.y / 2 - size.y / 2;
+    float down = corner;
+    if (closeX + radius > theme::kCoinCounter.x)
+        down = std::max(corner, theme::kCoinCounter.bottom() + theme::kGap / 2 + radius - top);
+    Button* close = faceButton(world, p, closeName, {size.x / 2 - corner, -size.y / 2 + down},
                                {theme::kCloseDiameter, theme::kCloseDiameter}, theme::kRoundPicture, kGrey);
     icon(world, &close->gameObject(), closeName + "Icon", theme::kClosePicture, {0, -2},
          theme::kCloseDiameter * 0.5f);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_skin.h"
 
 namespace ts::game::ui::theme {
@@ -27,19 +28,20 @@ inline constexpr float kPanelPadding = 48;  // inside a panel, on every side
 inline constexpr float kRowPadding = 24;    // inside a list row, left and right
 
 // --- parts --------------------------------------------------------------------------------------
-inline constexpr Vec2 kCanvas{1920, 1080};      // a veil covers all of it
-inline constexpr float kShadowSpread = 60;      // a panel's shadow is that much bigger
-inline constexpr float kShadowDrop = 12;        // and lies that much lower
-inline constexpr float kRibbonHeight = 108;     // a panel's title ribbon, astride its top edge
-inline constexpr float kRibbonShare = 0.6f;     // of the panel's width, at most
-inline constexpr float kCloseDiameter = 88;     // the round close button on its corner
-inline constexpr float kCloseInset = 20;        // its centre from the corner, inwards
-inline constexpr Vec2 kTab{240, 84};            // a tab
-inline constexpr float kRowHeight = 80;         // a list row
-inline constexpr Vec2 kButton{320, 116};        // a dialog's button
-inline constexpr Vec2 kPrice{210, 68};          // a price button
-inline constexpr float kCoinSide = 46;          // the coin on a price button
-inline constexpr Vec2 kConfirmation{860, 440};  // a yes/no question
+inline constexpr Vec2 kCanvas{1920, 1080};                // a veil covers all of it
+inline constexpr float kShadowSpread = 60;                // a panel's shadow is that much bigger
+inline constexpr float kShadowDrop = 12;                  // and lies that much lower
+inline constexpr float kRibbonHeight = 108;               // a panel's title ribbon, astride its top edge
+inline constexpr float kRibbonShare = 0.6f;               // of the panel's width, at most
+inline constexpr float kCloseDiameter = 88;               // the round close button on its corner
+inline constexpr float kCloseInset = 20;                  // its centre from the corner, inwards
+inline constexpr UiRect kCoinCounter{1578, 22, 300, 84};  // the coin counter in the top-right corner
+inline constexpr Vec2 kTab{240, 84};                      // a tab
+inline constexpr float kRowHeight = 80;                   // a list row
+inline constexpr Vec2 kButton{320, 116};                  // a dialog's button
+inline constexpr Vec2 kPrice{210, 68};                    // a price button
+inline constexpr float kCoinSide = 46;                    // the coin on a price button
+inline constexpr Vec2 kConfirmation{860, 440};            // a yes/no question
 
 inline const std::string& kPanelPicture = skin::kPanel;
 inline const std::string& kShadowPicture = skin::kShadow;

@@ -21,11 +21,14 @@ struct Result {
     std::string output;
 };
 
-// `flags`: more of the command line, such as a language.
-Result runScript(const fs::path& script, const fs::path& dataDir, const std::string& flags = "") {
+// `flags`: more of the command line, such as a language; `workDir`: the folder it runs in, where
+// a script's screenshots of relative names land (the test's own when empty).
+Result runScript(const fs::path& script, const fs::path& dataDir, const std::string& flags = "",
+                 const fs::path& workDir = {}) {
     const fs::path log = dataDir / "run.log";
     fs::create_directories(dataDir);
-    const std::string cmd = std::string(TS_BINARY) + " --headless --seed 1 " + flags + " --data-dir " +
+    const std::string cmd = (workDir.empty() ? "" : "cd " + workDir.string() + " && ") +
+                            std::string(TS_BINARY) + " --headless --seed 1 " + flags + " --data-dir " +
                             dataDir.string() + " --script " + script.string() + " >" + log.string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     Result r;
@@ -255,6 +258,29 @@ TEST(ScriptSessions, TheLevelListReadsInFullInEveryLanguage) {
                  {"labelName:", "labelPrice:", "lbWatchVideoFreeTrail:", "priceButtonPrice:"})
                 EXPECT_EQ(line.find(label), std::string::npos) << line;
         }
+    }
+}
+
+// Every screen in every language (the session make screens runs): at each screen the session
+// fails when a text runs past its box, and the engine's warning of a text that does not fit even
+// at its smallest size must not be logged either.
+TEST(ScriptSessions, EveryScreenKeepsItsTextsInTheirBoxesInEveryLanguage) {
+    const char* const languages[] = {"en", "de", "es", "it", "ru", "zh"};
+    const fs::path script = fs::path(TS_SOURCE_DIR) / "tests/e2e/screens/every_screen.script";
+    std::vector<std::future<Result>> runs;
+    for (const char* lang : languages) {
+        runs.push_back(std::async(std::launch::async, [lang, &script] {
+            const fs::path data = freshScratch(std::string("screens-") + lang);
+            Result r = runScript(script, data / "data", std::string("--lang ") + lang, data);
+            fs::remove_all(data);
+            return r;
+        }));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(languages[i]);
+        const Result r = runs[i].get();
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(r.output.find("is too long for its"), std::string::npos) << r.output;
     }
 }
 
