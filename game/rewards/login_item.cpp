@@ -51,7 +51,9 @@ void LoginItem::SetItem(DailyRewardType drType, int value, int day, int today) {
         if (listed)
             ensureItemPicture(world(), item, (*pool)[static_cast<size_t>(value)]);
     } else {
-        text = lowerName(drType) + std::to_string(value);
+        // "avatar{0}" and "frame{0}" in English, as the calendar has always named them.
+        text = formatText(selectedText(drType == DailyRewardType::Avatar ? "login_avatar" : "login_frame"),
+                          {std::to_string(value)});
     }
     if (Label* l = lbCoin.get())
         l->setText(text);
