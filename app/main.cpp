@@ -122,8 +122,10 @@ int main(int argc, char** argv) {
     if (options->exportMapFile || options->importMapFile)
         return passMapOn(world.system<ts::Storage>(), *options);
     ts::AppInfo& app = world.system<ts::AppInfo>();
-    if (options->lang)
+    if (options->lang) {
         app.language = *options->lang;
+        app.languageGiven = true;
+    }
     if (options->deployFile)
         ts::game::setDeployFile(*options->deployFile);
     app.dev = options->dev;

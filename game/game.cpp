@@ -101,7 +101,7 @@ constexpr const char* kScreens[] = {
     "panelOnlineBonus", "panelDailyLogin",    "updateUsernamePanel", "panelMission",   "showQuests",
     "resetConfirm",     "OnYesButton",        "panelGridLevel",      "panelCreateMap", "panelNameLevel",
     "panelMapName",     "panelBonusItem",     "tryDollPanel",        "closeAdvert",    "resetDailyNow",
-    "boxOpenAnim",      "dailyMissionReward", "equip1Panel",         "equip2Panel",
+    "boxOpenAnim",      "dailyMissionReward", "equip1Panel",         "equip2Panel",    "settingsPanel",
 };
 
 }  // namespace
@@ -146,7 +146,10 @@ Monkey::Hooks monkeyHooks() {
     };
     // Every fill of the advert network: adverts that show, none, ones closed early, loads that
     // fail (the back-off) and shows that fail.
-    hooks.settings = {{"dev.adMode", {"fill", "nofill", "fail", "loadfail", "displayfail"}}};
+    // The language the settings panel shows (and the next start reads): each of them, and the
+    // system's.
+    hooks.settings = {{"dev.adMode", {"fill", "nofill", "fail", "loadfail", "displayfail"}},
+                      {"settings.language", {"ru", "zh", "de", "", "es", "it", "en"}}};
     return hooks;
 }
 

@@ -12,6 +12,10 @@ KeyCode keyFromName(const std::string& name) {
     return k == SDLK_UNKNOWN ? 0 : static_cast<KeyCode>(k);
 }
 
+std::string keyName(KeyCode key) {
+    return key == 0 ? std::string() : std::string(SDL_GetKeyName(static_cast<SDL_Keycode>(key)));
+}
+
 namespace {
 
 constexpr std::array<const char*, kPadButtonCount> kPadNames = {

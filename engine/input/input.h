@@ -25,6 +25,8 @@ namespace ts {
 using KeyCode = std::int32_t;
 // The key with this name ("L", "F11", "Escape", "Return", "Space", "Left" …), or 0.
 KeyCode keyFromName(const std::string& name);
+// The name keyFromName reads back for `key` ("Space", "E", "Left" …); "" for no key.
+std::string keyName(KeyCode key);
 
 // The controller buttons the game reads (SDL's game-controller layout).
 enum class PadButton { A, B, X, Y, Start, Back, Up, Down, Left, Right, LeftShoulder, RightShoulder };
@@ -97,6 +99,8 @@ public:
     bool getKeyDown(KeyCode key) const;
     bool getKeyUp(KeyCode key) const;
     bool anyKeyDown() const { return !keysDown_.empty(); }
+    // The keys that went down this frame, in the order they did.
+    const std::vector<KeyCode>& keysDown() const { return keysDown_; }
     // Text typed this frame (UTF-8).
     const std::string& inputString() const { return text_; }
 

@@ -13,6 +13,8 @@ public:
 
     // Two-letter code ("en", "ru", "zh" …): the system's, or --lang.
     std::string language;
+    // Whether --lang chose it: then it wins over the language stored in the settings.
+    bool languageGiven = false;
     bool headless = true;
     bool dev = false;
     // Set by the game when it is done (the demo run has ended); the loop then exits.

@@ -86,6 +86,9 @@ void ensureAppObjects(World& world) {
         world.dontDestroyOnLoad(go);
     }
     GameFlowData* flow = GameFlowData::instance(world);
+    // Each scene opens in the language stored now, however the store came to change.
+    if (flow)
+        flow->selectLanguage();
     if (flow && !flow->alertBuyItem)
         flow->alertBuyItem = buildAlertBuyItem(world);
     buildShopCoin(world);

@@ -105,6 +105,8 @@ void MenuButtonAnimation::ShowSlowAndVolumeButton() {
         a->play(settingON ? menu_art::kVolumeOut : menu_art::kVolumeIn);
     if (UIAnimator* a = holderOf(slowAnim))
         a->play(settingON ? menu_art::kSlowOut : menu_art::kSlowIn);
+    if (UIAnimator* a = settingsFold.get())
+        a->play(settingON ? menu_art::kSettingsOut : menu_art::kSettingsIn);
 }
 
 void MenuButtonAnimation::OnCoinButton() {

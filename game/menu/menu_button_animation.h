@@ -4,7 +4,8 @@
 // main buttons rise into their places one after another and the logo drops in, then sways.
 // Every frame it keeps the red markers on the buttons whose feature has something waiting (an
 // achievement reward, a spin, the online bonus) and the sound switch's look in step with the
-// saved flags. The settings button folds the sound and slow-motion switches out and back in.
+// saved flags. The settings button folds the sound and slow-motion switches out and back in, and
+// beside them the button that opens the settings panel.
 //
 // All of it runs on real time: the demo behind the menu speeds the game up and slows it down.
 #include <cstdint>
@@ -41,6 +42,7 @@ public:
     Ref<BoxLayout> gridButton;                   // the row the main buttons sit in
     std::vector<Ref<GameObject>> notifications;  // the markers, by the ids above
     Ref<UIAnimator> volumeAnim, slowAnim;        // the switches; their parents fold them out
+    Ref<UIAnimator> settingsFold;                // folds the settings panel's button out with them
     Ref<UIAnimator> logoAnim;
     bool settingON = false;  // the switches folded out
 

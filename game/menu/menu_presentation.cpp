@@ -20,6 +20,7 @@
 #include "game/menu/panel_animations.h"
 #include "game/menu/zeb_notification.h"
 #include "game/run/game_flow_data.h"
+#include "game/settings/settings_panel.h"
 #include "game/ui/tab_bar.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
@@ -177,6 +178,22 @@ void buildSwitches(World& world, MenuButtonAnimation& anim, GameObject* panel) {
         fold->sample(s.foldIn, fold->clipLength(s.foldIn));  // folded in until the button is tapped
         reach -= kSwitchSide + theme::kRowGap * 2;
     }
+    // Last in the fold-out: the button that opens the settings panel.
+    UISprite* holder = ui::widget<UISprite>(world, panel, "settingsHolder", kSettingsAt, {0, 0});
+    holder->setColor(Color::clear());
+    Button* open = ui::roundButton(world, &holder->gameObject(), "ShowSettings", {0, 0}, ui::kOrange,
+                                   menu_art::kSliders, kSwitchSide);
+    part(&open->gameObject(), "ShowSettingsIcon")
+        ->getComponent<UISprite>()
+        ->setSize({kSwitchSide * 0.68f, kSwitchSide * 0.68f});
+    open->onClick.subscribe([&world] {
+        if (SettingsPanel* settings = SettingsPanel::find(world))
+            settings->ShowSettings();
+    });
+    UIAnimator* fold = holder->gameObject().addComponent<UIAnimator>();
+    addFoldClips(*fold, holder->gameObject(), reach, menu_art::kSettingsOut, menu_art::kSettingsIn);
+    fold->sample(menu_art::kSettingsIn, fold->clipLength(menu_art::kSettingsIn));
+    anim.settingsFold = fold;
     bind(ui::roundButton(world, panel, "ShowSlowAndVolumeButton", kSettingsAt, ui::kBlue, menu_art::kCog,
                          kSettingsSide),
          &MenuButtonAnimation::ShowSlowAndVolumeButton);

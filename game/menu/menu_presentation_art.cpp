@@ -35,6 +35,17 @@ void drawCog(VectorCanvas& c) {
     c.fillPath(cog, Color::white());
 }
 
+// Three slider tracks, each with its knob at another place.
+void drawSliders(VectorCanvas& c) {
+    const float ys[] = {30, 64, 98};
+    const float knobs[] = {80, 44, 68};
+    for (int i = 0; i < 3; ++i) {
+        c.strokeLine({16, ys[i]}, {112, ys[i]}, 12, Color::white());
+        c.fillCircle({knobs[i], ys[i]}, 17, Color::white());
+        c.fillCircle({knobs[i], ys[i]}, 7, kCut);
+    }
+}
+
 // A loudspeaker facing right, from x 18 to x 66.
 void drawSpeaker(VectorCanvas& c) {
     c.fillRoundedRect(18, 48, 24, 32, 5, Color::white());
@@ -155,6 +166,7 @@ void registerMenuPresentationArt() {
         return;
     done = true;
     addPicture(menu_art::kCog, kIconSide, drawCog);
+    addPicture(menu_art::kSliders, kIconSide, drawSliders);
     addPicture(menu_art::kSoundOn, kIconSide, drawSoundOn);
     addPicture(menu_art::kSoundOff, kIconSide, drawSoundOff);
     addPicture(menu_art::kSlowOn, kIconSide, drawSnail);

@@ -23,6 +23,7 @@ inline const std::string kSoundOff = "menu/sound_off";
 inline const std::string kSlowOn = "menu/slow_on";
 inline const std::string kSlowOff = "menu/slow_off";
 inline const std::string kTumbler = "menu/tumbler";
+inline const std::string kSliders = "menu/sliders";  // the settings panel's button
 
 // The logo's clips: it drops in, then sways.
 inline const std::string kLogoDrop = "Roi xuong";
@@ -35,6 +36,8 @@ inline const std::string kVolumeOut = "volume_button";
 inline const std::string kVolumeIn = "volume_button_off";
 inline const std::string kSlowOut = "slow_button";
 inline const std::string kSlowIn = "slow_button_off";
+inline const std::string kSettingsOut = "settings_button";
+inline const std::string kSettingsIn = "settings_button_off";
 // The tumbler's clips: it lands, then rolls on the spot (looping).
 inline const std::string kTumblerIn = "animation";
 inline const std::string kTumblerRoll = "animation 1";

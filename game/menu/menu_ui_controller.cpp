@@ -37,6 +37,7 @@
 #include "game/run/game_data.h"
 #include "game/run/game_flow_data.h"
 #include "game/services/corvel_bridge.h"
+#include "game/settings/settings_panel.h"
 #include "game/ui/panel.h"
 #include "game/ui/theme.h"
 #include "game/ui/ui_kit.h"
@@ -488,6 +489,7 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
 
     buildMenuPresentation(world, *menu, root);
     buildMenuMusic(world, root, *menu);
+    buildSettingsPanel(world, root);  // last: it opens over every other panel
     return menu;
 }
 

@@ -17,6 +17,7 @@
 #include "game/data/player_persistent_data.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/menu/zeb_notification.h"
+#include "game/settings/settings.h"
 
 namespace ts::game {
 namespace {
@@ -376,7 +377,14 @@ void GameFlowData::LoadLanguagleFile() {
     langSPN = load(langSpnPack);
     langITA = load(langItaPack);
     langCN = load(langChiPack);
-    selectedLangpack = packFor(world().system<AppInfo>().language);
+    selectLanguage();
+}
+
+void GameFlowData::selectLanguage() {
+    const AppInfo& app = world().system<AppInfo>();
+    const std::string chosen =
+        app.languageGiven ? std::string() : settings::language(world().system<Storage>().prefs());
+    selectedLangpack = packFor(chosen.empty() ? app.language : chosen);
 }
 
 const Json& GameFlowData::packFor(std::string_view language) const {

@@ -132,6 +132,9 @@ public:
     void LoadLanguagleFile();
     // The pack for a language code: zh, de, it, ru and es have their own, any other gets English.
     const Json& packFor(std::string_view language) const;
+    // Selects the pack to show: --lang's language for the launch it was given to, else the one
+    // chosen in the settings, else the system's.
+    void selectLanguage();
     // (Re)starts the Online countdown, unless today's Online mission is already done.
     void CheckOnlineTime();
 

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_sprite.h"
 #include "game/equip/quick_equip.h"
 #include "game/menu/ingame_shop_ui.h"
+#include "game/menu/menu_presentation_art.h"
 #include "game/menu/shop_coin_ui.h"
 #include "game/run/game_controller.h"
 #include "game/run/game_flow_data.h"
@@ -31,6 +32,7 @@
 #include "game/screens/ingame_ui_controller.h"
 #include "game/screens/pause_ui_controller.h"
 #include "game/screens/placer_badges.h"
+#include "game/settings/settings_panel.h"
 #include "game/ui/ui_kit.h"
 
 namespace ts::game {
@@ -350,6 +352,15 @@ GameObject* buildPauseScreen(Hud& h) {
         h.texts->*c.text = ui::caption(world, &b->gameObject(), c.captionName, {36, -6}, {330, 70}, 48);
         y += 162;
     }
+    // The settings, from the panel's top-left corner (the title keeps the middle).
+    registerMenuPresentationArt();
+    Button* settings = roundButton(world, panel, "ShowSettings", {-760 / 2 + 76, -700 / 2 + 76}, ui::kBlue,
+                                   menu_art::kSliders, 100);
+    settings->gameObject().transform().find("ShowSettingsIcon")->getComponent<UISprite>()->setSize({64, 64});
+    settings->onClick.subscribe([&world] {
+        if (SettingsPanel* p = SettingsPanel::find(world))
+            p->ShowSettings();
+    });
     return screen;
 }
 
@@ -572,6 +583,7 @@ GameObject* buildIngameHud(World& world, GameController& gc) {
                    {"watchFreeTrialLabel", &IngameMultilang::lbWatchTrial}});
     // Last, so that a pause covers everything else.
     h.hud->pause = buildPauseScreen(h);
+    buildSettingsPanel(world, root);  // opened from the pause screen, over it
     return root;
 }
 

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
+#include "engine/store/prefs.h"
+#include "engine/store/storage.h"
 #include "engine/ui/back_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_focus.h"
@@ -72,6 +75,16 @@ bool pressFirstReachable(UiPointer& pointer, const World& world, const std::vect
 
 }  // namespace
 
+const char* keyActionName(KeyAction action) {
+    static constexpr const char* names[kKeyActionCount] = {"launch", "pause", "reset",    "eject",
+                                                           "useKit", "power", "prevPose", "nextPose"};
+    return names[static_cast<std::size_t>(action)];
+}
+
+std::string keyActionPref(KeyAction action) {
+    return std::string("settings.key.") + keyActionName(action);
+}
+
 KeyMap KeyMap::defaults() {
     KeyMap map;
     for (const KeyRow& row : keyRows())
@@ -79,7 +92,39 @@ KeyMap KeyMap::defaults() {
     return map;
 }
 
+KeyMap KeyMap::load(const Prefs& prefs) {
+    KeyMap map = defaults();
+    for (const KeyRow& row : keyRows()) {
+        const std::string pref = keyActionPref(row.action);
+        const std::string name = prefs.getString(pref, "");
+        if (name.empty())
+            continue;
+        const KeyCode key = keyFromName(name);
+        if (key == 0) {
+            log::warn("settings: ", pref, " names no key (\"", name, "\"); it stays ", row.key);
+            continue;
+        }
+        map.assign(row.action, key);  // as the panel does: a key stored twice stays one action's
+    }
+    return map;
+}
+
+void KeyMap::save(Prefs& prefs) const {
+    for (const KeyRow& row : keyRows())
+        prefs.setString(keyActionPref(row.action), keyName(key(row.action)));
+}
+
+void KeyMap::assign(KeyAction action, KeyCode key) {
+    const KeyCode old = this->key(action);
+    for (KeyCode& k : keys_) {
+        if (k == key)
+            k = old;
+    }
+    set(action, key);
+}
+
 void IngameKeys::onEnable() {
+    keys = KeyMap::load(world().system<Storage>().prefs());
     // Over the HUD the arrows and the run's keys are the run's; under a list, dialog or panel
     // they move the focus.
     world().system<UiFocus>().setKeysTaken(*this, [this](KeyCode key) {

@@ -11,9 +11,14 @@
 // is the focus's. Over the HUD the arrows and these keys are the run's, not the focus's.
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "engine/core/component.h"
 #include "engine/input/input.h"
+
+namespace ts {
+class Prefs;
+}
 
 namespace ts::game {
 
@@ -29,11 +34,27 @@ enum class KeyAction {
 };
 inline constexpr std::size_t kKeyActionCount = static_cast<std::size_t>(KeyAction::NextPose) + 1;
 
+// The action's name in the settings: "launch", "pause", "reset", "eject", "useKit", "power",
+// "prevPose", "nextPose".
+const char* keyActionName(KeyAction action);
+// Where the player's key for `action` is stored: "settings.key." + its name.
+std::string keyActionPref(KeyAction action);
+
 // Which key does what: one key per action.
 class KeyMap {
 public:
     // Space, Escape, Backspace, E, R, F, Left, Right.
     static KeyMap defaults();
+    // The player's keys, stored by name under keyActionPref; an action with none stored, or
+    // with a name that is no key (one log line), keeps its default. Each is assigned in turn, so
+    // a key stored for two actions (a tampered store) still does one thing.
+    static KeyMap load(const Prefs& prefs);
+    // Stores every action's key by its name.
+    void save(Prefs& prefs) const;
+
+    // Gives `action` the key `key`; an action that had it takes `action`'s old key, so every
+    // key still does one thing.
+    void assign(KeyAction action, KeyCode key);
 
     KeyCode key(KeyAction action) const { return keys_[static_cast<std::size_t>(action)]; }
     void set(KeyAction action, KeyCode key) { keys_[static_cast<std::size_t>(action)] = key; }
@@ -44,6 +65,8 @@ private:
 
 class IngameKeys : public Component {
 public:
+    // The player's keys, read from the settings as the run starts (and again by the settings
+    // panel when they change).
     KeyMap keys = KeyMap::defaults();
 
     void onEnable() override;

@@ -306,4 +306,49 @@ TEST(ScriptSessions, AFirstStartStoresAGeneratedNameAndTheNextStartKeepsIt) {
     fs::remove_all(data);
 }
 
+// Two sessions on one data folder: the first sets every setting through the settings panel, the
+// second finds each one stored and in force: the menu in the language chosen, the panel showing
+// what was set, and the run launched by the key the launch was given (and no longer by Space).
+TEST(ScriptSessions, EverySettingSetInThePanelIsKeptAndInForceAtTheNextStart) {
+    const fs::path data = freshScratch("settings");
+    const fs::path first = data / "first.script", second = data / "second.script";
+    std::ofstream(first)
+        << "set-pref dev.adMode string nofill\n"
+           "scene menu\nwait 0.5\ntap CollectReward\nwait 1.2\n"
+           "tap ShowSlowAndVolumeButton\nwait 0.4\ntap ShowSettings\nframes 2\n"
+           "expect visible settingsPanel\n"
+           "tap settingsSfxDown\ntap settingsSfxDown\ntap settingsMusic\n"
+           "tap settingsSound\ntap settingsSlow\n"
+           // the system's, English, Deutsch, Español, Italiano, then Russian
+           "tap settingsLanguage\ntap settingsLanguage\ntap settingsLanguage\n"
+           "tap settingsLanguage\ntap settingsLanguage\n"
+           "expect text settingsLanguageLabel \"Русский\"\n"
+           "expect text settingsPanelTitle \"Настройки\"\n"
+           "tap settingsScale125\ntap settingsGore\ntap settingsShake\ntap settingsPatterns\n"
+           "tap settingsKeyLaunch\nkey Q\nexpect text settingsKeyLaunchLabel \"Q\"\n"
+           "tap HideSettings\nwait 0.5\n"
+           // the menu opened again, in Russian
+           "expect text lbtap \"Нажмите, чтобы начать\"\n";
+    const Result r1 = runScript(first, data);
+    ASSERT_EQ(r1.code, 0) << r1.output;
+
+    std::ofstream(second)
+        << "set-pref dev.adMode string nofill\n"
+           "expect pref settings.sfxVolume 90\nexpect pref settings.musicVolume 50\n"
+           "expect pref Sound 0\nexpect pref Slow 0\nexpect pref settings.language ru\n"
+           "expect pref settings.uiScale 125\nexpect pref settings.gore 0\n"
+           "expect pref settings.cameraShake 0\nexpect pref settings.hazardPattern 1\n"
+           "expect pref settings.key.launch Q\n"
+           "scene menu\nwait 1.2\nexpect text lbtap \"Нажмите, чтобы начать\"\n"
+           "tap ShowSlowAndVolumeButton\nwait 0.4\ntap ShowSettings\nframes 2\n"
+           "expect text settingsSfxValue \"90 %\"\nexpect text settingsMusicValue \"50 %\"\n"
+           "expect text settingsGoreLabel \"Скрывать\"\n"
+           "expect text settingsKeyLaunchLabel \"Q\"\n"
+           "scene gameplay\nwait 0.5\nexpect state PREGAME_READY\n"
+           "key Space\nexpect state PREGAME_READY\nkey Q\nexpect state SIMULATING\n";
+    const Result r2 = runScript(second, data);
+    EXPECT_EQ(r2.code, 0) << r2.output;
+    fs::remove_all(data);
+}
+
 }  // namespace
