@@ -35,6 +35,7 @@
 #include "game/menu/zeb_notification.h"
 #include "game/run/game_flow_data.h"
 #include "game/run/try_doll.h"
+#include "game/screens/ingame_keys.h"
 #include "game/screens/ingame_multilang.h"
 
 namespace ts::game {
@@ -257,6 +258,17 @@ std::vector<RuntimeKeys> runtimeKeys() {
         return keys;
     };
     const auto none = [](const Source&, U&) { return std::set<std::string>(); };
+    const auto settingsPanelKeys = [](const Source& src, U&) {
+        std::set<std::string> keys;
+        static const std::regex literal(R"re("(settings_[A-Za-z_]+)")re");
+        for (std::sregex_iterator m(src.text.begin(), src.text.end(), literal), end; m != end; ++m) {
+            if ((*m)[1].str() != "settings_key_")
+                keys.insert((*m)[1].str());
+        }
+        for (std::size_t a = 0; a < kKeyActionCount; ++a)
+            keys.insert(std::string("settings_key_") + keyActionName(static_cast<KeyAction>(a)));
+        return keys;
+    };
     return {
         {"game/rewards/bank_controller.cpp", "key", helper("figureLine", 3)},
         {"game/rewards/lucky_spin_ui.cpp", "key", table("texts[] =", 0)},
@@ -296,6 +308,10 @@ std::vector<RuntimeKeys> runtimeKeys() {
              return keys;
          }},
         {"game/menu/alert_buy_item.cpp", "key", helper("text", 0)},
+        // The settings panel reads its captions through small helpers and a table of its own: every
+        // settings_ text the file names, and each run action's key row.
+        {"game/settings/settings_panel.cpp", "key", settingsPanelKeys},
+        {"game/settings/settings_panel.cpp", "on ? onKey : offKey", settingsPanelKeys},
         // Quick equip's texts are read through equipText, called in its two files.
         {"game/equip/quick_equip.cpp", "key",
          [](const Source& s, U& unseen) {
@@ -440,26 +456,28 @@ TEST(LanguageKeys, TheScanFollowsLiteralsChoicesAndTablesAndFlagsTheRest) {
 // end are kept as English has them, since those texts are glued to a name or a number.
 TEST(LanguageKeys, EveryPackIsATranslationOfEnglish) {
     const std::set<std::pair<std::string, std::string>> sameWord = {
-        {"de", "editor_kind0"},     // Block
-        {"de", "editor_cardname"},  // Name:
-        {"es", "totalscore"},       // Total
-        {"es", "kit"},              // Kit
-        {"it", "kit"},              // Kit
-        {"es", "no"},               // No
-        {"it", "no"},               // No
-        {"it", "tomenu"},           // Menu
-        {"de", "vehiclename_2"},    // BMX
-        {"es", "vehiclename_2"},    // BMX
-        {"it", "vehiclename_2"},    // BMX
-        {"ru", "vehiclename_2"},    // BMX
-        {"de", "vehiclename_6"},    // Chopper
-        {"es", "vehiclename_6"},    // Chopper
-        {"it", "vehiclename_6"},    // Chopper
-        {"de", "vehiclename_9"},    // Tourer
-        {"de", "vehiclename_10"},   // Superbike
-        {"es", "vehiclename_10"},   // Superbike
-        {"it", "vehiclename_10"},   // Superbike
-        {"it", "vehiclename_11"},   // Cabriolet
+        {"de", "editor_kind0"},        // Block
+        {"de", "editor_cardname"},     // Name:
+        {"es", "totalscore"},          // Total
+        {"es", "kit"},                 // Kit
+        {"it", "kit"},                 // Kit
+        {"es", "no"},                  // No
+        {"it", "no"},                  // No
+        {"it", "tomenu"},              // Menu
+        {"de", "vehiclename_2"},       // BMX
+        {"es", "vehiclename_2"},       // BMX
+        {"it", "vehiclename_2"},       // BMX
+        {"ru", "vehiclename_2"},       // BMX
+        {"de", "vehiclename_6"},       // Chopper
+        {"es", "vehiclename_6"},       // Chopper
+        {"it", "vehiclename_6"},       // Chopper
+        {"de", "vehiclename_9"},       // Tourer
+        {"de", "vehiclename_10"},      // Superbike
+        {"es", "vehiclename_10"},      // Superbike
+        {"it", "vehiclename_10"},      // Superbike
+        {"it", "vehiclename_11"},      // Cabriolet
+        {"de", "settings_system"},     // System
+        {"de", "settings_key_pause"},  // Pause
     };
     const Json english = readPack("en");
     ASSERT_TRUE(english.contains("coinamount"));
