@@ -229,26 +229,36 @@ TEST(ScriptSessions, AVehicleChosenInTheListScoresItsWreck) {
         << "the price was paid";
 }
 
+// The languages of the packs, and `run` played once in each, side by side: the results in that order.
+constexpr const char* kLanguages[] = {"en", "de", "es", "it", "ru", "zh"};
+
+template <class Run>
+std::vector<Result> inEveryLanguage(Run run) {
+    std::vector<std::future<Result>> runs;
+    for (const char* lang : kLanguages)
+        runs.push_back(std::async(std::launch::async, [lang, &run] { return run(std::string(lang)); }));
+    std::vector<Result> results;
+    for (auto& r : runs)
+        results.push_back(r.get());
+    return results;
+}
+
 // Every row of the level list reads in full in every language, in a 1280×720 and a 1920×1080
 // window: no name, price, hint or advert caption of a row runs past its box.
 TEST(ScriptSessions, TheLevelListReadsInFullInEveryLanguage) {
-    const char* const languages[] = {"en", "de", "es", "it", "ru", "zh"};
-    std::vector<std::future<Result>> runs;
-    for (const char* lang : languages) {
-        runs.push_back(std::async(std::launch::async, [lang] {
-            const fs::path data = freshScratch(std::string("levelfit-") + lang);
-            const fs::path script = data / "fit.script";
-            std::ofstream(script) << "scene menu\nwait 0.5\ntap ShowLevels\nwait 0.5\n"
-                                  << "screenshot " << (data / "small.png").string() << " 1280 720\n"
-                                  << "screenshot " << (data / "large.png").string() << " 1920 1080\n";
-            Result r = runScript(script, data, std::string("--lang ") + lang);
-            fs::remove_all(data);
-            return r;
-        }));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(languages[i]);
-        const Result r = runs[i].get();
+    const std::vector<Result> results = inEveryLanguage([](const std::string& lang) {
+        const fs::path data = freshScratch("levelfit-" + lang);
+        const fs::path script = data / "fit.script";
+        std::ofstream(script) << "scene menu\nwait 0.5\ntap ShowLevels\nwait 0.5\n"
+                              << "screenshot " << (data / "small.png").string() << " 1280 720\n"
+                              << "screenshot " << (data / "large.png").string() << " 1920 1080\n";
+        Result r = runScript(script, data, "--lang " + lang);
+        fs::remove_all(data);
+        return r;
+    });
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(kLanguages[i]);
+        const Result& r = results[i];
         EXPECT_EQ(r.code, 0) << r.output;
         std::istringstream lines(r.output);
         for (std::string line; std::getline(lines, line);) {
@@ -265,22 +275,17 @@ TEST(ScriptSessions, TheLevelListReadsInFullInEveryLanguage) {
 // fails when a text runs past its box, and the engine's warning of a text that does not fit even
 // at its smallest size must not be logged either.
 TEST(ScriptSessions, EveryScreenKeepsItsTextsInTheirBoxesInEveryLanguage) {
-    const char* const languages[] = {"en", "de", "es", "it", "ru", "zh"};
     const fs::path script = fs::path(TS_SOURCE_DIR) / "tests/e2e/screens/every_screen.script";
-    std::vector<std::future<Result>> runs;
-    for (const char* lang : languages) {
-        runs.push_back(std::async(std::launch::async, [lang, &script] {
-            const fs::path data = freshScratch(std::string("screens-") + lang);
-            Result r = runScript(script, data / "data", std::string("--lang ") + lang, data);
-            fs::remove_all(data);
-            return r;
-        }));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(languages[i]);
-        const Result r = runs[i].get();
-        EXPECT_EQ(r.code, 0) << r.output;
-        EXPECT_EQ(r.output.find("is too long for its"), std::string::npos) << r.output;
+    const std::vector<Result> results = inEveryLanguage([&script](const std::string& lang) {
+        const fs::path data = freshScratch("screens-" + lang);
+        Result r = runScript(script, data / "data", "--lang " + lang, data);
+        fs::remove_all(data);
+        return r;
+    });
+    for (size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(kLanguages[i]);
+        EXPECT_EQ(results[i].code, 0) << results[i].output;
+        EXPECT_EQ(results[i].output.find("is too long for its"), std::string::npos) << results[i].output;
     }
 }
 
