@@ -289,8 +289,11 @@ MenuButtonAnimation* buildMenuPresentation(World& world, MenuUIController& menu,
         };
     }
 
-    // Last, so that the news shows over everything on the menu.
-    buildZebNotification(world, root);
+    // The news shows over the main menu, and under the panels opened over it, so that it never
+    // hides a panel's title.
+    ZEB_Notification* news = buildZebNotification(world, root);
+    if (news && panel->transform().parent() == root)
+        news->transform().setSiblingIndex(panel->transform().siblingIndex() + 1);
     return anim;
 }
 

@@ -22,6 +22,7 @@
 #include "game/menu/menu_button_animation.h"
 #include "game/menu/menu_multilang.h"
 #include "game/menu/menu_presentation_art.h"
+#include "game/menu/menu_shop_ui.h"
 #include "game/menu/menu_ui_controller.h"
 #include "game/menu/zeb_notification.h"
 #include "game/run/game_flow_data.h"
@@ -222,6 +223,26 @@ TEST(MenuPresentation, TheToastSlidesInWithItsTextAndANewOneGetsItsOwnFiveSecond
     EXPECT_TRUE(m.toastDown());
     m.run(0.6);
     EXPECT_TRUE(m.toastUp());
+
+    // It shows over the main menu and under every panel opened over it (a panel's title stays
+    // readable while news is down).
+    const MenuUIController* menu = m.world.findObjectOfType<MenuUIController>();
+    ASSERT_NE(menu, nullptr);
+    const GameObject* root = toast.transform().parent();
+    // The child of the menu's root that holds `go`.
+    auto underRoot = [root](const GameObject* go) {
+        while (go && go->transform().parent() != root)
+            go = go->transform().parent();
+        return go ? go->transform().siblingIndex() : -1;
+    };
+    const int news = toast.transform().siblingIndex();
+    for (const Ref<GameObject>* panel : {&menu->panelSpin, &menu->panelAchie, &menu->panelBank}) {
+        ASSERT_TRUE(*panel);
+        EXPECT_LT(news, underRoot(panel->get()));
+    }
+    ASSERT_TRUE(menu->shopUI);
+    EXPECT_LT(news, underRoot(&menu->shopUI->gameObject()));
+    EXPECT_GT(news, underRoot(menu->menuPanel.get()));
 
     test::LogCapture log(LogLevel::Warning);
     toast.SetNotify(7);  // no text: nothing slides in
