@@ -109,7 +109,7 @@ AchievementItem* buildAchievementItem(World& world, GameObject* parent, int inde
         ui::icon(world, r, "sprIcon", achievementIconName(0), {left + kIconSide / 2, 0}, kIconSide);
 
     const float textLeft = left + kIconSide + theme::kIconGap * 2;
-    const float textWidth = 650;
+    const float textWidth = 700;
     Label* desc =
         ui::widget<Label>(world, r, "lbDesc", {textLeft, -24}, {textWidth, 56}, "", theme::kBodyText);
     desc->setPivot({0, 0.5f});
@@ -131,7 +131,7 @@ AchievementItem* buildAchievementItem(World& world, GameObject* parent, int inde
     item->prog = fill;
 
     // The coins the tier is worth, between the bar and the button, clear of the longest line.
-    const float prizeX = textLeft + textWidth + 54;
+    const float prizeX = textLeft + textWidth + 44;
     ui::icon(world, r, "prizeCoin", theme::kCoinPicture, {prizeX, 0}, 56);
     Label* prize = ui::label(world, r, "lbPrize", {prizeX + 40, 0}, "", theme::kFigureText, ui::kCoinInk);
     prize->setPivot({0, 0.5f});
