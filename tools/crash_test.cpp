@@ -378,33 +378,35 @@ void report(int fd, const std::string& line) {
         const int kind = static_cast<int>(rng() % 18);
         std::string target;
         bool saved = true;
+        // The save of `target` counts as begun: what it finds on disk after a kill may be this one.
+        const auto begin = [&] { report(fd, "B " + target + " " + std::to_string(seq)); };
         switch (kind) {
             case 0:
                 target = "coin";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 data.setCoin(seq);
                 break;
             case 1:
                 target = "name";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 data.setUserDisplayName("Tumbler " + std::to_string(seq));
                 break;
             case 2:
                 target = "run";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saveRun(storage.prefs(), data, seq);
                 break;
             case 3: {
                 const int slot = seq % kPackSlots;
                 target = numbered("pack", slot);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = data.WritePlayerPack({slot, seq, seq, seq});
                 break;
             }
             case 4: {
                 const int id = seq % kMaps;
                 target = numbered("map", id);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 LevelEditor map;
                 map.id = id;
                 map.name = "map " + std::to_string(seq);
@@ -416,7 +418,7 @@ void report(int fd, const std::string& line) {
                 // A loadout's picture, through the writer the pack editor's capture saves with.
                 const int n = seq % kPackSlots;
                 target = numbered("picture", n);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = writePng(pictureOf(seq), storage.data(), picturePath(n));
                 break;
             }
@@ -424,7 +426,7 @@ void report(int fd, const std::string& line) {
                 // An object created, moved or deleted in the editor: one upsert of the object file.
                 const int slot = seq % kObjectSlots;
                 target = numbered("object", slot);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = GameDataEditorMode::WriteLevelMapEditor(storage.data(), objectOf(slot + 1, seq),
                                                                 kObjectMap);
                 break;
@@ -432,7 +434,7 @@ void report(int fd, const std::string& line) {
             case 7:
                 // The editor's save: every object of the map in one read and one write.
                 target = "batch";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = GameDataEditorMode::WriteLevelMapEditor(storage.data(), batchOf(seq), kBatchMap);
                 break;
             case 8: {
@@ -440,20 +442,20 @@ void report(int fd, const std::string& line) {
                 target = numbered("thumbnail", id);
                 // Encoded before the save begins, so the kills land in the write, not in the encoder.
                 const std::vector<uint8_t> png = encodePng(pictureOf(seq, kThumbnailSide));
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = storage.data().writeBytes(GameDataEditorMode::ScreenshotFile(id), png);
                 break;
             }
             case 9:
                 target = "mission";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saveMission(storage.prefs(), data, seq);
                 break;
             case 10:
                 // The login calendar's frame collected on the day of `seq`: the frame and the day in
                 // one batch.
                 target = "collect";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 world.system<WallClock>().freeze(collectMoment(seq));
                 calendar.drType = DailyRewardType::Frame;
                 calendar.checkCoin = kLoginFrameId;
@@ -470,14 +472,14 @@ void report(int fd, const std::string& line) {
                     storage.prefs().setString(kAchievePref, std::to_string(data.Coin()) + ":1:0");
                     storage.prefs().setInt(kAchieveSeqPref, seq);
                 }
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 flow.TakeAchievement(kAchieveId);
                 break;
             }
             case 12:
                 // The lucky wheel's item prize: the owned-items list rewritten with one more prop.
                 target = "prize";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 data.unlockItem(prizeItem(seq));
                 break;
             case 13: {
@@ -485,7 +487,7 @@ void report(int fd, const std::string& line) {
                 target = "bank";
                 const BankSave b = bankSaveOf(seq, data.Coin());
                 readyBank(storage.prefs(), data, b);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 if (b.take) {
                     bank.OnTakeButton();
                 } else {
@@ -498,7 +500,7 @@ void report(int fd, const std::string& line) {
                 // A row of the highest-score board upserted (the board re-sorted and written whole).
                 const int user = seq % kBoardUsers;
                 target = numbered("highest", user);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = GameData::WriteHighestScore(storage.data(), boardRow(user, seq));
                 break;
             }
@@ -506,7 +508,7 @@ void report(int fd, const std::string& line) {
                 // A row of a level's board in "BestScore.json": the level added or its board updated.
                 const int slot = seq % (kBestLevels * kBestUsers);
                 target = numbered("best", slot);
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 saved = GameData::WriteBestScore(storage.data(), kBestFirstLevel + slot / kBestUsers,
                                                  boardRow(slot % kBestUsers, seq));
                 break;
@@ -515,14 +517,14 @@ void report(int fd, const std::string& line) {
                 // A remote configuration applied: the rating kind, the advert interval, the level
                 // price rule and the configuration kept, all carrying the number.
                 target = "remote";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 analytics.apply(remoteConfigOf(seq));
                 break;
             default: {
                 // A bonus item unlocked on map `seq`: its key first, then the bonus-item record.
                 const int n = seq % 3 + 1;
                 target = "bonus";
-                report(fd, "B " + target + " " + std::to_string(seq));
+                begin();
                 storage.prefs().setInt(GameDataEditorMode::ItemUnlockKey(n, seq), 1);
                 saved = GameDataEditorMode::WriteLevelItemPlusEditor(storage.data(),
                                                                      {seq, n == 1, n == 2, n == 3});

@@ -351,37 +351,39 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     buildEditorMarkers(world, editorButton, menu);
 
     // The side buttons, a column on each side, each opening its panel.
+    // Each side panel's builder: the canvas root, its title and the name of its close button.
+    using Build = ui::TitledPanel (*)(World&, GameObject*, const std::string&, const std::string&);
     struct Side {
         const char* open;
         const char* close;
-        const char* panel;
+        Build build;
         const char* key;
         Ref<GameObject> MenuUIController::*ref;
         void (MenuUIController::*show)();
         void (MenuUIController::*hide)();
     };
     const std::vector<std::vector<Side>> columns = {
-        {{"ShowAchievements", "HideAchie", "panelAchie", "achievements", &MenuUIController::panelAchie,
-          &MenuUIController::ShowAchievements, &MenuUIController::HideAchie},
-         {"ShowDailyMission", "HideDailyMission", "panelDailyMission", "menu_dailymissions",
+        {{"ShowAchievements", "HideAchie", buildAchievementsPanel, "achievements",
+          &MenuUIController::panelAchie, &MenuUIController::ShowAchievements, &MenuUIController::HideAchie},
+         {"ShowDailyMission", "HideDailyMission", buildDailyMissionPanel, "menu_dailymissions",
           &MenuUIController::panelDailyMission, &MenuUIController::ShowDailyMission,
           &MenuUIController::HideDailyMission},
-         {"ShowQuests", "HideQuests", "showQuests", "menu_quests", &MenuUIController::showQuests,
+         {"ShowQuests", "HideQuests", buildQuestsPanel, "menu_quests", &MenuUIController::showQuests,
           &MenuUIController::ShowQuests, &MenuUIController::HideQuests},
-         {"ShowRank", "HideRank", "panelRank", "menu_rank", &MenuUIController::panelRank,
+         {"ShowRank", "HideRank", buildRankPanel, "menu_rank", &MenuUIController::panelRank,
           &MenuUIController::ShowRank, &MenuUIController::HideRank},
-         {"ShowAvatarPanel", "HideAvatarPanel", "avatarInfoPanel", "menu_profile",
+         {"ShowAvatarPanel", "HideAvatarPanel", buildProfilePanel, "menu_profile",
           &MenuUIController::avatarInfoPanel, &MenuUIController::ShowAvatarPanel,
           &MenuUIController::HideAvatarPanel}},
-        {{"ShowBank", "HideBank", "panelBank", "menu_bank", &MenuUIController::panelBank,
+        {{"ShowBank", "HideBank", buildBankPanel, "menu_bank", &MenuUIController::panelBank,
           &MenuUIController::ShowBank, &MenuUIController::HideBank},
-         {"ShowSpin", "HideSpin", "panelSpin", "menu_luckyspin", &MenuUIController::panelSpin,
+         {"ShowSpin", "HideSpin", buildLuckySpinPanel, "menu_luckyspin", &MenuUIController::panelSpin,
           &MenuUIController::ShowSpin, &MenuUIController::HideSpin},
-         {"OpenPanelOnlineBonus", "HideOnlineBonus", "panelOnlineBonus", "menu_onlinegift",
+         {"OpenPanelOnlineBonus", "HideOnlineBonus", buildOnlineBonusPanel, "menu_onlinegift",
           &MenuUIController::panelOnlineBonus, &MenuUIController::OpenPanelOnlineBonus,
           &MenuUIController::HideOnlineBonus},
-         {"OpenGift", "HideGift", "panelDailyLogin", "dailyloginreward", &MenuUIController::panelDailyLogin,
-          &MenuUIController::OpenGift, &MenuUIController::HideGift}},
+         {"OpenGift", "HideGift", buildDailyRewardPanel, "dailyloginreward",
+          &MenuUIController::panelDailyLogin, &MenuUIController::OpenGift, &MenuUIController::HideGift}},
     };
     const Vec2 sideButton{330, 96};
     // The columns sit high enough that the cross-promotion button, when there is one, stays clear
@@ -431,27 +433,9 @@ MenuUIController* buildMenuUi(World& world, GameObject* root) {
     };
 
     for (const Side& s : sides) {
-        const bool quests = s.ref == &MenuUIController::showQuests;
-        const ui::TitledPanel p = quests ? buildQuestsPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelDailyMission
-                                      ? buildDailyMissionPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelBank
-                                      ? buildBankPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelDailyLogin
-                                      ? buildDailyRewardPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelAchie
-                                      ? buildAchievementsPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelSpin
-                                      ? buildLuckySpinPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelOnlineBonus
-                                      ? buildOnlineBonusPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::panelRank
-                                      ? buildRankPanel(world, root, selectedText(s.key), s.close)
-                                  : s.ref == &MenuUIController::avatarInfoPanel
-                                      ? buildProfilePanel(world, root, selectedText(s.key), s.close)
-                                      : placeholderPanel(world, root, s.panel, selectedText(s.key), s.close);
-        if (quests)
-            menu->questsPanel = p.veil->getComponent<QuestsPanel>();
+        const ui::TitledPanel p = s.build(world, root, selectedText(s.key), s.close);
+        if (QuestsPanel* q = p.veil->getComponent<QuestsPanel>())
+            menu->questsPanel = q;
         if (AchievementsPanel* a = p.veil->getComponent<AchievementsPanel>())
             menu->achievementsPanel = a;
         if (UpdateUserInfo* u = p.veil->getComponent<UpdateUserInfo>())

@@ -288,7 +288,7 @@ std::vector<RuntimeKeys> runtimeKeys() {
              keys.merge(tableField(s, "kFrameTexts[] =", 0));
              return keys;
          }},
-        {"game/menu/menu_ui_controller.cpp", "s.key", table("columns =", 3)},
+        {"game/menu/menu_ui_controller.cpp", "s.key", table("columns =", 2)},
         {"game/menu/menu_multilang.cpp", "t.key", table("kTexts[] =", 1)},
         {"game/screens/ingame_multilang.cpp", "e.key",
          [](const Source&, U&) {
